@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace bootdeck {
+
+// The program's four 32 by 32, 16-colour icons, drawn by us and kept as XPM text.
+QPixmap ApplicationIcon();
+QPixmap FieldIcon();    // a hand pointing to the right: drag over a configuration field
+QPixmap CommandIcon();  // a hand pressing a push-button: drag over a command button
+QPixmap FileIcon();     // a hand holding a page of text: drag over a file target
+
+}  // namespace bootdeck

@@ -1,0 +1,5 @@
+#include "layouts/SetupDialogLayout.h"
+
+namespace bootdeck {
+SetupDialogControls BuildSetupDialogLayout(QWidget*) { return {}; }
+}  // namespace bootdeck

@@ -1,0 +1,7 @@
+#include "mainwindow/MainWindow.h"
+
+namespace bootdeck {
+QString MainWindow::HelpText() { return {}; }
+void MainWindow::OnHelp() {}
+void MainWindow::OnAbout() {}
+}  // namespace bootdeck

@@ -1,0 +1,5 @@
+#include "mainwindow/MainWindow.h"
+
+namespace bootdeck {
+void MainWindow::OnSetup() {}
+}  // namespace bootdeck

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+namespace bootdeck {
+
+// A DOS path taken apart: a drive letter (upper case) and the components below the drive's
+// root, with "." dropped, ".." applied (never above the root), "/" read as "\", repeated
+// "\" collapsed and blanks around the path removed. A path without a drive is on drive C,
+// and a relative path is relative to the root of drive C.
+struct DosPath {
+  QChar drive;
+  QStringList components;
+
+  static DosPath Parse(const QString& text);
+  // "C:\" for a root, otherwise "C:\DIR\FILE.EXT" with the components as written.
+  QString ToString() const;
+  bool IsRoot() const { return components.isEmpty(); }
+  DosPath Parent() const;
+  DosPath Child(const QString& name) const;
+};
+
+}  // namespace bootdeck

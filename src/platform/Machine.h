@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <map>
+#include <memory>
+
+#include "platform/Drive.h"
+
+namespace bootdeck {
+
+// The PC that boots DOS, as a directory laid out like a Wine prefix: dosdevices/<letter>:
+// entries are the drives. A machine without drive C gets dosdevices/c: -> ../drive_c and the
+// folders drive_c/WINDOWS/SYSTEM when it is opened.
+class Machine {
+ public:
+  explicit Machine(QString directory);
+
+  // $BOOTDECK_PREFIX, else $XDG_DATA_HOME/bootdeck, else ~/.local/share/bootdeck.
+  static QString DefaultDirectory();
+
+  QString Directory() const { return directory_; }
+  // Mapped drive letters in upper case, in order.
+  QList<QChar> DriveLetters() const;
+  // The drive of a letter (any case), or nullptr when it has no entry.
+  const Drive* DriveFor(QChar letter) const;
+
+  // Host path of a DOS path (see Drive::HostPath). Throws DosError 68 for an unmapped drive.
+  QString HostPath(const QString& dosPath) const;
+
+  QString WindowsDirectory() const { return QStringLiteral("C:\\WINDOWS"); }
+  QString SystemDirectory() const { return QStringLiteral("C:\\WINDOWS\\SYSTEM"); }
+
+ private:
+  void EnsureDriveC() const;
+  QString directory_;
+};
+
+}  // namespace bootdeck

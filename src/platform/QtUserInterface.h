@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/UserInterface.h"
+
+namespace bootdeck {
+
+// Message and input boxes with QMessageBox and QInputDialog, QApplication::beep, exec().
+class QtUserInterface : public UserInterface {
+ public:
+  using UserInterface::MsgBox;
+  void Beep() override;
+  int MsgBox(const QString& text, int flags, const QString& title) override;
+  QString InputBox(const QString& prompt, const QString& title,
+                   const QString& defaultText) override;
+  void ShowModal(QDialog& form) override;
+};
+
+}  // namespace bootdeck

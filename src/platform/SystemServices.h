@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace bootdeck {
+
+// The system services other than files: the DOS version, the environment, the clock, the
+// restart request and starting a program. HostSystem is the real one; tests script their own.
+class SystemServices {
+ public:
+  virtual ~SystemServices() = default;
+
+  // DOS version in the high-order word: major version in its high byte, minor in its low.
+  virtual uint32_t GetVersion() = 0;
+  // Environment string number index (from 1) as "NAME=value"; empty past the last one.
+  virtual QString EnvironmentString(int index) = 0;
+  virtual QDateTime Now() = 0;
+  // "General Date": the short date, a blank and the long time of the system locale.
+  virtual QString GeneralDate(const QDateTime& when) = 0;
+  // Asks to end the session and restart the machine (return code 67). True when accepted.
+  virtual bool ExitWindows(int returnCode, int reserved) = 0;
+  // Starts the program of a command (split like a shell would split it, no shell runs) with
+  // the DOS paths as further arguments, each one argument, given as its host path. Returns at
+  // once. Throws DosError 53 when the program cannot be found.
+  virtual void StartProgram(const QString& command, const QStringList& dosPathArguments) = 0;
+
+  // Today as two-digit month, "-", two-digit day, "-", four-digit year.
+  QString CurrentDate() { return Now().date().toString(QStringLiteral("MM-dd-yyyy")); }
+};
+
+}  // namespace bootdeck

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+#include "platform/Machine.h"
+
+class QFile;
+
+namespace bootdeck {
+
+// Sequential text file for writing: created anew, each line ends with CR LF, bytes pass
+// unchanged (texts are Latin-1, so every byte value round-trips). Errors throw DosError.
+class TextFileWriter {
+ public:
+  TextFileWriter();
+  ~TextFileWriter();
+  void Open(const Machine& machine, const QString& dosPath);
+  void WriteLine(const QString& text);
+  void Close();
+  bool IsOpen() const;
+
+ private:
+  std::unique_ptr<QFile> file_;
+};
+
+// Sequential text file for reading: lines without their endings (CR LF, LF or none on the
+// last line). Errors throw DosError; a missing file is 53.
+class TextFileReader {
+ public:
+  TextFileReader();
+  ~TextFileReader();
+  void Open(const Machine& machine, const QString& dosPath);
+  bool AtEnd() const;
+  QString ReadLine();
+  void Close();
+  bool IsOpen() const;
+
+ private:
+  std::unique_ptr<QFile> file_;
+};
+
+}  // namespace bootdeck

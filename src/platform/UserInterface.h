@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+
+namespace bootdeck {
+
+// Message box flags and answers, with their Windows values.
+namespace MsgBoxFlag {
+constexpr int kOkOnly = 0;
+constexpr int kYesNo = 4;
+constexpr int kStop = 16;
+constexpr int kQuestion = 32;
+constexpr int kExclamation = 48;
+constexpr int kInformation = 64;
+constexpr int kDefaultButton2 = 256;
+// The program's questions: Yes and No, question icon, No as the default button.
+constexpr int kConfirmQuestion = kYesNo + kQuestion + kDefaultButton2;
+}  // namespace MsgBoxFlag
+constexpr int kAnswerOk = 1;
+constexpr int kAnswerYes = 6;
+constexpr int kAnswerNo = 7;
+
+// The title of a message box that states none.
+inline QString ApplicationTitle() { return QStringLiteral("Bootdeck"); }
+
+// Beep, message box, input box and modal forms: everything that talks to the user. The Qt
+// implementation shows real dialogs; tests use a scripted double that records each call.
+class UserInterface {
+ public:
+  virtual ~UserInterface() = default;
+  virtual void Beep() = 0;
+  // Returns the answer (kAnswerOk, kAnswerYes, kAnswerNo).
+  virtual int MsgBox(const QString& text, int flags, const QString& title) = 0;
+  int MsgBox(const QString& text, int flags = MsgBoxFlag::kOkOnly) {
+    return MsgBox(text, flags, ApplicationTitle());
+  }
+  // The text typed; empty on Cancel.
+  virtual QString InputBox(const QString& prompt, const QString& title,
+                           const QString& defaultText) = 0;
+  // Shows a form modally and returns when it has closed.
+  virtual void ShowModal(QDialog& form) = 0;
+};
+
+}  // namespace bootdeck

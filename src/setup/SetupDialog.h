@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+#include <QVector>
+
+#include "layouts/SetupDialogLayout.h"
+#include "platform/Platform.h"
+#include "settings/ProfileStore.h"
+#include "setup/MultiConfigCommand.h"
+#include "setup/PresetFiles.h"
+
+namespace bootdeck {
+
+// "Bootdeck - Setup": edits [Preferences] and carries the DOS MultiConfig command. Nothing
+// is written but by Ok (and the MultiConfig command); every opening reads the file afresh.
+class SetupDialog : public QDialog {
+  Q_OBJECT
+ public:
+  SetupDialog(QWidget* mainWindow, const Platform& platform, ProfileStore& profile,
+              const DosInfo& dos);
+
+  // The load step: placement, the Default Config list and its map, the preferences shown
+  // by the dialog's own reading rules, the MultiConfig button by DosVersion.
+  void Load();
+  const SetupDialogControls& controls() const { return controls_; }
+  // The Default Config list's map and current selection, saved or not.
+  DefaultConfigSelection Selection() const;
+  // The help text, each paragraph followed by two line feeds.
+  static QString HelpText();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void OnOk();
+  void OnDefault();
+  void OnHelp();
+  void OnMultiConfig();
+  QString GetPresetDescription(int16_t presetNumber);
+  bool ShowReadFailure(const QString& key);
+
+  const Platform& platform_;
+  ProfileStore& profile_;
+  const DosInfo& dos_;
+  SetupDialogControls controls_;
+  QVector<int16_t> presetMap_;
+};
+
+}  // namespace bootdeck

@@ -1,0 +1,12 @@
+#include "support/ScriptedSystem.h"
+
+#include "platform/DosError.h"
+
+namespace bootdeck::testing {
+
+void ScriptedSystem::StartProgram(const QString& command, const QStringList& arguments) {
+  if (startError != 0) throw DosError{startError};
+  started.append({command, arguments});
+}
+
+}  // namespace bootdeck::testing

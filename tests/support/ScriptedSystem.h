@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QStringList>
+
+#include "platform/SystemServices.h"
+
+namespace bootdeck::testing {
+
+// The system, scripted: a fixed DOS version, environment, clock and "General Date" text;
+// restart requests and started programs are recorded, never carried out.
+class ScriptedSystem : public SystemServices {
+ public:
+  struct Started {
+    QString command;
+    QStringList arguments;
+  };
+
+  uint32_t GetVersion() override { return version; }
+  QString EnvironmentString(int index) override {
+    return index >= 1 && index <= environment.size() ? environment.at(index - 1) : QString();
+  }
+  QDateTime Now() override { return now; }
+  QString GeneralDate(const QDateTime& when) override {
+    return when.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
+  }
+  bool ExitWindows(int returnCode, int) override {
+    restartRequests.append(returnCode);
+    return restartAccepted;
+  }
+  void StartProgram(const QString& command, const QStringList& arguments) override;
+
+  uint32_t version = 0x06160000u;  // MS-DOS 6.22
+  QStringList environment{QStringLiteral("PATH=C:\\DOS"), QStringLiteral("COMSPEC=C:\\COMMAND.COM")};
+  QDateTime now{QDate(1994, 7, 4), QTime(12, 30, 0)};
+  QList<int> restartRequests;
+  bool restartAccepted = true;
+  QList<Started> started;
+  // DOS error number StartProgram throws (0 starts the program).
+  int startError = 0;
+};
+
+}  // namespace bootdeck::testing

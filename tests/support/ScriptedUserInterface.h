@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <deque>
+#include <functional>
+
+#include "platform/UserInterface.h"
+
+namespace bootdeck::testing {
+
+// The user, scripted: records every beep, message box, input box and modal form, and
+// answers from queues. A message box without a queued answer answers OK (or No for a
+// question); an input box without one answers with its default text.
+class ScriptedUserInterface : public UserInterface {
+ public:
+  struct Box {
+    QString text;
+    int flags;
+    QString title;
+    bool operator==(const Box&) const = default;
+  };
+  struct Input {
+    QString prompt;
+    QString title;
+    QString defaultText;
+  };
+
+  using UserInterface::MsgBox;
+  void Beep() override { ++beeps; }
+  int MsgBox(const QString& text, int flags, const QString& title) override;
+  QString InputBox(const QString& prompt, const QString& title,
+                   const QString& defaultText) override;
+  void ShowModal(QDialog& form) override;
+
+  // Queue answers: AnswerYes(), AnswerNo(), Type("NEW.BAT").
+  void AnswerYes() { answers.push_back(kAnswerYes); }
+  void AnswerNo() { answers.push_back(kAnswerNo); }
+  void Type(const QString& text) { typed.push_back(text); }
+  // What happens while a modal form is open (the form is closed afterwards if still open).
+  void WhileModal(std::function<void(QDialog&)> action) { modalActions.push_back(std::move(action)); }
+
+  QStringList Texts() const;
+  void Clear() { boxes.clear(); inputs.clear(); beeps = 0; }
+
+  QList<Box> boxes;
+  QList<Input> inputs;
+  QList<QString> modalForms;  // objectName of each form shown
+  int beeps = 0;
+  std::deque<int> answers;
+  std::deque<QString> typed;
+  std::deque<std::function<void(QDialog&)>> modalActions;
+  // Called at each message box, before it answers (to look at the window meanwhile).
+  std::function<void(const Box&)> onBox;
+};
+
+}  // namespace bootdeck::testing

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/DosFiles.h"
+#include "platform/Machine.h"
+#include "platform/Platform.h"
+#include "platform/PrivateProfile.h"
+#include "support/ScriptedSystem.h"
+#include "support/ScriptedUserInterface.h"
+
+namespace bootdeck::testing {
+
+// A temporary machine directory with drive C, and the platform around it with the scripted
+// user and system. Write files with Put("C:\\CFG\\NET.BAT", "...") and read them with Get.
+class TempMachine {
+ public:
+  TempMachine();
+
+  QString Root() const { return dir_.path(); }
+  // Host path of drive C's root.
+  QString DriveC() const;
+  // Writes a file on drive C (or another mapped drive) by DOS path, creating folders.
+  void Put(const QString& dosPath, const QByteArray& content) const;
+  QByteArray Get(const QString& dosPath) const;
+  bool Exists(const QString& dosPath) const;
+  // Maps a drive letter to a new folder inside the machine directory; returns its host path.
+  QString MapDrive(QChar letter);
+  // The settings file's bytes ("" when it does not exist) and writing it.
+  QByteArray Ini() const { return Get(QStringLiteral("C:\\WINDOWS\\BOOTDECK.INI")); }
+  void PutIni(const QByteArray& text) const { Put(QStringLiteral("C:\\WINDOWS\\Bootdeck.Ini"), text); }
+
+  Machine& machine() { return *machine_; }
+  DosFiles& files() { return *files_; }
+  PrivateProfile& profile() { return *profile_; }
+  ScriptedUserInterface ui;
+  ScriptedSystem system;
+  const Platform& platform() const { return *platform_; }
+
+ private:
+  QTemporaryDir dir_;
+  std::unique_ptr<Machine> machine_;
+  std::unique_ptr<DosFiles> files_;
+  std::unique_ptr<PrivateProfile> profile_;
+  std::unique_ptr<Platform> platform_;
+};
+
+}  // namespace bootdeck::testing

@@ -1,0 +1,18 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFont>
+#include <QLocale>
+
+// One QApplication for the whole suite, offscreen, with a fixed locale and font so that
+// texts and geometry do not depend on the machine that runs the tests.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Nothing in a test may reach the real restart request.
+  qputenv("BOOTDECK_RESTART", "true");
+  QLocale::setDefault(QLocale::c());
+  QApplication app(argc, argv);
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

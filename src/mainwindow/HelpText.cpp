@@ -1,7 +1,9 @@
 #include "mainwindow/MainWindow.h"
 
 namespace bootdeck {
-QString MainWindow::HelpText() { return {}; }
+QString MainWindow::HelpText() {
+  return {};
+}
 void MainWindow::OnHelp() {}
 void MainWindow::OnAbout() {}
 }  // namespace bootdeck

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QVector>
 #include <QWidget>
 #include <cstdint>
@@ -14,6 +15,9 @@
 namespace bootdeck {
 
 enum class FileSelectMode { kDrag, kClick };
+
+// What the pointer shows while a file is dragged over a control.
+enum class DragFeedback { kNone, kFieldIcon, kCommandIcon, kFileIcon, kNoDrop };
 
 // The main window, form "Bootdeck": the program's working surface and its state. Its
 // handlers are split by concern over the files of this folder: startup and preferences,
@@ -35,6 +39,9 @@ class MainWindow : public QWidget {
   bool setMode() const { return setMode_; }
   const DosInfo& dos() const { return dos_; }
   QString lineFeed() const { return lineFeed_; }
+  bool dragging() const { return dragging_; }
+  // The drag icon or no-drop pointer shown now (kNone: the plain drag outline).
+  DragFeedback dragPointer() const { return noDrop_ ? DragFeedback::kNoDrop : dragIcon_; }
   // The text of the main window's Help message.
   static QString HelpText();
 
@@ -93,10 +100,14 @@ class MainWindow : public QWidget {
   QWidget* DragTargetAt(const QPoint& globalPos) const;
   void DragEnter(QWidget* target);
   void DragLeave(QWidget* target);
+  DragFeedback FeedbackFor(const QWidget* target) const;
+  bool IsPresetButton(const QWidget* widget) const;
+  void ShowDragPointer();
 
   // Use, Exit Win, Close (UseCommand.cpp).
   void OnUse();
   bool CheckUsable(const QString& path, bool& usable);
+  bool UseFailed(int dosError, const QString& path);
   bool CopyOverLiveFile(const QString& source, const QString& target);
   void OnExitWin();
   void RequestRestart();
@@ -132,6 +143,9 @@ class MainWindow : public QWidget {
   // The drag in progress, if any.
   bool dragging_ = false;
   QPointer<QWidget> dragTarget_;
+  DragFeedback dragIcon_ = DragFeedback::kNone;
+  bool noDrop_ = false;
+  QSet<QWidget*> controlSet_;  // the named controls, to find the one under the pointer
 
   bool unloaded_ = false;
 };

@@ -1,5 +1,22 @@
 #include "mainwindow/MainWindow.h"
+#include "settings/SettingsKeys.h"
+#include "setup/SetupDialog.h"
 
 namespace bootdeck {
-void MainWindow::OnSetup() {}
+
+// Preferences pass to and from the dialog only through the settings file: the current
+// preset goes in before it opens, and everything is read back once it has closed.
+void MainWindow::OnSetup() {
+  profile_.WriteProfileEntry(settings::kPreferences, settings::kPreset,
+                             settings::MainWindowNumber(currentPreset_));
+  {
+    SetupDialog dialog(this, platform_, profile_, dos_);
+    dialog.Load();
+    platform_.ui.ShowModal(dialog);
+  }
+  LoadPreferences();
+  SelectStartupPreset();
+  c_.Status->setCaption(QString());
+}
+
 }  // namespace bootdeck

@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
   qputenv("BOOTDECK_RESTART", "true");
   QLocale::setDefault(QLocale::c());
   QApplication app(argc, argv);
+  // Windows closed by a test must not end the application under the tests that follow.
+  QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -36,7 +36,16 @@ class SetupDialog : public QDialog {
   void OnDefault();
   void OnHelp();
   void OnMultiConfig();
+  // The Default Config list: "(None)", then presets 1 to 10 that have a description.
+  void FillDefaultConfigList();
+  // The first entry mapped to presetNumber, else "(None)".
+  void SelectDefaultConfig(int16_t presetNumber);
+  // Editor to FileSelect; false after the first failed read, which it has reported.
+  bool LoadPreferenceControls();
+  // The preset number of the selected entry (0 for "(None)").
+  int16_t SelectedPreset() const;
   QString GetPresetDescription(int16_t presetNumber);
+  // Shows "Could not get : Preferences:<key>"; always false, so a step can return it.
   bool ShowReadFailure(const QString& key);
 
   const Platform& platform_;

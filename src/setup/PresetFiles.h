@@ -15,6 +15,8 @@ namespace bootdeck {
 inline const QString kGeneratedAutoexecName = QStringLiteral("BDAutoEx.Bat");
 inline const QString kGeneratedConfigName = QStringLiteral("BDConfig.Sys");
 inline const QString kWorkCopyName = QStringLiteral("C$AutoEx.Bat");
+// The title of the Setup dialog's messages.
+inline const QString kSetupTitle = QStringLiteral("Setup");
 
 // The Setup dialog's Default Config list as the generators see it: the preset number of
 // each entry (entry 0 is "(None)" and maps to 0) and the selected entry (-1 for none).
@@ -42,6 +44,10 @@ struct PresetFields {
 class GeneratorFiles {
  public:
   GeneratorFiles(const Machine& machine, UserInterface& ui) : machine_(machine), ui_(ui) {}
+  // Whatever way a run ends, no file stays open.
+  ~GeneratorFiles();
+  GeneratorFiles(const GeneratorFiles&) = delete;
+  GeneratorFiles& operator=(const GeneratorFiles&) = delete;
 
   const Machine& machine() const { return machine_; }
   TextFileWriter file1;  // the AUTOEXEC-type output
@@ -51,7 +57,11 @@ class GeneratorFiles {
   // Shows the message for error number e (flags 16, title "Setup") and closes every open
   // file. configPath names the preset Config being processed, for error 53.
   void ReportGeneratorError(int e, const QString& configPath);
+  // Closes every open file; a failing close is not reported.
   void CloseAll();
+  // "Error!  Unable to locate file <path>.  Processing of this file has been skipped."
+  static QString MissingConfigMessage(const QString& configPath);
+  UserInterface& ui() { return ui_; }
 
  private:
   const Machine& machine_;

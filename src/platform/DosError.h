@@ -7,19 +7,24 @@ namespace bootdeck {
 // DOS error numbers as the program tells file errors apart. The platform raises them as a
 // DosError; each command catches it and decides by number, as the BASIC runtime did.
 namespace DosErrorNumber {
-constexpr int kBadFileName = 52;
+constexpr int kIllegalFunctionCall = 5;
+constexpr int kOverflow = 6;
+constexpr int kOutOfMemory = 7;
+constexpr int kBadFileNameOrNumber = 52;
 constexpr int kFileNotFound = 53;
+constexpr int kBadFileMode = 54;
 constexpr int kFileAlreadyOpen = 55;
 constexpr int kDeviceIoError = 57;
 constexpr int kFileAlreadyExists = 58;
 constexpr int kDiskFull = 61;
 constexpr int kInputPastEndOfFile = 62;
 constexpr int kBadRecordNumber = 63;
-constexpr int kBadFileNameOrNumber = 64;
+constexpr int kBadFileName = 64;
 constexpr int kTooManyFiles = 67;
 constexpr int kDeviceUnavailable = 68;
 constexpr int kPermissionDenied = 70;
 constexpr int kDiskNotReady = 71;
+constexpr int kRenameAcrossDrives = 74;
 constexpr int kPathFileAccessError = 75;
 constexpr int kPathNotFound = 76;
 }  // namespace DosErrorNumber
@@ -27,8 +32,13 @@ constexpr int kPathNotFound = 76;
 // The standard description of an error number, worded as the BASIC runtime words it.
 QString ErrorDescription(int number);
 
-// Maps a host errno value to its DOS error number (see the platform table in the README).
+// Maps a host errno value to its DOS error number (ENOENT is 53 here; where the path is
+// known, DosErrorForHostPath tells a missing file from a missing directory).
 int DosErrorFromErrno(int hostErrno);
+
+// The DOS error number of an errno raised by an operation on hostPath: ENOENT becomes 76
+// when the directory that should hold hostPath is missing, else as DosErrorFromErrno.
+int DosErrorForHostPath(int hostErrno, const QString& hostPath);
 
 // The one exception of the program: a failed platform file service and its DOS error number.
 struct DosError {

@@ -14,7 +14,9 @@ class Drive {
   virtual QChar Letter() const = 0;
   // The host path of the drive-relative components. Each existing component is matched
   // case-insensitively (the exact spelling first, else the first match in sorted order);
-  // components that do not exist are kept as written. Never leaves the drive's directory.
+  // components that do not exist are kept as written. Never leaves the drive's directory:
+  // the components pass the DOS path rules again ("..", "/" inside a name). A NUL inside a
+  // component throws DosError 64.
   virtual QString HostPath(const QStringList& components) const = 0;
   // False for a drive whose directory cannot be reached (a dangling link, an empty drive).
   virtual bool IsReady() const = 0;

@@ -1,10 +1,110 @@
 #include "platform/Machine.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "platform/DosError.h"
+
 namespace bootdeck {
-Machine::Machine(QString directory) : directory_(std::move(directory)) {}
-QString Machine::DefaultDirectory() { return QString(); }
-QList<QChar> Machine::DriveLetters() const { return {}; }
-const Drive* Machine::DriveFor(QChar) const { return nullptr; }
-QString Machine::HostPath(const QString&) const { return QString(); }
-void Machine::EnsureDriveC() const {}
+
+namespace {
+
+// A dosdevices entry is a drive when it is a symlink (even a dangling one: a drive that is
+// not ready) or a directory.
+bool IsDeviceEntry(const QString& hostPath) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(hostPath).constData(), &st) != 0) return false;
+  return S_ISLNK(st.st_mode) || S_ISDIR(st.st_mode);
+}
+
+bool IsAsciiLetter(QChar c) {
+  const QChar upper = c.toUpper();
+  return upper >= QLatin1Char('A') && upper <= QLatin1Char('Z');
+}
+
+}  // namespace
+
+Machine::Machine(QString directory)
+    : directory_(QDir::cleanPath(QFileInfo(directory).absoluteFilePath())) {
+  QDir().mkpath(directory_ + QStringLiteral("/dosdevices"));
+  EnsureDriveC();
+}
+
+QString Machine::DefaultDirectory() {
+  const QString prefix = qEnvironmentVariable("BOOTDECK_PREFIX");
+  if (!prefix.isEmpty()) return prefix;
+  const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+  if (!dataHome.isEmpty()) return dataHome + QStringLiteral("/bootdeck");
+  return QDir::homePath() + QStringLiteral("/.local/share/bootdeck");
+}
+
+QList<QChar> Machine::DriveLetters() const {
+  QList<QChar> letters;
+  const QString devices = directory_ + QStringLiteral("/dosdevices");
+  DIR* dir = ::opendir(QFile::encodeName(devices).constData());
+  if (dir == nullptr) return letters;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QString name = QFile::decodeName(entry->d_name);
+    if (name.size() != 2 || name.at(1) != QLatin1Char(':') || !IsAsciiLetter(name.at(0))) {
+      continue;  // Wine keeps other devices here too ("c::", "com1")
+    }
+    const QChar letter = name.at(0).toUpper();
+    if (!letters.contains(letter) && IsDeviceEntry(devices + QLatin1Char('/') + name)) {
+      letters.append(letter);
+    }
+  }
+  ::closedir(dir);
+  std::sort(letters.begin(), letters.end());
+  return letters;
+}
+
+QString Machine::DeviceEntry(QChar letter) const {
+  if (!IsAsciiLetter(letter)) return {};
+  const QString devices = directory_ + QStringLiteral("/dosdevices/");
+  for (const QChar spelling : {letter.toLower(), letter.toUpper()}) {
+    const QString entry = devices + spelling + QLatin1Char(':');
+    if (IsDeviceEntry(entry)) return entry;
+  }
+  return {};
+}
+
+const Drive* Machine::DriveFor(QChar letter) const {
+  const QString entry = DeviceEntry(letter);
+  if (entry.isEmpty()) return nullptr;
+  auto& drive = drives_[entry];
+  if (!drive) drive = std::make_unique<HostDirectoryDrive>(letter.toUpper(), entry);
+  return drive.get();
+}
+
+QString Machine::HostPath(const QString& dosPath) const {
+  return HostPath(DosPath::Parse(dosPath));
+}
+
+QString Machine::HostPath(const DosPath& dosPath) const {
+  const Drive* drive = DriveFor(dosPath.drive);
+  if (drive == nullptr) throw DosError{DosErrorNumber::kDeviceUnavailable};
+  if (!drive->IsReady()) throw DosError{DosErrorNumber::kDiskNotReady};
+  return drive->HostPath(dosPath.components);
+}
+
+void Machine::EnsureDriveC() const {
+  if (!DeviceEntry(QLatin1Char('C')).isEmpty()) return;
+  // Only a drive C of our own making gets the Windows folders; a drive the user mapped
+  // elsewhere is left as it is.
+  QDir().mkpath(directory_ + QStringLiteral("/drive_c"));
+  const QString entry = directory_ + QStringLiteral("/dosdevices/c:");
+  if (::symlink("../drive_c", QFile::encodeName(entry).constData()) != 0) return;
+  try {
+    QDir().mkpath(HostPath(SystemDirectory()));
+  } catch (const DosError&) {
+    // The machine stays usable; the first file service on drive C reports the problem.
+  }
+}
+
 }  // namespace bootdeck

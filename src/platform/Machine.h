@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/DosPath.h"
 #include "platform/Drive.h"
 
 namespace bootdeck {
@@ -26,15 +27,21 @@ class Machine {
   // The drive of a letter (any case), or nullptr when it has no entry.
   const Drive* DriveFor(QChar letter) const;
 
-  // Host path of a DOS path (see Drive::HostPath). Throws DosError 68 for an unmapped drive.
+  // Host path of a DOS path (see Drive::HostPath). Throws DosError 68 for an unmapped drive
+  // and 71 for a drive whose directory cannot be reached.
   QString HostPath(const QString& dosPath) const;
+  QString HostPath(const DosPath& dosPath) const;
 
   QString WindowsDirectory() const { return QStringLiteral("C:\\WINDOWS"); }
   QString SystemDirectory() const { return QStringLiteral("C:\\WINDOWS\\SYSTEM"); }
 
  private:
   void EnsureDriveC() const;
+  QString DeviceEntry(QChar letter) const;
   QString directory_;
+  // Drives by their dosdevices entry; kept for the machine's life so that the pointers
+  // DriveFor hands out stay valid when entries come and go.
+  mutable std::map<QString, std::unique_ptr<HostDirectoryDrive>> drives_;
 };
 
 }  // namespace bootdeck

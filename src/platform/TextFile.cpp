@@ -59,14 +59,19 @@ void TextFileWriter::WriteLine(const QString& text) {
   if (!file_) throw DosError{kBadFileNameOrNumber};
   QByteArray line = text.toLatin1();
   line.append("\r\n", 2);
-  if (file_->write(line) != line.size()) throw DosError{WriteErrorNumber(*file_)};
+  // A buffered write may fail later, when the buffer goes out: error() tells either way.
+  if (file_->write(line) != line.size() || file_->error() != QFileDevice::NoError) {
+    throw DosError{WriteErrorNumber(*file_)};
+  }
 }
 
 void TextFileWriter::Close() {
   if (!file_) return;
   // The last lines are still in the buffer: a failure to write them is reported here, and
-  // the file is closed either way, so a second Close does nothing.
-  const bool flushed = file_->flush();
+  // the file is closed either way, so a second Close does nothing. A write that already
+  // failed was reported by WriteLine; an error handler closing the file hears nothing more.
+  const bool alreadyReported = file_->error() != QFileDevice::NoError;
+  const bool flushed = alreadyReported || file_->flush();
   const int error = flushed ? 0 : WriteErrorNumber(*file_);
   file_.reset();
   if (!flushed) throw DosError{error};

@@ -24,7 +24,8 @@ class SystemServices {
   virtual bool ExitWindows(int returnCode, int reserved) = 0;
   // Starts the program of a command (split like a shell would split it, no shell runs) with
   // the DOS paths as further arguments, each one argument, given as its host path. Returns at
-  // once. Throws DosError 53 when the program cannot be found.
+  // once. Throws DosError 53 when the program cannot be found, 75 when it exists but cannot be
+  // run, 68 when a DOS path is on a drive the machine does not have.
   virtual void StartProgram(const QString& command, const QStringList& dosPathArguments) = 0;
 
   // Today as two-digit month, "-", two-digit day, "-", four-digit year.

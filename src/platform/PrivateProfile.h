@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "platform/Machine.h"
 
@@ -21,21 +22,30 @@ class PrivateProfile {
   int GetPrivateProfileInt(const QString& section, const QString& key, int defaultValue,
                            const QString& fileName) const;
   // Copies the value (or the default when the key or file is missing) into buffer, at most
-  // size - 1 characters; returns the number of characters copied. The value may hold NULs.
+  // size - 1 characters, and returns the number copied; buffer then holds exactly those
+  // characters. The value may hold NULs.
   int GetPrivateProfileString(const QString& section, const QString& key,
                               const QString& defaultValue, QString& buffer, int size,
                               const QString& fileName) const;
-  // Non-zero on success, 0 when the file cannot be written (it is then unchanged).
+  // Non-zero on success, 0 when the file cannot be written (it is then unchanged): a missing
+  // directory, an unmapped drive, a read-only or unreadable file or directory, or an entry
+  // that does not fit on one line (a line break in a name or the value, "=" in the key).
   int WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                 const QString& fileName) const;
-  // Copies the system directory into buffer when size suffices and returns its length;
-  // otherwise returns the size the path needs, with its terminating NUL.
+  // Copies the system directory into buffer when size exceeds its length and returns its
+  // length; otherwise returns the size the path needs, with its terminating NUL.
   int GetSystemDirectory(QString& buffer, int size) const;
 
   // The DOS path of a profile file name (a bare name lands in the Windows directory).
   QString ProfilePath(const QString& fileName) const;
 
  private:
+  // Host path of the profile file; empty when it cannot be reached.
+  QString HostFile(const QString& fileName) const;
+  // The stored value, quotes removed; nullopt when the file, section or key is missing.
+  std::optional<QString> StoredValue(const QString& section, const QString& key,
+                                     const QString& fileName) const;
+
   const Machine& machine_;
 };
 

@@ -1,8 +1,24 @@
 #include "layouts/Icons.h"
 
+// The pictures are XPM text, compiled in as they are.
+#include "layouts/icons/application.xpm"
+#include "layouts/icons/command.xpm"
+#include "layouts/icons/field.xpm"
+#include "layouts/icons/file.xpm"
+
 namespace bootdeck {
-QPixmap ApplicationIcon() { return QPixmap(32, 32); }
-QPixmap FieldIcon() { return QPixmap(32, 32); }
-QPixmap CommandIcon() { return QPixmap(32, 32); }
-QPixmap FileIcon() { return QPixmap(32, 32); }
+
+QPixmap ApplicationIcon() {
+  return QPixmap(application_xpm);
+}
+QPixmap FieldIcon() {
+  return QPixmap(field_xpm);
+}
+QPixmap CommandIcon() {
+  return QPixmap(command_xpm);
+}
+QPixmap FileIcon() {
+  return QPixmap(file_xpm);
+}
+
 }  // namespace bootdeck

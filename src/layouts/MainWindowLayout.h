@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <array>
 
 #include "layouts/ThreeDControls.h"
@@ -33,6 +35,8 @@ struct MainWindowControls {
   DriveListBox* Drive1 = nullptr;
 
   std::array<QRadioButton*, 12> Option3D1{};
+  // Keeps one element selected; the ids are the element numbers.
+  QButtonGroup* Option3D1Group = nullptr;
   QLabel* AutoLabel = nullptr;
   Panel3D* Autoexec = nullptr;
   QLabel* ConfigLabel = nullptr;
@@ -54,6 +58,8 @@ struct MainWindowControls {
   QPushButton* exitButton = nullptr;
   QPushButton* closeButton = nullptr;
   QPushButton* helpButton = nullptr;
+  // Alt+A: the second access key of "&Save &As", which Qt does not take from the caption.
+  QShortcut* saveAsShortcut = nullptr;
 
   Panel3D* Status = nullptr;
   Panel3D* Info = nullptr;
@@ -62,7 +68,8 @@ struct MainWindowControls {
 };
 
 // Builds the controls of the main window inside window (client area 9270 by 6660 twips,
-// fixed size, light grey, the application icon) in their tab order.
+// fixed size, light grey, the application icon, caption "Bootdeck") in their tab order, with
+// the classic look.
 MainWindowControls BuildMainWindowLayout(QWidget* window, const DosFiles& files);
 
 }  // namespace bootdeck

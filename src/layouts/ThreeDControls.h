@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLabel>
+#include <QRadioButton>
+#include <QRect>
 #include <QString>
 
 namespace bootdeck {
@@ -14,9 +16,28 @@ class Panel3D : public QLabel {
   explicit Panel3D(QWidget* parent = nullptr);
   QString caption() const { return caption_; }
   void setCaption(const QString& caption);
+  // Where the caption is drawn, in the panel's coordinates.
+  QRect captionRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  void UpdateAccessibleName();
+
   QString caption_;
+};
+
+// The 3-D option button. Every element of an option array is a tab stop of its own, as in
+// the window tables; a plain Qt radio button in a group leaves only the focused one in the
+// tab chain.
+class OptionButton3D : public QRadioButton {
+  Q_OBJECT
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
 };
 
 // Text with its "&" access markers removed ("&&" stays as one "&").

@@ -8,8 +8,12 @@ namespace bootdeck {
 
 // Layouts are given in twips; 15 twips are one device-independent pixel.
 constexpr int kTwipsPerPixel = 15;
-constexpr int Pixels(int twips) { return twips / kTwipsPerPixel; }
-constexpr int Twips(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int Pixels(int twips) {
+  return twips / kTwipsPerPixel;
+}
+constexpr int Twips(int pixels) {
+  return pixels * kTwipsPerPixel;
+}
 
 // Places a control at a position and size given in twips, inside its parent.
 void PlaceInTwips(QWidget* control, int left, int top, int width, int height);

@@ -20,8 +20,13 @@ int main(int argc, char* argv[]) {
 
   bootdeck::MainWindow window(platform);
   bootdeck::TerminationSignals termination;
+  // A termination request closes the window in order (saving the preferences), then ends
+  // every event loop, also that of a message box the user has not answered.
   QObject::connect(&termination, &bootdeck::TerminationSignals::terminationRequested, &window,
-                   &QWidget::close);
+                   [&window] {
+                     window.close();
+                     QApplication::quit();
+                   });
   window.Load();
   window.show();
   return app.exec();

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QMap>
+#include <QListWidgetItem>
+#include <QRadioButton>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
-#include "mainwindow/MainWindowFixture.h"
+#include "mainwindow/MainWindow.h"
+#include "support/TempMachine.h"
 
 namespace bootdeck::testing {
 namespace {
@@ -19,18 +25,18 @@ QByteArray Preset2(const char* autoexec, const char* config) {
 }
 
 // Every box shown, as "flags title: text", joined by "|".
-QString Describe(const QList<ScriptedUserInterface::Box>& boxes) {
+std::string Describe(const QList<ScriptedUserInterface::Box>& boxes) {
   QStringList described;
   for (const auto& box : boxes) {
     described.append(QString::number(box.flags) + u' ' + box.title + QStringLiteral(": ") +
                      box.text);
   }
-  return described.join(u'|');
+  return described.join(u'|').toStdString();
 }
 
 // The files of C:\CFG, three of them for the presets and the manual selection, and a
 // folder. The window starts on C:\CFG with every file listed.
-class FileCommandsTest : public MainWindowTest {
+class FileCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tm.Put("C:\\CFG\\NET.BAT", kNetBat);
@@ -42,7 +48,17 @@ class FileCommandsTest : public MainWindowTest {
   MainWindow& StartWith(const QByteArray& preferences, const QByteArray& sections = {}) {
     tm.PutIni("[Preferences]\r\nDefaultPath=C:\\CFG\r\nDefaultFilter=*.*\r\n" + preferences +
               "[Button 1]\r\nLabel=x\r\n" + sections);
-    return Start();
+    window = std::make_unique<MainWindow>(tm.platform());
+    window->Load();
+    return *window;
+  }
+  const MainWindowControls& c() const { return window->controls(); }
+  QRadioButton* Element(int n) const { return c().Option3D1.at(n); }
+  // Selects a file of File1 by name, as the user's click would, without the click event.
+  void SelectFile(const QString& name) const {
+    const auto items = c().File1->findItems(name, Qt::MatchFixedString);
+    ASSERT_FALSE(items.isEmpty()) << name.toStdString();
+    c().File1->setCurrentItem(items.first());
   }
   void SelectPreset(int n) {
     Element(n)->setChecked(true);
@@ -57,17 +73,17 @@ class FileCommandsTest : public MainWindowTest {
     ASSERT_EQ(::chmod(tm.machine().HostPath(dosPath).toLocal8Bit().constData(), 0444), 0);
   }
   // Every file of drive C by DOS path, with its bytes; the settings file is left out.
-  QMap<QString, QByteArray> Disk(const QString& directory = "C:\\") {
-    QMap<QString, QByteArray> disk;
+  std::map<std::string, std::string> Disk(const QString& directory = "C:\\") {
+    std::map<std::string, std::string> disk;
     for (const QString& name : tm.files().Files(directory)) {
       const QString path = directory + name;
       if (path.compare("C:\\WINDOWS\\BOOTDECK.INI", Qt::CaseInsensitive) != 0) {
-        disk.insert(path, tm.Get(path));
+        disk[path.toStdString()] = tm.Get(path).toStdString();
       }
     }
     for (const QString& sub : tm.files().SubDirectories(directory)) {
-      disk.insert(Disk(directory + sub + u'\\'));
-      disk.insert(directory + sub + u'\\', "(folder)");
+      disk.merge(Disk(directory + sub + u'\\'));
+      disk[(directory + sub + u'\\').toStdString()] = "(folder)";
     }
     return disk;
   }
@@ -76,6 +92,9 @@ class FileCommandsTest : public MainWindowTest {
     window->profile().ReadProfileString(section, key, "?", value, 55);
     return value;
   }
+
+  TempMachine tm;
+  std::unique_ptr<MainWindow> window;
 };
 
 // Edit ------------------------------------------------------------------------------------
@@ -91,95 +110,38 @@ struct EditCase {
   const char* boxes;
   bool statusCleared;
 };
+void PrintTo(const EditCase& test, std::ostream* os) {
+  *os << test.name;
+}
 
 class EditTest : public FileCommandsTest, public ::testing::WithParamInterface<EditCase> {};
 
+// clang-format off
 const EditCase kEditCases[] = {
-    {"ManualSelectedFile", "", "", "NET.BAT", 0, "NotePad.Exe", {"C:\\CFG\\NET.BAT"}, "", true},
+    {"ManualSelectedFile", "", "", "NET.BAT", 0,
+     "NotePad.Exe", {"C:\\CFG\\NET.BAT"}, "", true},
     {"ManualNothingSelected", "", "", "", 0, "", {}, "", false},
-    {"PresetCountOne",
-     "EditorArgs=1\r\n",
-     Preset2("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"),
-     "",
-     0,
-     "NotePad.Exe",
-     {"C:\\CFG\\NET.BAT"},
-     "",
-     true},
-    {"PresetCountTwo",
-     "EditorArgs=2\r\n",
-     Preset2("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"),
-     "",
-     0,
-     "NotePad.Exe",
-     {"C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"},
-     "",
-     true},
-    {"PresetWithoutAutoexec",
-     "",
-     Preset2("(None)", "C:\\CFG\\NET.SYS"),
-     "",
-     0,
-     "NotePad.Exe",
-     {"C:\\CFG\\NET.SYS"},
-     "",
-     true},
-    {"PresetWithoutFiles",
-     "EditorArgs=2\r\n",
-     Preset2("(None)", "(None)"),
-     "NET.BAT",
-     0,
-     "",
-     {},
-     "",
-     false},
-    {"EditorArgsZero",
-     "EditorArgs=0\r\n",
-     "",
-     "NET.BAT",
-     0,
-     "",
-     {},
-     "0 Bootdeck: Could not get profile: Preferences:EditorArgs",
-     false},
-    {"EditorEmpty",
-     "Editor=\r\n",
-     "",
-     "NET.BAT",
-     0,
-     "",
-     {},
-     "0 Bootdeck: Could not get : Preferences:Editor",
-     false},
+    {"PresetCountOne", "EditorArgs=1\r\n", Preset2("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"), "", 0,
+     "NotePad.Exe", {"C:\\CFG\\NET.BAT"}, "", true},
+    {"PresetCountTwo", "EditorArgs=2\r\n", Preset2("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"), "", 0,
+     "NotePad.Exe", {"C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"}, "", true},
+    {"PresetWithoutAutoexec", "", Preset2("(None)", "C:\\CFG\\NET.SYS"), "", 0,
+     "NotePad.Exe", {"C:\\CFG\\NET.SYS"}, "", true},
+    {"PresetWithoutFiles", "EditorArgs=2\r\n", Preset2("(None)", "(None)"), "NET.BAT", 0,
+     "", {}, "", false},
+    {"EditorArgsZero", "EditorArgs=0\r\n", "", "NET.BAT", 0,
+     "", {}, "0 Bootdeck: Could not get profile: Preferences:EditorArgs", false},
+    {"EditorEmpty", "Editor=\r\n", "", "NET.BAT", 0,
+     "", {}, "0 Bootdeck: Could not get : Preferences:Editor", false},
     // The editor keeps its own options; the file stays one argument whatever it holds.
-    {"EditorWithOptionsAndAnOddFileName",
-     "Editor=myedit -n\r\n",
-     "",
-     "MY FILE;$(X).BAT",
-     0,
-     "myedit -n",
-     {"C:\\CFG\\MY FILE;$(X).BAT"},
-     "",
-     true},
-    {"EditorNotFound",
-     "Editor=nosuchedit\r\n",
-     "",
-     "NET.BAT",
-     53,
-     "",
-     {},
-     "0 Bootdeck: Cannot locate your editor.  Check Setup and try again.",
-     true},
-    {"EditorNotExecutable",
-     "",
-     "",
-     "NET.BAT",
-     75,
-     "",
-     {},
-     "0 Bootdeck: Error during Edit: 75. Please report this error to the Author.",
-     true},
+    {"EditorWithOptionsAndAnOddFileName", "Editor=myedit -n\r\n", "", "MY FILE;$(X).BAT", 0,
+     "myedit -n", {"C:\\CFG\\MY FILE;$(X).BAT"}, "", true},
+    {"EditorNotFound", "Editor=nosuchedit\r\n", "", "NET.BAT", 53,
+     "", {}, "0 Bootdeck: Cannot locate your editor.  Check Setup and try again.", true},
+    {"EditorNotExecutable", "", "", "NET.BAT", 75,
+     "", {}, "0 Bootdeck: Error during Edit: 75. Please report this error to the Author.", true},
 };
+// clang-format on
 
 TEST_P(EditTest, StartsTheEditorOnTheSelection) {
   const EditCase& test = GetParam();
@@ -219,11 +181,15 @@ struct SaveAsCase {
   const char* boxes;
   const char* written;  // the file that becomes a copy of NET.BAT, "" none
 };
+void PrintTo(const SaveAsCase& test, std::ostream* os) {
+  *os << test.name;
+}
 
 class SaveAsTest : public FileCommandsTest, public ::testing::WithParamInterface<SaveAsCase> {};
 
 const char* const kInvalid = "48 Bootdeck: Please specify a valid file name.";
 
+// clang-format off
 const SaveAsCase kSaveAsCases[] = {
     {"NewName", "NEW.BAT", {}, "", "C:\\CFG\\NEW.BAT"},
     {"LongestName", "12345678.123", {}, "", "C:\\CFG\\12345678.123"},
@@ -238,26 +204,18 @@ const SaveAsCase kSaveAsCases[] = {
     {"Subdirectory", "SUB.DIR\\X.BAT", {}, kInvalid, ""},
     {"Slash", "SUB/X.BAT", {}, kInvalid, ""},
     {"Wildcard", "NE*.BAT", {}, kInvalid, ""},
-    {"OverwriteYes",
-     "OLD.BAT",
-     {kAnswerYes},
-     "292 Confirm: Overwrite C:\\CFG\\OLD.BAT?",
-     "C:\\CFG\\OLD.BAT"},
+    {"OverwriteYes", "OLD.BAT", {kAnswerYes},
+     "292 Confirm: Overwrite C:\\CFG\\OLD.BAT?", "C:\\CFG\\OLD.BAT"},
     {"OverwriteNo", "OLD.BAT", {kAnswerNo}, "292 Confirm: Overwrite C:\\CFG\\OLD.BAT?", ""},
     {"EmptyTargetWithoutQuestion", "EMPTY.BAT", {}, "", "C:\\CFG\\EMPTY.BAT"},
     // The selected file itself in another case: asked, and then left as it is.
-    {"SelectedFileInOtherCase",
-     "net.bat",
-     {kAnswerYes},
-     "292 Confirm: Overwrite C:\\CFG\\net.bat?",
-     ""},
-    {"ReadOnlyTarget",
-     "RO.BAT",
-     {kAnswerYes},
-     "292 Confirm: Overwrite C:\\CFG\\RO.BAT?|48 Bootdeck: Please specify a valid file name.",
-     ""},
+    {"SelectedFileInOtherCase", "net.bat", {kAnswerYes},
+     "292 Confirm: Overwrite C:\\CFG\\net.bat?", ""},
+    {"ReadOnlyTarget", "RO.BAT", {kAnswerYes},
+     "292 Confirm: Overwrite C:\\CFG\\RO.BAT?|48 Bootdeck: Please specify a valid file name.", ""},
     {"DirectoryTarget", "SUB.DIR", {kAnswerYes}, kInvalid, ""},
 };
+// clang-format on
 
 TEST_P(SaveAsTest, CopiesTheSelectedFileToTheAnsweredName) {
   const SaveAsCase& test = GetParam();
@@ -268,8 +226,8 @@ TEST_P(SaveAsTest, CopiesTheSelectedFileToTheAnsweredName) {
   StartWith("");
   SelectFile("NET.BAT");
   tm.ui.Clear();
-  QMap<QString, QByteArray> expected = Disk();
-  if (*test.written) expected.insert(test.written, kNetBat);
+  std::map<std::string, std::string> expected = Disk();
+  if (*test.written) expected[test.written] = kNetBat.toStdString();
   tm.ui.Type(test.answer);
   for (int reply : test.replies) tm.ui.answers.push_back(reply);
 
@@ -350,81 +308,48 @@ struct DeleteCase {
   QStringList gone;  // the files deleted
   bool presetCleared;
 };
+void PrintTo(const DeleteCase& test, std::ostream* os) {
+  *os << test.name;
+}
 
 class DeleteTest : public FileCommandsTest, public ::testing::WithParamInterface<DeleteCase> {};
 
+// clang-format off
 const DeleteCase kDeleteCases[] = {
-    {"ManualYes",
-     "Yes",
-     "",
-     "NET.BAT",
-     {kAnswerYes},
+    {"ManualYes", "Yes", "", "NET.BAT", {kAnswerYes},
      "292 Confirm: Delete C:\\CFG\\NET.BAT?",
-     {"C:\\CFG\\NET.BAT"},
-     false},
-    {"ManualNo",
-     "Yes",
-     "",
-     "NET.BAT",
-     {kAnswerNo},
+     {"C:\\CFG\\NET.BAT"}, false},
+    {"ManualNo", "Yes", "", "NET.BAT", {kAnswerNo},
      "292 Confirm: Delete C:\\CFG\\NET.BAT?|48 Confirm: C:\\CFG\\NET.BAT was not deleted.",
-     {},
-     false},
+     {}, false},
     {"ManualWithoutConfirm", "No", "", "NET.BAT", {}, "", {"C:\\CFG\\NET.BAT"}, false},
     {"ManualNothingSelected", "Yes", "", "", {kAnswerYes}, "", {}, false},
-    {"ManualReadOnly",
-     "No",
-     "",
-     "RO.BAT",
-     {},
+    {"ManualReadOnly", "No", "", "RO.BAT", {},
      "48 Confirm: Error Deleting: C:\\CFG\\RO.BAT : 75 : Path/File access error",
-     {},
-     false},
-    {"PresetWithoutConfirm",
-     "No",
-     Preset2("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"),
+     {}, false},
+    {"PresetWithoutConfirm", "No", Preset2("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"), "", {},
      "",
-     {},
-     "",
-     {"C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"},
-     true},
-    {"PresetYesThenNo",
-     "Yes",
-     Preset2("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"),
-     "",
+     {"C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"}, true},
+    {"PresetYesThenNo", "Yes", Preset2("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"), "",
      {kAnswerYes, kAnswerNo},
      "292 Confirm: Delete C:\\CFG\\NET.BAT?|292 Confirm: Delete C:\\CFG\\NET.SYS?|"
      "48 Confirm: C:\\CFG\\NET.SYS was not deleted.",
-     {"C:\\CFG\\NET.BAT"},
-     false},
+     {"C:\\CFG\\NET.BAT"}, false},
     // A placeholder is offered and then not found; the other file is still handled.
-    {"PresetWithoutAutoexec",
-     "Yes",
-     Preset2("(None)", "C:\\CFG\\NET.SYS"),
-     "",
-     {kAnswerYes, kAnswerYes},
+    {"PresetWithoutAutoexec", "Yes", Preset2("(None)", "C:\\CFG\\NET.SYS"), "",
+     {kAnswerYes, kAnswerOk, kAnswerYes},
      "292 Confirm: Delete (None)?|48 Confirm: Sorry, the file (None) could not be found.|"
      "292 Confirm: Delete C:\\CFG\\NET.SYS?",
-     {"C:\\CFG\\NET.SYS"},
-     false},
-    // A path is one file, never a pattern or a folder.
-    {"PresetWildcardPath",
-     "No",
-     Preset2("C:\\CFG\\*.BAT", "C:\\CFG\\NET.SYS"),
-     "",
-     {},
+     {"C:\\CFG\\NET.SYS"}, false},
+    // A path names one file: never a pattern, never a folder.
+    {"PresetWildcardPath", "No", Preset2("C:\\CFG\\*.BAT", "C:\\CFG\\NET.SYS"), "", {},
      "48 Confirm: Sorry, the file C:\\CFG\\*.BAT could not be found.",
-     {"C:\\CFG\\NET.SYS"},
-     false},
-    {"PresetFolderPath",
-     "No",
-     Preset2("C:\\CFG\\SUB.DIR", "C:\\CFG\\NET.SYS"),
-     "",
-     {},
-     "48 Confirm: Error Deleting: C:\\CFG\\SUB.DIR : 75 : Path/File access error",
-     {"C:\\CFG\\NET.SYS"},
-     false},
+     {"C:\\CFG\\NET.SYS"}, false},
+    {"PresetFolderPath", "No", Preset2("C:\\CFG\\SUB.DIR", "C:\\CFG\\NET.SYS"), "", {},
+     "48 Confirm: Sorry, the file C:\\CFG\\SUB.DIR could not be found.",
+     {"C:\\CFG\\NET.SYS"}, false},
 };
+// clang-format on
 
 TEST_P(DeleteTest, DeletesTheSelectionAndFreesAPresetWhoseFilesAreGone) {
   const DeleteCase& test = GetParam();
@@ -434,8 +359,8 @@ TEST_P(DeleteTest, DeletesTheSelectionAndFreesAPresetWhoseFilesAreGone) {
   if (!test.preset2.isEmpty()) SelectPreset(2);
   if (*test.selected) SelectFile(test.selected);
   tm.ui.Clear();
-  QMap<QString, QByteArray> expected = Disk();
-  for (const QString& path : test.gone) expected.remove(path);
+  std::map<std::string, std::string> expected = Disk();
+  for (const QString& path : test.gone) expected.erase(path.toStdString());
   for (int reply : test.replies) tm.ui.answers.push_back(reply);
 
   c().deleteButton->click();

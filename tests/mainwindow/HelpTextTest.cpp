@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <memory>
 
-#include "mainwindow/MainWindowFixture.h"
+#include "mainwindow/MainWindow.h"
+#include "support/TempMachine.h"
 
 namespace bootdeck::testing {
 namespace {
@@ -52,7 +54,18 @@ TEST(HelpText, IsTheTenParagraphsSeparatedByEmptyLines) {
   EXPECT_TRUE(text.endsWith(QStringLiteral("Then click the desired Preset button.")));
 }
 
-using HelpAndAboutTest = MainWindowTest;
+class HelpAndAboutTest : public ::testing::Test {
+ protected:
+  MainWindow& Start() {
+    window = std::make_unique<MainWindow>(tm.platform());
+    window->Load();
+    return *window;
+  }
+  const MainWindowControls& c() const { return window->controls(); }
+
+  TempMachine tm;
+  std::unique_ptr<MainWindow> window;
+};
 
 TEST_F(HelpAndAboutTest, HelpShowsOneQuestionBoxAndChangesNothing) {
   Start();

@@ -18,6 +18,10 @@ class DriveListBox : public QComboBox {
   // unmapped drive and 71 for one that is not ready, leaving the drive as it was. Emits
   // driveChanged only when the drive really changes.
   void setDrive(const QString& drive);
+  // Reads the machine's drive map again (drives mapped or removed since).
+  void refresh();
+
+  void showPopup() override;
 
  signals:
   void driveChanged(const QString& drive);
@@ -25,6 +29,9 @@ class DriveListBox : public QComboBox {
   void accessFailed(int dosError);
 
  private:
+  void pick(int index);
+  void showCurrent();
+
   const DosFiles& files_;
   QChar letter_;
 };

@@ -5,8 +5,12 @@
 
 namespace bootdeck {
 
-// DOS wildcard patterns separated by ";", matched case-insensitively. "*.*" matches every
-// name, with or without a dot; "*" and "?" behave as in DOS 6 for names without an 8.3 limit.
+// DOS wildcard patterns separated by ";", matched case-insensitively. "*" matches any run of
+// characters (dots included) and "?" exactly one. As in DOS, "*.*" matches every name, with
+// or without a dot: a pattern ending in ".*" also matches the names its part before the dot
+// matches ("AUTO.*" matches "AUTO"), and a pattern ending in "." matches names without a dot
+// ("*." matches "README"). Blanks around each pattern and empty pieces are ignored; a list
+// without any pattern matches nothing.
 class WildcardPattern {
  public:
   explicit WildcardPattern(const QString& patternList = QStringLiteral("*.*"));
@@ -15,6 +19,7 @@ class WildcardPattern {
 
  private:
   QString text_;
+  // Case-folded, so that a match folds only the name.
   QStringList patterns_;
 };
 

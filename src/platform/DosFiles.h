@@ -9,7 +9,9 @@
 namespace bootdeck {
 
 // File services on DOS paths of a machine. Every failure throws DosError with the DOS error
-// number of the host error (53 file not found, 76 path not found, 68 unmapped drive, ...).
+// number of the host error (53 file not found, 76 path not found, 68 unmapped drive, 71 drive
+// not ready, 75 access denied or read-only file, ...). A file without any write permission
+// counts as read-only, as the DOS attribute would: it is neither overwritten nor deleted.
 class DosFiles {
  public:
   explicit DosFiles(const Machine& machine) : machine_(machine) {}
@@ -21,7 +23,8 @@ class DosFiles {
   void FileCopy(const QString& source, const QString& target) const;
   void Kill(const QString& path) const;
 
-  // For the list controls: throws 76 when the directory is missing, 75 when unreadable.
+  // For the list controls: throws 76 when the directory is missing, 75 when unreadable, 68
+  // for an unmapped drive and 71 for a drive that is not ready.
   void CheckDirectory(const QString& dosDirectory) const;
   // Names as they are on the host, sorted case-insensitively; dot-files are hidden.
   QStringList SubDirectories(const QString& dosDirectory) const;

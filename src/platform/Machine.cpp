@@ -94,12 +94,16 @@ QString Machine::HostPath(const DosPath& dosPath) const {
 }
 
 void Machine::EnsureDriveC() const {
-  if (!DeviceEntry(QLatin1Char('C')).isEmpty()) return;
-  // Only a drive C of our own making gets the Windows folders; a drive the user mapped
-  // elsewhere is left as it is.
-  QDir().mkpath(directory_ + QStringLiteral("/drive_c"));
-  const QString entry = directory_ + QStringLiteral("/dosdevices/c:");
-  if (::symlink("../drive_c", QFile::encodeName(entry).constData()) != 0) return;
+  const QString ownDrive = directory_ + QStringLiteral("/drive_c");
+  if (DeviceEntry(QLatin1Char('C')).isEmpty()) {
+    QDir().mkpath(ownDrive);
+    const QString entry = directory_ + QStringLiteral("/dosdevices/c:");
+    if (::symlink("../drive_c", QFile::encodeName(entry).constData()) != 0) return;
+  }
+  // The machine's own drive C gets the Windows folders, where the settings file lives; a
+  // drive the user mapped elsewhere is left as it is.
+  const QString real = QFileInfo(DeviceEntry(QLatin1Char('C'))).canonicalFilePath();
+  if (real.isEmpty() || real != QFileInfo(ownDrive).canonicalFilePath()) return;
   try {
     QDir().mkpath(HostPath(SystemDirectory()));
   } catch (const DosError&) {

@@ -12,8 +12,9 @@
 namespace bootdeck {
 
 // The PC that boots DOS, as a directory laid out like a Wine prefix: dosdevices/<letter>:
-// entries are the drives. A machine without drive C gets dosdevices/c: -> ../drive_c and the
-// folders drive_c/WINDOWS/SYSTEM when it is opened.
+// entries are the drives. A machine without drive C gets dosdevices/c: -> ../drive_c when it
+// is opened, and its own drive_c always has the folders WINDOWS\SYSTEM (a drive C mapped
+// elsewhere is not written to).
 class Machine {
  public:
   explicit Machine(QString directory);

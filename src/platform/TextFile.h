@@ -11,7 +11,10 @@ class QFile;
 namespace bootdeck {
 
 // Sequential text file for writing: created anew, each line ends with CR LF, bytes pass
-// unchanged (texts are Latin-1, so every byte value round-trips). Errors throw DosError.
+// unchanged (texts are Latin-1, so every byte value round-trips). Errors throw DosError:
+// Open 76 / 68 / 75 when the path cannot be reached or written; WriteLine 61 or 57 when the
+// bytes cannot be written; Close 61 or 57 for buffered lines that could not be written (the
+// file is closed anyway; after a failed WriteLine, Close is quiet; closing twice is harmless).
 class TextFileWriter {
  public:
   TextFileWriter();
@@ -26,7 +29,7 @@ class TextFileWriter {
 };
 
 // Sequential text file for reading: lines without their endings (CR LF, LF or none on the
-// last line). Errors throw DosError; a missing file is 53.
+// last line). Errors throw DosError; a missing file is 53, reading past the end 62.
 class TextFileReader {
  public:
   TextFileReader();

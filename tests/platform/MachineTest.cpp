@@ -51,6 +51,21 @@ TEST(MachineTest, FreshMachineGetsDriveCWithWindowsFolders) {
             root + QStringLiteral("/drive_c/WINDOWS/SYSTEM/X.DLL"));
 }
 
+TEST(MachineTest, OwnDriveCGetsWindowsFoldersItLacks) {
+  QTemporaryDir dir;
+  MakeDirectory(dir.path() + QStringLiteral("/drive_c/windows"));
+  MakeDirectory(dir.path() + QStringLiteral("/dosdevices"));
+  ASSERT_TRUE(
+      QFile::link(QStringLiteral("../drive_c"), dir.path() + QStringLiteral("/dosdevices/c:")));
+
+  const Machine machine(dir.path());
+  // The existing folder is used in whatever case it has; only SYSTEM is new.
+  EXPECT_EQ(QDir(dir.path() + QStringLiteral("/drive_c"))
+                .entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+            QStringList{QStringLiteral("windows")});
+  EXPECT_TRUE(QFileInfo(dir.path() + QStringLiteral("/drive_c/windows/SYSTEM")).isDir());
+}
+
 TEST(MachineTest, DriveCMappedElsewhereIsLeftAlone) {
   QTemporaryDir dir;
   const QString elsewhere = dir.path() + QStringLiteral("/dosbox_c");

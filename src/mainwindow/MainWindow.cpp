@@ -34,11 +34,9 @@ void MainWindow::ConnectEvents() {
   connect(c_.Presets, &QComboBox::activated, this, &MainWindow::OnPresetListPick);
 
   connect(c_.Drive1, &DriveListBox::driveChanged, this, &MainWindow::OnDriveChange);
-  connect(c_.Drive1, &DriveListBox::accessFailed, this,
-          [this](int error) { ShowDirectoryFailure(error, c_.Drive1->currentText()); });
+  connect(c_.Drive1, &DriveListBox::accessFailed, this, &MainWindow::ShowDirectoryFailure);
   connect(c_.Dir1, &DirListBox::pathChanged, this, &MainWindow::OnDirChange);
-  connect(c_.Dir1, &DirListBox::accessFailed, this,
-          [this](int error) { ShowDirectoryFailure(error, c_.Dir1->path()); });
+  connect(c_.Dir1, &DirListBox::accessFailed, this, &MainWindow::ShowDirectoryFailure);
   connect(c_.Filter, &QLineEdit::textChanged, this, &MainWindow::OnFilterChange);
   connect(c_.File1, &FileListBox::fileClicked, this, &MainWindow::OnFileClick);
   connect(c_.File1, &FileListBox::fileDoubleClicked, this, &MainWindow::OnFileDoubleClick);

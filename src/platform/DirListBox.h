@@ -31,7 +31,7 @@ class DirListBox : public QListWidget {
  signals:
   void pathChanged(const QString& path);
   // The user opened a folder that cannot be read; the list stays where it was.
-  void accessFailed(int dosError);
+  void accessFailed(int dosError, const QString& path);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

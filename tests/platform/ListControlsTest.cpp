@@ -109,6 +109,7 @@ TEST_F(ListControlsTest, DriveListRevertsAUserPickThatCannotBeRead) {
   QTest::keyClick(&list, Qt::Key_E);
   ASSERT_EQ(failed.count(), 1);
   EXPECT_EQ(failed.first().first().toInt(), DosErrorNumber::kDiskNotReady);
+  EXPECT_EQ(failed.first().at(1).toString(), "e:");  // names the drive that failed
   EXPECT_EQ(list.currentText(), "c:");
   EXPECT_EQ(list.drive(), "c:");
   EXPECT_EQ(changed.count(), 0);

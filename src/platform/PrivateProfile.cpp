@@ -1,5 +1,6 @@
 #include "platform/PrivateProfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,6 +12,12 @@
 namespace bootdeck {
 
 namespace {
+
+// A file name without a directory: the file lives in the Windows directory.
+bool InWindowsDirectory(const QString& fileName) {
+  return !fileName.contains(QLatin1Char('\\')) && !fileName.contains(QLatin1Char('/')) &&
+         !fileName.contains(QLatin1Char(':'));
+}
 
 // Names and values are Windows ANSI text: one byte a character, no conversion.
 QByteArray Ansi(const QString& text) {
@@ -37,10 +44,7 @@ int CopyOut(const QString& text, QString& buffer, int size) {
 }  // namespace
 
 QString PrivateProfile::ProfilePath(const QString& fileName) const {
-  const bool hasDirectory = fileName.contains(QLatin1Char('\\')) ||
-                            fileName.contains(QLatin1Char('/')) ||
-                            fileName.contains(QLatin1Char(':'));
-  if (hasDirectory) return fileName;
+  if (!InWindowsDirectory(fileName)) return fileName;
   return machine_.WindowsDirectory() + QLatin1Char('\\') + fileName;
 }
 
@@ -82,6 +86,11 @@ int PrivateProfile::WritePrivateProfileString(const QString& section, const QStr
                                               const QString& value, const QString& fileName) const {
   const QString host = HostFile(fileName);
   if (host.isEmpty()) return 0;
+  // Windows always has its directory; a machine whose drive C is a DOS disk may lack it.
+  if (InWindowsDirectory(fileName)) {
+    const Drive* drive = machine_.DriveFor(machine_.WindowsDirectory().at(0));
+    if (drive != nullptr && drive->IsReady()) QDir().mkpath(QFileInfo(host).absolutePath());
+  }
   // An existing file that cannot be read or written is never replaced: its content would be
   // lost, and Windows refuses a read-only file.
   QByteArray old;

@@ -135,6 +135,13 @@ TEST_F(PrivateProfileTest, BareNamesLiveInTheWindowsDirectoryOtherNamesAreDosPat
   EXPECT_FALSE(machine.Exists("C:\\WINDOWS\\Other.Ini"));
 }
 
+// Drive C may be a DOS disk without Windows: the settings still have a place to go.
+TEST_F(PrivateProfileTest, AWriteMakesAMissingWindowsDirectory) {
+  ASSERT_TRUE(QDir(machine.machine().HostPath("C:\\WINDOWS")).removeRecursively());
+  EXPECT_NE(profile().WritePrivateProfileString("P", "K", "1", kIni), 0);
+  EXPECT_EQ(Bytes(machine.Ini()), "[P]\r\nK=1\r\n");
+}
+
 struct WriteCase {
   const char* name;
   QByteArray before;  // a null array: no file yet

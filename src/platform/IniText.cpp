@@ -53,6 +53,8 @@ QByteArrayView Unquote(QByteArrayView value) {
 }
 
 qsizetype Find(QByteArrayView text, char c, qsizetype from) {
+  // Nothing left to search; also keeps the null data of an empty file away from memchr.
+  if (from >= text.size()) return text.size();
   const void* hit = std::memchr(text.data() + from, c, static_cast<size_t>(text.size() - from));
   return hit ? static_cast<const char*>(hit) - text.data() : text.size();
 }

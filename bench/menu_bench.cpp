@@ -1,0 +1,160 @@
+// Times the MS-DOS menu generator on ten presets whose CONFIG files total 10 MB against
+// copying those 10 MB once, in the same run, and prints the ratio (target: at most 2).
+// The generator copies each CONFIG file line by line into its block; the plain copy reads
+// the ten files and writes them to one file, 64 KB at a time. The two run alternately,
+// round after round, and their medians are compared, so that load on the machine affects
+// both alike.
+//
+// Usage: menu_bench [rounds]   (default 20)
+
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "platform/Machine.h"
+#include "platform/PrivateProfile.h"
+#include "settings/ProfileStore.h"
+#include "settings/SettingsKeys.h"
+#include "setup/MsdosMenu.h"
+
+namespace {
+
+using namespace bootdeck;
+
+constexpr int kPresets = 10;
+constexpr qsizetype kBytesPerConfig = 1024 * 1024;
+const QString kOutputDirectory = QStringLiteral("C:\\BOOT\\");
+
+// Any message means the run went wrong: it is printed and counted.
+class SilentUserInterface : public UserInterface {
+ public:
+  void Beep() override {}
+  int MsgBox(const QString& text, int, const QString&) override {
+    std::fprintf(stderr, "menu_bench: unexpected message: %s\n", qPrintable(text));
+    ++messages;
+    return kAnswerOk;
+  }
+  QString InputBox(const QString&, const QString&, const QString& defaultText) override {
+    return defaultText;
+  }
+  void ShowModal(QDialog&) override {}
+  int messages = 0;
+};
+
+void Require(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "menu_bench: %s\n", what);
+  std::exit(2);
+}
+
+// 1 MB of CONFIG.SYS-like lines for preset n.
+QByteArray ConfigText(int n) {
+  QByteArray text;
+  text.reserve(kBytesPerConfig + 100);
+  for (int line = 0; text.size() < kBytesPerConfig; ++line) {
+    text += "DEVICEHIGH=C:\\DRIVERS\\DRV" + QByteArray::number(n) + "_" + QByteArray::number(line) +
+            ".SYS /X:" + QByteArray::number(line * 7) + "\r\n";
+  }
+  return text;
+}
+
+void Put(const Machine& machine, const QString& dosPath, const QByteArray& content) {
+  const QString host = machine.HostPath(dosPath);
+  QDir().mkpath(QFileInfo(host).absolutePath());
+  QFile file(host);
+  Require(file.open(QIODevice::WriteOnly) && file.write(content) == content.size(),
+          "cannot write a test file");
+}
+
+double Median(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  return samples[samples.size() / 2];
+}
+
+// Runs each action once per round, alternating which goes first, and returns the median
+// time of each in milliseconds.
+std::vector<double> TimeAlternately(int rounds, const std::vector<std::function<void()>>& actions) {
+  std::vector<std::vector<double>> samples(actions.size());
+  QElapsedTimer timer;
+  for (int round = -2; round < rounds; ++round) {  // two rounds to warm up
+    for (size_t i = 0; i < actions.size(); ++i) {
+      const size_t which = (round % 2 == 0) ? i : actions.size() - 1 - i;
+      timer.start();
+      actions[which]();
+      const double millis = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+      if (round >= 0) samples[which].push_back(millis);
+    }
+  }
+  std::vector<double> medians;
+  for (const auto& s : samples) medians.push_back(Median(s));
+  return medians;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 20;
+  QTemporaryDir directory;
+  Require(directory.isValid(), "cannot create a temporary directory");
+  const Machine machine(directory.path());
+  const PrivateProfile profile(machine);
+  SilentUserInterface ui;
+  ProfileStore store(profile, ui);
+  store.SetProfileFile(settings::kFileName);
+
+  QByteArray ini;
+  qint64 configBytes = 0;
+  for (int n = 1; n <= kPresets; ++n) {
+    const QByteArray number = QByteArray::number(n);
+    ini += "[Button " + number + "]\r\nAutoexec=C:\\CFG\\P" + number + ".BAT\r\nConfig=C:\\CFG\\P" +
+           number + ".SYS\r\nDescription=Preset " + number + "\r\n";
+    const QByteArray text = ConfigText(n);
+    configBytes += text.size();
+    Put(machine, QStringLiteral("C:\\CFG\\P%1.SYS").arg(n), text);
+  }
+  Put(machine, QStringLiteral("C:\\WINDOWS\\Bootdeck.Ini"), ini);
+  Put(machine, kOutputDirectory + QStringLiteral("README.TXT"), QByteArray());
+
+  const auto buildMenu = [&] {
+    Require(BuildMsdosMenu(kOutputDirectory, DefaultConfigSelection{{0, 1}, 1}, store, machine, ui),
+            "the generator reported an error");
+  };
+  std::vector<QString> sources;
+  for (int n = 1; n <= kPresets; ++n) {
+    sources.push_back(machine.HostPath(QStringLiteral("C:\\CFG\\P%1.SYS").arg(n)));
+  }
+  const QString copyTarget = machine.HostPath(kOutputDirectory + QStringLiteral("COPY.SYS"));
+  QByteArray chunk(64 * 1024, Qt::Uninitialized);
+  const auto plainCopy = [&] {
+    QFile out(copyTarget);
+    Require(out.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write the copy");
+    for (const QString& source : sources) {
+      QFile in(source);
+      Require(in.open(QIODevice::ReadOnly), "cannot read a CONFIG file");
+      for (qint64 got; (got = in.read(chunk.data(), chunk.size())) > 0;) {
+        Require(out.write(chunk.constData(), got) == got, "cannot write the copy");
+      }
+    }
+  };
+
+  const std::vector<double> times = TimeAlternately(rounds, {buildMenu, plainCopy});
+  const qint64 menuBytes =
+      QFileInfo(machine.HostPath(kOutputDirectory + kGeneratedConfigName)).size();
+  Require(menuBytes > configBytes, "the menu does not hold the CONFIG files");
+  Require(ui.messages == 0, "the generator showed messages");
+
+  std::printf("ten CONFIG files, %lld bytes in all; BDConfig.Sys %lld bytes; %d rounds\n",
+              static_cast<long long>(configBytes), static_cast<long long>(menuBytes), rounds);
+  std::printf("BuildMsdosMenu                 %9.1f ms\n", times[0]);
+  std::printf("copy of the 10 MB, 64 KB reads %9.1f ms\n", times[1]);
+  std::printf("ratio %.2f (target at most 2)\n", times[0] / times[1]);
+  return 0;
+}

@@ -21,8 +21,10 @@ QCursor OutlineCursor(const QSize& size) {
 
 }  // namespace
 
+// A drop acts on the selected file, so without one there is nothing to drag: the commands
+// would otherwise act on the preset's files (a drop on Delete would delete them).
 void MainWindow::OnFileMouseDown(Qt::MouseButton, const QPoint& pos) {
-  if (fileSelect_ != FileSelectMode::kDrag) return;
+  if (fileSelect_ != FileSelectMode::kDrag || c_.File1->fileName().isEmpty()) return;
   StartDrag(pos);
 }
 

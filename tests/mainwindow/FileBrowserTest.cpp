@@ -190,6 +190,33 @@ TEST_F(DragTest, ARefusedFileChangesNothing) {
                         "configuration."});
 }
 
+// With a preset selected, a drop without a file would hand the commands the preset's files.
+TEST_F(DragTest, APressWithoutASelectedFileDragsNothing) {
+  tm.PutIni(
+      "[Preferences]\r\nDefaultPath=C:\\CFG\r\nDefaultFilter=*.xyz\r\nConfirm=No\r\n"
+      "Preset=2\r\n[Button 1]\r\nLabel=x\r\n"
+      "[Button 2]\r\nAutoexec=C:\\CFG\\Games.Bat\r\nConfig=C:\\CFG\\net.sys\r\n");
+  Start();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  ASSERT_EQ(window->currentPreset(), 2);
+  ASSERT_EQ(c().File1->count(), 0);
+  QWidget* const targets[] = {c().deleteButton, c().editButton, c().saveAsButton, c().Config};
+  for (QWidget* target : targets) {
+    SCOPED_TRACE(target->objectName().toStdString());
+    QTest::mousePress(c().File1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(window->dragging());
+    MoveTo(target);
+    ReleaseOn(target);
+  }
+  EXPECT_TRUE(tm.Exists("C:\\CFG\\Games.Bat"));
+  EXPECT_TRUE(tm.Exists("C:\\CFG\\net.sys"));
+  EXPECT_TRUE(tm.ui.boxes.isEmpty()) << tm.ui.Texts().join('|').toStdString();
+  EXPECT_TRUE(tm.ui.inputs.isEmpty());
+  EXPECT_TRUE(tm.system.started.isEmpty());
+  EXPECT_EQ(c().Config->caption(), "C:\\CFG\\net.sys");
+}
+
 TEST_F(DragTest, ClickModeStartsNoDrag) {
   UseClickMode();
   Start();

@@ -22,9 +22,10 @@ QCursor OutlineCursor(const QSize& size) {
 }  // namespace
 
 // A drop acts on the selected file, so without one there is nothing to drag: the commands
-// would otherwise act on the preset's files (a drop on Delete would delete them).
+// would otherwise act on the preset's files (a drop on Delete would delete them). A press of
+// another button while a drag is on belongs to that drag.
 void MainWindow::OnFileMouseDown(Qt::MouseButton, const QPoint& pos) {
-  if (fileSelect_ != FileSelectMode::kDrag || c_.File1->fileName().isEmpty()) return;
+  if (fileSelect_ != FileSelectMode::kDrag || dragging_ || c_.File1->fileName().isEmpty()) return;
   StartDrag(pos);
 }
 

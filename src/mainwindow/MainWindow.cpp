@@ -71,10 +71,13 @@ void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-// While a file is dragged, every mouse move and the release anywhere in the window belong
-// to the drag; the file list must not move its selection under the dragged file.
+// While a file is dragged, every mouse move, press and the release anywhere in the window
+// belong to the drag; the file list must not move its selection under the dragged file.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (dragging_) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+      return true;
+    }
     if (event->type() == QEvent::MouseMove) {
       DragMovedTo(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
       return true;

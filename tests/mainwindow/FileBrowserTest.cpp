@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListWidgetItem>
 #include <QTest>
 
@@ -215,6 +216,19 @@ TEST_F(DragTest, APressWithoutASelectedFileDragsNothing) {
   EXPECT_TRUE(tm.ui.inputs.isEmpty());
   EXPECT_TRUE(tm.system.started.isEmpty());
   EXPECT_EQ(c().Config->caption(), "C:\\CFG\\net.sys");
+}
+
+// A press of another button while dragging neither moves the selection under the dragged
+// file nor starts a second drag whose pointer would outlive the first.
+TEST_F(DragTest, ASecondPressBelongsToTheDragInProgress) {
+  Press("Games.Bat");
+  QTest::mousePress(c().File1->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+  MoveTo(c().Autoexec);
+  ReleaseOn(c().Autoexec);
+  QTest::mouseRelease(c().File1->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+  EXPECT_FALSE(window->dragging());
+  EXPECT_EQ(c().Autoexec->caption(), "C:\\CFG\\Games.Bat");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(DragTest, ClickModeStartsNoDrag) {

@@ -28,12 +28,15 @@ void MainWindow::Load() {
     platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + kDefaultPath);
   }
 
-  const QString drive = path.contains(QLatin1Char(':')) ? path.left(1) : QStringLiteral("C");
-  try {
-    c_.Drive1->setDrive(drive);
-  } catch (const DosError& error) {
-    // An unreachable DefaultPath has been reported once already.
-    if (pathShown) ShowDirectoryFailure(error.number, drive + QLatin1Char(':'));
+  // A DefaultPath that cannot be shown has been reported once already, and the lists stay
+  // where they were: a drive of its own would move them to that drive's root.
+  if (pathShown) {
+    const QString drive = path.contains(QLatin1Char(':')) ? path.left(1) : QStringLiteral("C");
+    try {
+      c_.Drive1->setDrive(drive);
+    } catch (const DosError& error) {
+      ShowDirectoryFailure(error.number, drive + QLatin1Char(':'));
+    }
   }
 
   QString filter;

@@ -106,19 +106,21 @@ struct PathCase {
   const char* dir;
   const char* drive;
   const char* filter;
-  bool told;  // the user hears that the path cannot be shown
+  const char* message;  // "" when the path can be shown
 };
 
 TEST_F(StartupTest, DefaultPathAndFilterFromTheSettingsStayOnTheMachinesDrives) {
   tm.Put("C:\\CONFIGS\\A.BAT", "x");
   const PathCase cases[] = {
-      {"C:\\CONFIGS", "*.bat;*.sys;", "C:\\CONFIGS", "c:", "*.bat;*.sys ", false},
-      {"c:\\configs", "*.BAT", "C:\\CONFIGS", "c:", "*.BAT", false},
-      {"\\CONFIGS", "*.*", "C:\\CONFIGS", "c:", "*.*", false},
-      {"C:\\..\\..\\..", "*.*", "C:\\", "c:", "*.*", false},
-      {"Q:\\X", "*.*", "C:\\", "c:", "*.*", true},
-      {"C:\\NOWHERE", "*.*", "C:\\", "c:", "*.*", true},
-      {"D:\\GAMES", "*.*", "D:\\GAMES", "d:", "*.*", false},
+      {"C:\\CONFIGS", "*.bat;*.sys;", "C:\\CONFIGS", "c:", "*.bat;*.sys ", ""},
+      {"c:\\configs", "*.BAT", "C:\\CONFIGS", "c:", "*.BAT", ""},
+      {"\\CONFIGS", "*.*", "C:\\CONFIGS", "c:", "*.*", ""},
+      {"C:\\..\\..\\..", "*.*", "C:\\", "c:", "*.*", ""},
+      {"Q:\\X", "*.*", "C:\\", "c:", "*.*", "Cannot open Q:\\X:  Device unavailable."},
+      {"C:\\NOWHERE", "*.*", "C:\\", "c:", "*.*", "Cannot open C:\\NOWHERE:  Path not found."},
+      {"D:\\GAMES", "*.*", "D:\\GAMES", "d:", "*.*", ""},
+      // On a drive of its own too, the lists stay where they were.
+      {"D:\\GONE", "*.*", "C:\\", "c:", "*.*", "Cannot open D:\\GONE:  Path not found."},
   };
   tm.MapDrive('D');
   tm.Put("D:\\GAMES\\B.BAT", "x");
@@ -132,7 +134,7 @@ TEST_F(StartupTest, DefaultPathAndFilterFromTheSettingsStayOnTheMachinesDrives) 
     EXPECT_EQ(c().File1->path(), test.dir);
     EXPECT_EQ(c().Drive1->drive(), test.drive);
     EXPECT_EQ(c().Filter->text(), test.filter);
-    EXPECT_EQ(tm.ui.boxes.size(), test.told ? 1 : 0) << tm.ui.Texts().join('|').toStdString();
+    EXPECT_EQ(tm.ui.Texts().join('|'), test.message);
   }
 }
 

@@ -200,6 +200,9 @@ void MainWindow::SelectStartupPreset() {
     }
     multiConfig->show();
   }
+  // The selection loads the preset. Left in Set mode (the Setup command runs this again), it
+  // would store the fields over the preset instead, unasked.
+  if (c_.setBox->isChecked()) c_.setBox->setChecked(false);
   SelectElement(currentPreset_);
 }
 

@@ -4,6 +4,7 @@
 
 #include "mainwindow/MainWindowFixture.h"
 #include "settings/SettingsKeys.h"
+#include "setup/SetupDialog.h"
 
 namespace bootdeck::testing {
 namespace {
@@ -157,6 +158,29 @@ TEST_F(PresetSlotsTest, UncheckingSetStoresNothing) {
   EXPECT_TRUE(c().LabelEntry->isHidden());
   EXPECT_EQ(w.currentPreset(), 0);
   EXPECT_EQ(tm.Ini(), before);
+}
+
+// The Setup command selects the startup preset again. In Set mode that selection must load
+// the preset, not store the fields over it unasked.
+TEST_F(PresetSlotsTest, TheSetupCommandInSetModeLoadsThePresetItSelects) {
+  tm.PutIni(kFourPresets);
+  MainWindow& w = Start();
+  Element(2)->click();
+  TypeIntoSetBoxes("Typed", "Never stored");
+  const QByteArray games = Section(3);
+  tm.ui.WhileModal([](QDialog& form) {
+    const SetupDialogControls& setup = static_cast<SetupDialog&>(form).controls();
+    setup.Presets->setCurrentIndex(3);  // "Games": preset 3 becomes the startup preset
+    setup.okButton->click();
+  });
+  c().setupButton->click();
+  EXPECT_EQ(Section(3), games);
+  EXPECT_FALSE(w.setMode());
+  EXPECT_FALSE(c().setBox->isChecked());
+  EXPECT_EQ(w.currentPreset(), 3);
+  EXPECT_EQ(c().Label->caption(), "&Games");
+  EXPECT_EQ(c().Autoexec->caption(), "C:\\CFG\\GAME.BAT");
+  EXPECT_EQ(c().Presets->currentText(), "Games");
 }
 
 TEST_F(PresetSlotsTest, ClearFreesPresetsAndRebuildsTheList) {

@@ -128,6 +128,23 @@ TEST_F(UseCommandTest, UsingTheLiveFilesThemselvesLeavesThemWhole) {
   EXPECT_TRUE(tm.ui.boxes.isEmpty()) << tm.ui.Texts().join('|').toStdString();
 }
 
+TEST_F(UseCommandTest, ASourceThatVanishesAfterTheChecksEndsTheCommandAtOnce) {
+  StartWith("Confirm=Yes\r\n");
+  tm.ui.onBox = [this](const ScriptedUserInterface::Box& box) {
+    if (box.text.startsWith("Overwrite c:\\autoexec.bat")) tm.files().Kill("C:\\CFG\\NET.BAT");
+  };
+  tm.ui.AnswerYes();
+  tm.ui.AnswerYes();
+  Use("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS");
+  EXPECT_EQ(tm.ui.Texts(),
+            QStringList({"Overwrite c:\\autoexec.bat with C:\\CFG\\NET.BAT?",
+                         "The file C:\\CFG\\NET.BAT could not be located. \nUse Aborted."}));
+  EXPECT_EQ(tm.ui.boxes.last().flags, MsgBoxFlag::kExclamation);
+  EXPECT_EQ(LiveAutoexec(), oldAutoexec);
+  EXPECT_EQ(LiveConfig(), oldConfig);
+  EXPECT_TRUE(c().exitButton->isHidden());
+}
+
 TEST_F(UseCommandTest, ACopyThatFailsIsReportedByNumberAndCopiesMadeStayMade) {
   StartWith("Confirm=No\r\n");
   // A directory in the way of the live CONFIG.SYS: the copy cannot replace it.

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <cstring>
 
 #include "platform/DosError.h"
 
@@ -15,9 +16,12 @@ namespace {
 
 using namespace DosErrorNumber;
 
-// Opens the host file with open(2) itself, so that the exact errno decides the DOS error,
-// and hands the descriptor to a buffered QFile.
-std::unique_ptr<QFile> OpenHostFile(const QString& hostPath, int flags, QIODevice::OpenMode mode) {
+// Files are read and written in chunks of this size: a 10 MB file takes a few hundred
+// system calls, and no line costs an allocation of its own beyond its text.
+constexpr qsizetype kChunkSize = 64 * 1024;
+
+// Opens the host file with open(2), so that the exact errno decides the DOS error.
+int OpenHostFile(const QString& hostPath, int flags) {
   const int fd = ::open(QFile::encodeName(hostPath).constData(), flags | O_CLOEXEC, 0666);
   if (fd < 0) throw DosError{DosErrorForHostPath(errno, hostPath)};
   struct stat st {};
@@ -25,25 +29,26 @@ std::unique_ptr<QFile> OpenHostFile(const QString& hostPath, int flags, QIODevic
     ::close(fd);
     throw DosError{kPathFileAccessError};
   }
-  auto file = std::make_unique<QFile>();
-  if (!file->open(fd, mode, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    throw DosError{kDeviceIoError};
-  }
-  return file;
+  return fd;
 }
 
-int WriteErrorNumber(const QFile& file) {
-  return file.error() == QFileDevice::ResourceError ? kDiskFull : kDeviceIoError;
+int WriteErrorNumber(int hostErrno) {
+  return hostErrno == ENOSPC || hostErrno == EDQUOT ? kDiskFull : kDeviceIoError;
 }
 
 }  // namespace
 
 TextFileWriter::TextFileWriter() = default;
-TextFileWriter::~TextFileWriter() = default;
+
+TextFileWriter::~TextFileWriter() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
 void TextFileWriter::Open(const Machine& machine, const QString& dosPath) {
-  file_.reset();
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  buffer_.clear();
+  failed_ = false;
   const QString host = machine.HostPath(dosPath);
   // A file without write permission is read-only to DOS, also where the host would let
   // us truncate it (as root).
@@ -52,63 +57,137 @@ void TextFileWriter::Open(const Machine& machine, const QString& dosPath) {
       (st.st_mode & 0222) == 0) {
     throw DosError{kPathFileAccessError};
   }
-  file_ = OpenHostFile(host, O_WRONLY | O_CREAT | O_TRUNC, QIODevice::WriteOnly);
+  fd_ = OpenHostFile(host, O_WRONLY | O_CREAT | O_TRUNC);
+  buffer_.reserve(kChunkSize + 1024);
 }
 
 void TextFileWriter::WriteLine(const QString& text) {
-  if (!file_) throw DosError{kBadFileNameOrNumber};
-  QByteArray line = text.toLatin1();
-  line.append("\r\n", 2);
-  // A buffered write may fail later, when the buffer goes out: error() tells either way.
-  if (file_->write(line) != line.size() || file_->error() != QFileDevice::NoError) {
-    throw DosError{WriteErrorNumber(*file_)};
+  if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
+  buffer_.append(text.toLatin1());
+  buffer_.append("\r\n", 2);
+  if (buffer_.size() >= kChunkSize) Flush();
+}
+
+// Writes out the buffered lines. A failure is reported once: the error handler that closes
+// the file afterwards hears nothing more.
+void TextFileWriter::Flush() {
+  qsizetype written = 0;
+  while (written < buffer_.size()) {
+    const ssize_t n = ::write(fd_, buffer_.constData() + written,
+                              static_cast<size_t>(buffer_.size() - written));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = WriteErrorNumber(n < 0 ? errno : ENOSPC);
+      buffer_.clear();
+      failed_ = true;
+      throw DosError{error};
+    }
+    written += n;
   }
+  buffer_.clear();
 }
 
 void TextFileWriter::Close() {
-  if (!file_) return;
+  if (fd_ < 0) return;
   // The last lines are still in the buffer: a failure to write them is reported here, and
-  // the file is closed either way, so a second Close does nothing. A write that already
-  // failed was reported by WriteLine; an error handler closing the file hears nothing more.
-  const bool alreadyReported = file_->error() != QFileDevice::NoError;
-  const bool flushed = alreadyReported || file_->flush();
-  const int error = flushed ? 0 : WriteErrorNumber(*file_);
-  file_.reset();
-  if (!flushed) throw DosError{error};
+  // the file is closed either way, so a second Close does nothing.
+  int error = 0;
+  if (!failed_) {
+    try {
+      Flush();
+    } catch (const DosError& failure) {
+      error = failure.number;
+    }
+  }
+  ::close(fd_);
+  fd_ = -1;
+  if (error != 0) throw DosError{error};
 }
 
 bool TextFileWriter::IsOpen() const {
-  return file_ != nullptr;
+  return fd_ >= 0;
 }
 
 TextFileReader::TextFileReader() = default;
-TextFileReader::~TextFileReader() = default;
+
+TextFileReader::~TextFileReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
 void TextFileReader::Open(const Machine& machine, const QString& dosPath) {
-  file_.reset();
-  file_ = OpenHostFile(machine.HostPath(dosPath), O_RDONLY, QIODevice::ReadOnly);
+  Close();
+  fd_ = OpenHostFile(machine.HostPath(dosPath), O_RDONLY);
+}
+
+bool TextFileReader::Fill() {
+  if (endOfFile_) return false;
+  // Keep only the unread rest, then read the next chunk behind it.
+  buffer_.remove(0, position_);
+  position_ = 0;
+  const qsizetype kept = buffer_.size();
+  buffer_.resize(kept + kChunkSize);
+  ssize_t n;
+  do {
+    n = ::read(fd_, buffer_.data() + kept, static_cast<size_t>(kChunkSize));
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) {
+    buffer_.resize(kept);
+    throw DosError{kDeviceIoError};
+  }
+  buffer_.resize(kept + n);
+  if (n == 0) endOfFile_ = true;
+  return n > 0;
 }
 
 bool TextFileReader::AtEnd() const {
-  return !file_ || file_->atEnd();
+  if (fd_ < 0) return true;
+  if (position_ < buffer_.size()) return false;
+  // Whether more follows is known only by reading on.
+  auto* self = const_cast<TextFileReader*>(this);
+  try {
+    return !self->Fill();
+  } catch (const DosError&) {
+    return false;  // the next ReadLine reports the error
+  }
 }
 
 QString TextFileReader::ReadLine() {
-  if (!file_) throw DosError{kBadFileNameOrNumber};
-  if (file_->atEnd()) throw DosError{kInputPastEndOfFile};
-  QByteArray line = file_->readLine();
-  if (line.isEmpty()) throw DosError{kDeviceIoError};  // not at the end, yet nothing came
-  if (line.endsWith('\n')) line.chop(1);
-  if (line.endsWith('\r')) line.chop(1);
-  return QString::fromLatin1(line);
+  if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
+  if (AtEnd()) throw DosError{kInputPastEndOfFile};
+  qsizetype searched = position_;
+  for (;;) {
+    const char* start = buffer_.constData() + searched;
+    const void* newline = std::memchr(start, '\n', static_cast<size_t>(buffer_.size() - searched));
+    if (newline != nullptr) {
+      const qsizetype end = static_cast<const char*>(newline) - buffer_.constData();
+      qsizetype length = end - position_;
+      if (length > 0 && buffer_.at(end - 1) == '\r') --length;
+      QString line = QString::fromLatin1(buffer_.constData() + position_, length);
+      position_ = end + 1;
+      return line;
+    }
+    searched = buffer_.size() - position_;  // offsets move when Fill drops the read part
+    if (!Fill()) break;
+    searched += position_;
+  }
+  // The last line, without an ending.
+  qsizetype length = buffer_.size() - position_;
+  if (length > 0 && buffer_.at(buffer_.size() - 1) == '\r') --length;
+  QString line = QString::fromLatin1(buffer_.constData() + position_, length);
+  position_ = buffer_.size();
+  return line;
 }
 
 void TextFileReader::Close() {
-  file_.reset();
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  buffer_.clear();
+  position_ = 0;
+  endOfFile_ = false;
 }
 
 bool TextFileReader::IsOpen() const {
-  return file_ != nullptr;
+  return fd_ >= 0;
 }
 
 }  // namespace bootdeck

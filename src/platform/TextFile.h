@@ -2,11 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <memory>
 
 #include "platform/Machine.h"
-
-class QFile;
 
 namespace bootdeck {
 
@@ -25,7 +22,11 @@ class TextFileWriter {
   bool IsOpen() const;
 
  private:
-  std::unique_ptr<QFile> file_;
+  void Flush();
+
+  int fd_ = -1;
+  QByteArray buffer_;  // lines not yet written
+  bool failed_ = false;
 };
 
 // Sequential text file for reading: lines without their endings (CR LF, LF or none on the
@@ -41,7 +42,13 @@ class TextFileReader {
   bool IsOpen() const;
 
  private:
-  std::unique_ptr<QFile> file_;
+  // Reads more of the file into the buffer; false at the end of the file.
+  bool Fill();
+
+  int fd_ = -1;
+  QByteArray buffer_;  // read ahead; the next line starts at position_
+  qsizetype position_ = 0;
+  bool endOfFile_ = false;
 };
 
 }  // namespace bootdeck

@@ -1,4 +1,7 @@
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QWindow>
+#include <cstdlib>
 
 #include "mainwindow/MainWindow.h"
 #include "platform/HostSystem.h"
@@ -20,14 +23,23 @@ int main(int argc, char* argv[]) {
 
   bootdeck::MainWindow window(platform);
   bootdeck::TerminationSignals termination;
-  // A termination request closes the window in order (saving the preferences), then ends
-  // every event loop, also that of a message box the user has not answered.
+  // A termination request closes the window in order (saving the preferences) without
+  // waiting for anybody, then ends every event loop, also that of a message box left open.
   QObject::connect(&termination, &bootdeck::TerminationSignals::terminationRequested, &window,
-                   [&window] {
+                   [&window, &ui] {
+                     ui.StopAsking();
                      window.close();
                      QApplication::quit();
                    });
   window.Load();
   window.show();
+  // For the start-up benchmark: end at once, without the unload step, when the event loop
+  // first waits with the window on screen (exposed, so painted).
+  if (qEnvironmentVariableIsSet("BOOTDECK_QUIT_WHEN_IDLE")) {
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &app, [&window] {
+                       if (window.windowHandle()->isExposed()) std::_Exit(0);
+                     });
+  }
   return app.exec();
 }

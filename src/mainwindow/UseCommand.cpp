@@ -98,10 +98,15 @@ void MainWindow::OnExitWin() {
   RequestRestart();
 }
 
-// The program ends with the session, after its unload step; a refusal leaves it open.
+// The program ends with the session. Its unload step runs before the restart command, which
+// may take drive C away (unmount it, boot an emulator from it); a refusal leaves the
+// program open, and a later close saves the preferences again.
 void MainWindow::RequestRestart() {
   constexpr int kRestartSystem = 67;
-  if (platform_.system.ExitWindows(kRestartSystem, 0)) close();
+  UnloadStep();
+  if (!platform_.system.ExitWindows(kRestartSystem, 0)) return;
+  unloaded_ = true;
+  close();
 }
 
 }  // namespace bootdeck

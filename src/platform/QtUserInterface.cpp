@@ -70,6 +70,10 @@ void QtUserInterface::Beep() {
 }
 
 int QtUserInterface::MsgBox(const QString& text, int flags, const QString& title) {
+  if (!asking_) {
+    qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(text));
+    return (flags & MsgBoxFlag::kYesNo) ? kAnswerNo : kAnswerOk;
+  }
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(title);
   // Plain text: a file name holding "<" must not turn the message into markup; line feeds
@@ -89,6 +93,7 @@ int QtUserInterface::MsgBox(const QString& text, int flags, const QString& title
 
 QString QtUserInterface::InputBox(const QString& prompt, const QString& title,
                                   const QString& defaultText) {
+  if (!asking_) return QString();
   bool ok = false;
   const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
                                              QLineEdit::Normal, defaultText, &ok);

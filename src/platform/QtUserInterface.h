@@ -13,6 +13,13 @@ class QtUserInterface : public UserInterface {
   QString InputBox(const QString& prompt, const QString& title,
                    const QString& defaultText) override;
   void ShowModal(QDialog& form) override;
+
+  // From now on nobody answers: messages go to the standard error and every question is
+  // answered No (for a program asked to terminate, which must not wait for a user).
+  void StopAsking() { asking_ = false; }
+
+ private:
+  bool asking_ = true;
 };
 
 }  // namespace bootdeck

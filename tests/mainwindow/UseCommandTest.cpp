@@ -97,11 +97,16 @@ TEST_F(UseCommandTest, AutoExitRestartsAtOnceWithoutAQuestion) {
   window->show();
   tm.ui.AnswerYes();
   tm.ui.AnswerYes();
+  // The preferences are saved before the restart command may take drive C away.
+  QByteArray savedAtRestart;
+  tm.system.onExitWindows = [&] { savedAtRestart = tm.Ini(); };
   Use("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS");
   EXPECT_EQ(tm.ui.boxes.size(), 2);  // the two overwrites, no "Exit Windows and Reboot?"
   EXPECT_EQ(tm.system.restartRequests, QList<int>{67});
-  EXPECT_FALSE(window->isVisible());  // the program ends after its unload step
-  EXPECT_TRUE(tm.Ini().contains("AutoExit=Yes"));
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(savedAtRestart.contains("FileSelect=Drag")) << savedAtRestart.toStdString();
+  const QByteArray afterClose = tm.Ini();
+  EXPECT_EQ(afterClose, savedAtRestart);  // saved once
 }
 
 TEST_F(UseCommandTest, ExitWinAsksAndStaysOpenWhenTheRestartIsRefused) {

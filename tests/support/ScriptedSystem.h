@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 #include "platform/SystemServices.h"
 
@@ -27,6 +28,7 @@ class ScriptedSystem : public SystemServices {
   }
   bool ExitWindows(int returnCode, int) override {
     restartRequests.append(returnCode);
+    if (onExitWindows) onExitWindows();
     return restartAccepted;
   }
   void StartProgram(const QString& command, const QStringList& arguments) override;
@@ -36,6 +38,8 @@ class ScriptedSystem : public SystemServices {
   QDateTime now{QDate(1994, 7, 4), QTime(12, 30, 0)};
   QList<int> restartRequests;
   bool restartAccepted = true;
+  // Runs at the restart request (to look at the machine at that moment).
+  std::function<void()> onExitWindows;
   QList<Started> started;
   // DOS error number StartProgram throws (0 starts the program).
   int startError = 0;

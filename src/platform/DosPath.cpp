@@ -6,12 +6,14 @@ namespace {
 
 // Appends the "\"- or "/"-separated parts of text to components, applying "." and ".." so
 // that the result never climbs above the drive's root. DOS ignores trailing blanks of a
-// name, so "DIR \FILE " names DIR\FILE.
+// name, so "DIR \FILE " names DIR\FILE. Tabs and other white space go too, as Parse trims
+// them from the end of a path: otherwise "DIR\FILE\t\" would name a FILE\t that the path's
+// own text, "C:\DIR\FILE\t", no longer reaches.
 void AppendParts(QStringList& components, const QString& text) {
   QString separated = text;
   separated.replace(QLatin1Char('/'), QLatin1Char('\\'));
   for (QString& part : separated.split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
-    while (part.endsWith(QLatin1Char(' '))) part.chop(1);
+    while (!part.isEmpty() && part.back().isSpace()) part.chop(1);
     if (part.isEmpty() || part == QLatin1String(".")) continue;
     if (part == QLatin1String("..")) {
       if (!components.isEmpty()) components.removeLast();

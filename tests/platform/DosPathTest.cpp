@@ -31,6 +31,8 @@ TEST(DosPathTest, ParsesAsDosWould) {
       {"z:\\", "Z:\\"},
       {"", "C:\\"},
       {"   ", "C:\\"},
+      // White space ends a name as it ends the path: the text then parses back alike.
+      {"C:\\DIR\t\\FILE\t \\", "C:\\DIR\\FILE"},
   };
   for (const ParseCase& c : cases) {
     EXPECT_EQ(DosPath::Parse(QString::fromLatin1(c.text)).ToString(),

@@ -61,10 +61,21 @@ void TextFileWriter::Open(const Machine& machine, const QString& dosPath) {
   buffer_.reserve(kChunkSize + 1024);
 }
 
-void TextFileWriter::WriteLine(const QString& text) {
+void TextFileWriter::WriteLine(QByteArrayView bytes) {
   if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
-  buffer_.append(text.toLatin1());
+  buffer_.append(bytes);
   buffer_.append("\r\n", 2);
+  if (buffer_.size() >= kChunkSize) Flush();
+}
+
+void TextFileWriter::WriteLine(QStringView text) {
+  if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
+  const qsizetype start = buffer_.size();
+  buffer_.resize(start + text.size() + 2);
+  char* out = buffer_.data() + start;
+  for (const QChar c : text) *out++ = c.unicode() < 256 ? static_cast<char>(c.unicode()) : '?';
+  *out++ = '\r';
+  *out = '\n';
   if (buffer_.size() >= kChunkSize) Flush();
 }
 
@@ -73,18 +84,18 @@ void TextFileWriter::WriteLine(const QString& text) {
 void TextFileWriter::Flush() {
   qsizetype written = 0;
   while (written < buffer_.size()) {
-    const ssize_t n = ::write(fd_, buffer_.constData() + written,
-                              static_cast<size_t>(buffer_.size() - written));
+    const ssize_t n =
+        ::write(fd_, buffer_.constData() + written, static_cast<size_t>(buffer_.size() - written));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       const int error = WriteErrorNumber(n < 0 ? errno : ENOSPC);
-      buffer_.clear();
+      buffer_.resize(0);  // keeps the storage for the next lines
       failed_ = true;
       throw DosError{error};
     }
     written += n;
   }
-  buffer_.clear();
+  buffer_.resize(0);  // keeps the storage for the next lines
 }
 
 void TextFileWriter::Close() {
@@ -154,27 +165,35 @@ bool TextFileReader::AtEnd() const {
 QString TextFileReader::ReadLine() {
   if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
   if (AtEnd()) throw DosError{kInputPastEndOfFile};
+  const QByteArrayView line = NextLine();
+  return QString::fromLatin1(line.data(), line.size());
+}
+
+void TextFileReader::CopyLinesTo(TextFileWriter& target) {
+  if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
+  while (!AtEnd()) target.WriteLine(NextLine());
+}
+
+QByteArrayView TextFileReader::NextLine() {
   qsizetype searched = position_;
+  qsizetype end = -1;
   for (;;) {
     const char* start = buffer_.constData() + searched;
     const void* newline = std::memchr(start, '\n', static_cast<size_t>(buffer_.size() - searched));
     if (newline != nullptr) {
-      const qsizetype end = static_cast<const char*>(newline) - buffer_.constData();
-      qsizetype length = end - position_;
-      if (length > 0 && buffer_.at(end - 1) == '\r') --length;
-      QString line = QString::fromLatin1(buffer_.constData() + position_, length);
-      position_ = end + 1;
-      return line;
+      end = static_cast<const char*>(newline) - buffer_.constData();
+      break;
     }
     searched = buffer_.size() - position_;  // offsets move when Fill drops the read part
     if (!Fill()) break;
     searched += position_;
   }
-  // The last line, without an ending.
-  qsizetype length = buffer_.size() - position_;
-  if (length > 0 && buffer_.at(buffer_.size() - 1) == '\r') --length;
-  QString line = QString::fromLatin1(buffer_.constData() + position_, length);
-  position_ = buffer_.size();
+  // Without a line feed this is the last line, without an ending.
+  const qsizetype next = end >= 0 ? end + 1 : buffer_.size();
+  qsizetype length = (end >= 0 ? end : buffer_.size()) - position_;
+  if (length > 0 && buffer_.at(position_ + length - 1) == '\r') --length;
+  const QByteArrayView line(buffer_.constData() + position_, length);
+  position_ = next;
   return line;
 }
 

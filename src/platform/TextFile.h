@@ -17,7 +17,9 @@ class TextFileWriter {
   TextFileWriter();
   ~TextFileWriter();
   void Open(const Machine& machine, const QString& dosPath);
-  void WriteLine(const QString& text);
+  void WriteLine(QStringView text);
+  // A line of bytes as they stand: for copying a file verbatim.
+  void WriteLine(QByteArrayView bytes);
   void Close();
   bool IsOpen() const;
 
@@ -38,12 +40,17 @@ class TextFileReader {
   void Open(const Machine& machine, const QString& dosPath);
   bool AtEnd() const;
   QString ReadLine();
+  // Writes every line still to read as a line of target, bytes as they stand: a verbatim
+  // copy with CR LF endings, without a string for each line.
+  void CopyLinesTo(TextFileWriter& target);
   void Close();
   bool IsOpen() const;
 
  private:
   // Reads more of the file into the buffer; false at the end of the file.
   bool Fill();
+  // The next line's bytes inside the buffer, valid until the buffer is read on.
+  QByteArrayView NextLine();
 
   int fd_ = -1;
   QByteArray buffer_;  // read ahead; the next line starts at position_

@@ -100,7 +100,7 @@ bool BuildMsdosMenu(const QString& outputDirectory, const DefaultConfigSelection
           return false;
         }
         if (OpenPresetConfig(files, preset.config)) {
-          while (!files.input.AtEnd()) files.file2.WriteLine(files.input.ReadLine());
+          files.input.CopyLinesTo(files.file2);
           files.input.Close();
         }
       }

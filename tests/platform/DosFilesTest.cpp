@@ -10,6 +10,7 @@
 
 #include "platform/DosError.h"
 #include "platform/DosFiles.h"
+#include "support/DosErrorOf.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck {
@@ -17,14 +18,7 @@ namespace {
 
 using testing::TempMachine;
 
-int ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const DosError& error) {
-    return error.number;
-  }
-  return 0;
-}
+using testing::ErrorOf;
 
 TEST(DosErrorTest, HostErrorsMapToDosNumbers) {
   const struct {

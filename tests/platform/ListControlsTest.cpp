@@ -10,6 +10,7 @@
 #include "platform/DosError.h"
 #include "platform/DriveListBox.h"
 #include "platform/FileListBox.h"
+#include "support/DosErrorOf.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck::testing {
@@ -27,16 +28,7 @@ QStringList Texts(const QComboBox& combo) {
   return texts;
 }
 
-// The DOS error a call throws, 0 when it throws none.
-template <typename Call>
-int ErrorOf(Call call) {
-  try {
-    call();
-  } catch (const DosError& error) {
-    return error.number;
-  }
-  return 0;
-}
+using testing::ErrorOf;
 
 QPoint CentreOf(const QListWidget& list, const QString& text) {
   const auto items = list.findItems(text, Qt::MatchExactly);

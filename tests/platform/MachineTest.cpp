@@ -9,6 +9,7 @@
 #include "platform/DosError.h"
 #include "platform/Machine.h"
 #include "platform/ScopedEnvironment.h"
+#include "support/DosErrorOf.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck {
@@ -17,14 +18,7 @@ namespace {
 using testing::ScopedEnvironment;
 using testing::TempMachine;
 
-int ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const DosError& error) {
-    return error.number;
-  }
-  return 0;
-}
+using testing::ErrorOf;
 
 void MakeDirectory(const QString& path) {
   ASSERT_TRUE(QDir().mkpath(path)) << path.toStdString();

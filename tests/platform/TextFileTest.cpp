@@ -8,6 +8,7 @@
 
 #include "platform/DosError.h"
 #include "platform/TextFile.h"
+#include "support/DosErrorOf.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck {
@@ -15,14 +16,7 @@ namespace {
 
 using testing::TempMachine;
 
-int ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const DosError& error) {
-    return error.number;
-  }
-  return 0;
-}
+using testing::ErrorOf;
 
 QString S(const char* text) {
   return QString::fromLatin1(text);

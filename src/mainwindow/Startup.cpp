@@ -139,7 +139,7 @@ void MainWindow::UnloadStep() {
 
 // A drive or directory that cannot be read: the lists stay where they were.
 void MainWindow::ShowDirectoryFailure(int dosError, const QString& path) {
-  platform_.ui.MsgBox(QStringLiteral("Cannot open ") + path + QStringLiteral(":  ") +
+  platform_.ui.MsgBox(QStringLiteral("Cannot open ") + path + QStringLiteral(" - ") +
                           ErrorDescription(dosError) + QLatin1Char('.'),
                       MsgBoxFlag::kExclamation);
 }

@@ -16,7 +16,9 @@ const QString kLiveConfig = QStringLiteral("c:\\config.sys");
 void MainWindow::OnUse() {
   const QString autoexec = c_.Autoexec->caption();
   const QString config = c_.Config->caption();
-  if (settings::IsPlaceholder(autoexec) || settings::IsPlaceholder(config)) {
+  // An empty field (nothing loaded into it since the start) names no file either.
+  if (settings::IsPlaceholder(autoexec) || settings::IsPlaceholder(config) || autoexec.isEmpty() ||
+      config.isEmpty()) {
     platform_.ui.MsgBox(
         QStringLiteral("Autoexec and Config require valid file names to perform Use."));
     return;

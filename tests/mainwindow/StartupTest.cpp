@@ -116,11 +116,11 @@ TEST_F(StartupTest, DefaultPathAndFilterFromTheSettingsStayOnTheMachinesDrives) 
       {"c:\\configs", "*.BAT", "C:\\CONFIGS", "c:", "*.BAT", ""},
       {"\\CONFIGS", "*.*", "C:\\CONFIGS", "c:", "*.*", ""},
       {"C:\\..\\..\\..", "*.*", "C:\\", "c:", "*.*", ""},
-      {"Q:\\X", "*.*", "C:\\", "c:", "*.*", "Cannot open Q:\\X:  Device unavailable."},
-      {"C:\\NOWHERE", "*.*", "C:\\", "c:", "*.*", "Cannot open C:\\NOWHERE:  Path not found."},
+      {"Q:\\X", "*.*", "C:\\", "c:", "*.*", "Cannot open Q:\\X - Device unavailable."},
+      {"C:\\NOWHERE", "*.*", "C:\\", "c:", "*.*", "Cannot open C:\\NOWHERE - Path not found."},
       {"D:\\GAMES", "*.*", "D:\\GAMES", "d:", "*.*", ""},
       // On a drive of its own too, the lists stay where they were.
-      {"D:\\GONE", "*.*", "C:\\", "c:", "*.*", "Cannot open D:\\GONE:  Path not found."},
+      {"D:\\GONE", "*.*", "C:\\", "c:", "*.*", "Cannot open D:\\GONE - Path not found."},
   };
   tm.MapDrive('D');
   tm.Put("D:\\GAMES\\B.BAT", "x");

@@ -63,6 +63,7 @@ TEST_F(UseCommandTest, UnusableSelectionsCopyNothing) {
        "C:\\CFG\\NET.SYS",
        {"Autoexec and Config require valid file names to perform Use."}},
       {"C:\\CFG\\NET.BAT", "(x", {"Autoexec and Config require valid file names to perform Use."}},
+      {"", "C:\\CFG\\NET.SYS", {"Autoexec and Config require valid file names to perform Use."}},
       {"C:\\CFG\\NET.BAT", "C:\\CFG\\gone.sys", {"The file C:\\CFG\\GONE.SYS" + located}},
       {"c:\\a.bat",
        "c:\\nodir\\b.sys",

@@ -239,10 +239,12 @@ void MainWindow::ClearOperation() {
   c_.Autoexec->setCaption(kNoFile);
   c_.Config->setCaption(kNoFile);
   if (n == kMultiConfigPreset) {
-    // Stored as deleted too, so that the hidden element gets no list entry later.
+    // Stored as deleted too, and the list rebuilt now: no entry may lead to the hidden
+    // element, neither now nor after the next start.
     c_.DescriptionEntry->setText(kDeleted);
     StorePreset(n);
     c_.Option3D1.at(kMultiConfigPreset)->hide();
+    FillPresetList();
     SelectElement(kFirstPreset);
     return;
   }

@@ -222,6 +222,7 @@ TEST_F(PresetSlotsTest, ClearOfTheMultiConfigPresetHidesItAndSelectsPresetOne) {
   EXPECT_EQ(PresetEntries().last(), "Multi");
   c().clearButton->click();
   EXPECT_TRUE(Element(11)->isHidden());
+  EXPECT_FALSE(PresetEntries().contains("Multi"));
   EXPECT_EQ(w.currentPreset(), 1);
   EXPECT_EQ(Section(11),
             "Label=Preset 11\r\nAutoexec=(None)\r\nConfig=(None)\r\n"

@@ -19,6 +19,7 @@
 #include <functional>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "platform/Machine.h"
 #include "platform/PrivateProfile.h"
 #include "settings/ProfileStore.h"
@@ -28,6 +29,8 @@
 namespace {
 
 using namespace bootdeck;
+using bench::Require;
+using bench::TimeAlternately;
 
 constexpr int kPresets = 10;
 constexpr qsizetype kBytesPerConfig = 1024 * 1024;
@@ -49,12 +52,6 @@ class SilentUserInterface : public UserInterface {
   int messages = 0;
 };
 
-void Require(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "menu_bench: %s\n", what);
-  std::exit(2);
-}
-
 // 1 MB of CONFIG.SYS-like lines for preset n.
 QByteArray ConfigText(int n) {
   QByteArray text;
@@ -72,30 +69,6 @@ void Put(const Machine& machine, const QString& dosPath, const QByteArray& conte
   QFile file(host);
   Require(file.open(QIODevice::WriteOnly) && file.write(content) == content.size(),
           "cannot write a test file");
-}
-
-double Median(std::vector<double> samples) {
-  std::sort(samples.begin(), samples.end());
-  return samples[samples.size() / 2];
-}
-
-// Runs each action once per round, alternating which goes first, and returns the median
-// time of each in milliseconds.
-std::vector<double> TimeAlternately(int rounds, const std::vector<std::function<void()>>& actions) {
-  std::vector<std::vector<double>> samples(actions.size());
-  QElapsedTimer timer;
-  for (int round = -2; round < rounds; ++round) {  // two rounds to warm up
-    for (size_t i = 0; i < actions.size(); ++i) {
-      const size_t which = (round % 2 == 0) ? i : actions.size() - 1 - i;
-      timer.start();
-      actions[which]();
-      const double millis = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-      if (round >= 0) samples[which].push_back(millis);
-    }
-  }
-  std::vector<double> medians;
-  for (const auto& s : samples) medians.push_back(Median(s));
-  return medians;
 }
 
 }  // namespace
@@ -145,7 +118,7 @@ int main(int argc, char** argv) {
     }
   };
 
-  const std::vector<double> times = TimeAlternately(rounds, {buildMenu, plainCopy});
+  const std::vector<double> times = TimeAlternately(rounds, 2, {buildMenu, plainCopy});
   const qint64 menuBytes =
       QFileInfo(machine.HostPath(kOutputDirectory + kGeneratedConfigName)).size();
   Require(menuBytes > configBytes, "the menu does not hold the CONFIG files");

@@ -21,6 +21,7 @@
 #include <functional>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "platform/DosFiles.h"
 #include "platform/Machine.h"
 #include "platform/PrivateProfile.h"
@@ -30,6 +31,8 @@ namespace {
 using bootdeck::DosFiles;
 using bootdeck::Machine;
 using bootdeck::PrivateProfile;
+using bootdeck::bench::Require;
+using bootdeck::bench::TimeAlternately;
 
 constexpr int kSections = 5000;
 constexpr qsizetype kTargetSize = 1024 * 1024;
@@ -55,36 +58,6 @@ QByteArray MakeSettingsFile() {
     text += "\r\n";
   }
   return text;
-}
-
-double Median(std::vector<double> samples) {
-  std::sort(samples.begin(), samples.end());
-  return samples[samples.size() / 2];
-}
-
-// Runs each action once per round, alternating which goes first, and returns the median
-// time of each in microseconds.
-std::vector<double> TimeAlternately(int rounds, const std::vector<std::function<void()>>& actions) {
-  std::vector<std::vector<double>> samples(actions.size());
-  QElapsedTimer timer;
-  for (int round = -3; round < rounds; ++round) {  // three rounds to warm up
-    for (size_t i = 0; i < actions.size(); ++i) {
-      const size_t which = (round % 2 == 0) ? i : actions.size() - 1 - i;
-      timer.start();
-      actions[which]();
-      const double micros = static_cast<double>(timer.nsecsElapsed()) / 1000.0;
-      if (round >= 0) samples[which].push_back(micros);
-    }
-  }
-  std::vector<double> medians;
-  for (const auto& s : samples) medians.push_back(Median(s));
-  return medians;
-}
-
-void Require(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "profile_bench: %s\n", what);
-  std::exit(2);
 }
 
 }  // namespace
@@ -125,7 +98,7 @@ int main(int argc, char** argv) {
   };
   readKey();
   Require(buffer.startsWith(QStringLiteral("Configuration ")), "the key was not found");
-  const std::vector<double> reads = TimeAlternately(rounds, {readKey, readAndScan});
+  const std::vector<double> reads = TimeAlternately(rounds, 3, {readKey, readAndScan});
 
   // Write: the function against copying the file (both replace their target atomically).
   int value = 0;
@@ -142,18 +115,18 @@ int main(int argc, char** argv) {
     Require(QFile::copy(host, plainCopyHost), "copy failed");
   };
   const std::vector<double> writes =
-      TimeAlternately(std::max(3, rounds / 3), {writeKey, atomicCopy, plainCopy});
+      TimeAlternately(std::max(3, rounds / 3), 3, {writeKey, atomicCopy, plainCopy});
 
   std::printf("settings file: %lld bytes, %d sections; key [%s] %s; %d rounds\n",
               static_cast<long long>(settings.size()), kSections, qPrintable(section),
               qPrintable(key), rounds);
-  std::printf("read  GetPrivateProfileString          %9.1f us\n", reads[0]);
-  std::printf("      read bytes + find the key's line %9.1f us\n", reads[1]);
+  std::printf("read  GetPrivateProfileString          %9.1f us\n", reads[0] * 1000);
+  std::printf("      read bytes + find the key's line %9.1f us\n", reads[1] * 1000);
   std::printf("      ratio %.2f (target at most 3)\n", reads[0] / reads[1]);
-  std::printf("write WritePrivateProfileString        %9.1f us\n", writes[0]);
-  std::printf("      FileCopy (atomic, synced)        %9.1f us\n", writes[1]);
+  std::printf("write WritePrivateProfileString        %9.1f us\n", writes[0] * 1000);
+  std::printf("      FileCopy (atomic, synced)        %9.1f us\n", writes[1] * 1000);
   std::printf("      ratio %.2f (target at most 4)\n", writes[0] / writes[1]);
-  std::printf("      QFile::copy (no sync)            %9.1f us, ratio %.2f\n", writes[2],
+  std::printf("      QFile::copy (no sync)            %9.1f us, ratio %.2f\n", writes[2] * 1000,
               writes[0] / writes[2]);
   return sink == 0 ? 3 : 0;
 }

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/MainWindow.h"
-#include "support/TempMachine.h"
+#include "mainwindow/MainWindowFixture.h"
 
 namespace bootdeck::testing {
 namespace {
@@ -36,7 +35,7 @@ std::string Describe(const QList<ScriptedUserInterface::Box>& boxes) {
 
 // The files of C:\CFG, three of them for the presets and the manual selection, and a
 // folder. The window starts on C:\CFG with every file listed.
-class FileCommandsTest : public ::testing::Test {
+class FileCommandsTest : public MainWindowTest {
  protected:
   void SetUp() override {
     tm.Put("C:\\CFG\\NET.BAT", kNetBat);
@@ -48,17 +47,7 @@ class FileCommandsTest : public ::testing::Test {
   MainWindow& StartWith(const QByteArray& preferences, const QByteArray& sections = {}) {
     tm.PutIni("[Preferences]\r\nDefaultPath=C:\\CFG\r\nDefaultFilter=*.*\r\n" + preferences +
               "[Button 1]\r\nLabel=x\r\n" + sections);
-    window = std::make_unique<MainWindow>(tm.platform());
-    window->Load();
-    return *window;
-  }
-  const MainWindowControls& c() const { return window->controls(); }
-  QRadioButton* Element(int n) const { return c().Option3D1.at(n); }
-  // Selects a file of File1 by name, as the user's click would, without the click event.
-  void SelectFile(const QString& name) const {
-    const auto items = c().File1->findItems(name, Qt::MatchFixedString);
-    ASSERT_FALSE(items.isEmpty()) << name.toStdString();
-    c().File1->setCurrentItem(items.first());
+    return Start();
   }
   void SelectPreset(int n) {
     Element(n)->setChecked(true);
@@ -92,9 +81,6 @@ class FileCommandsTest : public ::testing::Test {
     window->profile().ReadProfileString(section, key, "?", value, 55);
     return value;
   }
-
-  TempMachine tm;
-  std::unique_ptr<MainWindow> window;
 };
 
 // Edit ------------------------------------------------------------------------------------

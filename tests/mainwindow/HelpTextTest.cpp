@@ -3,8 +3,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "mainwindow/MainWindow.h"
-#include "support/TempMachine.h"
+#include "mainwindow/MainWindowFixture.h"
 
 namespace bootdeck::testing {
 namespace {
@@ -54,18 +53,7 @@ TEST(HelpText, IsTheTenParagraphsSeparatedByEmptyLines) {
   EXPECT_TRUE(text.endsWith(QStringLiteral("Then click the desired Preset button.")));
 }
 
-class HelpAndAboutTest : public ::testing::Test {
- protected:
-  MainWindow& Start() {
-    window = std::make_unique<MainWindow>(tm.platform());
-    window->Load();
-    return *window;
-  }
-  const MainWindowControls& c() const { return window->controls(); }
-
-  TempMachine tm;
-  std::unique_ptr<MainWindow> window;
-};
+using HelpAndAboutTest = MainWindowTest;
 
 TEST_F(HelpAndAboutTest, HelpShowsOneQuestionBoxAndChangesNothing) {
   Start();

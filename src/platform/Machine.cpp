@@ -23,9 +23,10 @@ bool IsDeviceEntry(const QString& hostPath) {
   return S_ISLNK(st.st_mode) || S_ISDIR(st.st_mode);
 }
 
+// Compared before any case mapping: some non-ASCII letters upper-case to ASCII ones.
 bool IsAsciiLetter(QChar c) {
-  const QChar upper = c.toUpper();
-  return upper >= QLatin1Char('A') && upper <= QLatin1Char('Z');
+  return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+         (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
 }
 
 }  // namespace

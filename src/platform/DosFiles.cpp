@@ -134,9 +134,16 @@ QStringList ListDirectory(const QString& hostDirectory, bool wantDirectories) {
     const QString name = QFile::decodeName(entry->d_name);
     // Dot-files are the host's own business; a name with "\" cannot be named in a DOS path.
     if (name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('\\'))) continue;
-    struct stat st {};
-    if (::stat(Native(hostDirectory + QLatin1Char('/') + name).constData(), &st) != 0) continue;
-    if (wantDirectories ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) names.append(name);
+    // The directory tells the kind of most entries; a link or an unknown kind needs a look.
+    bool isDirectory = entry->d_type == DT_DIR;
+    bool isFile = entry->d_type == DT_REG;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      struct stat st {};
+      if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) != 0) continue;
+      isDirectory = S_ISDIR(st.st_mode);
+      isFile = S_ISREG(st.st_mode);
+    }
+    if (wantDirectories ? isDirectory : isFile) names.append(name);
   }
   ::closedir(dir);
   std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {

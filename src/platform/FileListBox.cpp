@@ -23,19 +23,21 @@ QString FileListBox::path() const {
 
 void FileListBox::setPath(const QString& path) {
   const QString resolved = ResolveListDirectory(files_, path);
-  const QStringList names = listing(resolved);
+  QStringList files = files_.Files(resolved);
   const QString selected = resolved == path_ ? fileName() : QString();
   path_ = resolved;
-  showNames(names, selected);
+  directoryFiles_ = std::move(files);
+  showNames(matching(), selected);
 }
 
 QString FileListBox::pattern() const {
   return pattern_.Text();
 }
 
+// A new pattern needs no new look at the disk: it picks among the names already read.
 void FileListBox::setPattern(const QString& patternList) {
   pattern_ = WildcardPattern(patternList);
-  refresh();
+  showNames(matching(), fileName());
 }
 
 QString FileListBox::fileName() const {
@@ -45,12 +47,12 @@ QString FileListBox::fileName() const {
 
 void FileListBox::refresh() {
   const QString selected = fileName();
-  QStringList names;
   try {
-    names = listing(path_);
+    directoryFiles_ = files_.Files(path_);
   } catch (const DosError&) {
+    directoryFiles_.clear();
   }
-  showNames(names, selected);
+  showNames(matching(), selected);
 }
 
 void FileListBox::mousePressEvent(QMouseEvent* event) {
@@ -76,20 +78,28 @@ void FileListBox::keyPressEvent(QKeyEvent* event) {
   if (after != before && !after.isEmpty()) emit fileClicked();
 }
 
-QStringList FileListBox::listing(const QString& directory) const {
+QStringList FileListBox::matching() const {
   QStringList names;
-  for (const QString& name : files_.Files(directory)) {
+  for (const QString& name : directoryFiles_) {
     if (!name.startsWith(u'.') && pattern_.Matches(name)) names.append(name);
   }
-  // One sort of the whole list; names equal but for case keep a fixed order.
-  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-    const int folded = a.compare(b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a < b;
-  });
-  return names;
+  return names;  // in the order DosFiles::Files gives: sorted without regard to case
 }
 
 void FileListBox::showNames(const QStringList& names, const QString& selected) {
+  // The same names again (a refresh on activation, say): the items stay as they are, which
+  // spares sizing thousands of them anew.
+  bool same = count() == names.size();
+  for (int row = 0; same && row < count(); ++row) same = item(row)->text() == names.at(row);
+  if (same) {
+    const qsizetype kept = selected.isEmpty() ? -1 : names.indexOf(selected);
+    if (kept >= 0) {
+      setCurrentRow(static_cast<int>(kept));
+    } else {
+      clearSelection();
+    }
+    return;
+  }
   setUpdatesEnabled(false);
   clear();
   addItems(names);

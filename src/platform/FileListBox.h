@@ -43,12 +43,14 @@ class FileListBox : public QListWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QStringList listing(const QString& directory) const;
+  // The matching names among those read from the directory last.
+  QStringList matching() const;
   void showNames(const QStringList& names, const QString& selected);
 
   const DosFiles& files_;
   QString path_;
   WildcardPattern pattern_;
+  QStringList directoryFiles_;  // the files of path_ as last read, sorted
 };
 
 }  // namespace bootdeck

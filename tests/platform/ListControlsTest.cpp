@@ -261,6 +261,15 @@ TEST_F(FileListTest, RefreshKeepsTheSelectedNameWhileItIsListed) {
   EXPECT_EQ(Texts(list), QStringList({"A.SYS"}));
 }
 
+// A new pattern picks among the names read last; only a refresh (or a path) reads the disk.
+TEST_F(FileListTest, APatternChangeDoesNotReadTheDirectoryAgain) {
+  tm.Put("C:\\CFG\\NEW.BAT", "");
+  list.setPattern("*.bat");
+  EXPECT_EQ(Texts(list), QStringList({"AUTOEXEC.BAT", "b.bat"}));
+  list.refresh();
+  EXPECT_EQ(Texts(list), QStringList({"AUTOEXEC.BAT", "b.bat", "NEW.BAT"}));
+}
+
 TEST_F(FileListTest, RefusedPathKeepsPathAndFiles) {
   Select("b.bat");
   EXPECT_EQ(ErrorOf([&] { list.setPath("C:\\NOWHERE"); }), DosErrorNumber::kPathNotFound);

@@ -34,7 +34,8 @@ class ScriptedSystem : public SystemServices {
   void StartProgram(const QString& command, const QStringList& arguments) override;
 
   uint32_t version = 0x06160000u;  // MS-DOS 6.22
-  QStringList environment{QStringLiteral("PATH=C:\\DOS"), QStringLiteral("COMSPEC=C:\\COMMAND.COM")};
+  QStringList environment{QStringLiteral("PATH=C:\\DOS"),
+                          QStringLiteral("COMSPEC=C:\\COMMAND.COM")};
   QDateTime now{QDate(1994, 7, 4), QTime(12, 30, 0)};
   QList<int> restartRequests;
   bool restartAccepted = true;

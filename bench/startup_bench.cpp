@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
+
 extern char** environ;
 
 namespace {
@@ -38,11 +40,8 @@ constexpr int kFiles = 2000;
 constexpr int kPresets = 10;
 constexpr int kTimeoutSeconds = 60;
 
-void Require(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "startup_bench: %s\n", what);
-  std::exit(2);
-}
+using bootdeck::bench::Median;
+using bootdeck::bench::Require;
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -170,12 +169,6 @@ Run RunOnce(const std::string& program, char* const* environment) {
   const double millis = static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 +
                         static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
   return {millis, static_cast<double>(usage.ru_maxrss) / 1024.0};
-}
-
-double Median(std::vector<double> samples) {
-  std::sort(samples.begin(), samples.end());
-  const size_t n = samples.size();
-  return n % 2 == 1 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
 }
 
 }  // namespace

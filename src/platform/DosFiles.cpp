@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/DosError.h"
 
@@ -129,7 +130,13 @@ void ReplaceAtomically(int source, const struct stat& sourceStat, const QString&
 QStringList ListDirectory(const QString& hostDirectory, bool wantDirectories) {
   DIR* dir = ::opendir(Native(hostDirectory).constData());
   if (dir == nullptr) ThrowForPath(errno, hostDirectory);
-  QStringList names;
+  // Each name with its case-folded form, folded once: sorting thousands of names with a
+  // case-insensitive comparison would fold every name again at each comparison.
+  struct Entry {
+    QString folded;
+    QString name;
+  };
+  std::vector<Entry> entries;
   while (const dirent* entry = ::readdir(dir)) {
     const QString name = QFile::decodeName(entry->d_name);
     // Dot-files are the host's own business; a name with "\" cannot be named in a DOS path.
@@ -143,13 +150,15 @@ QStringList ListDirectory(const QString& hostDirectory, bool wantDirectories) {
       isDirectory = S_ISDIR(st.st_mode);
       isFile = S_ISREG(st.st_mode);
     }
-    if (wantDirectories ? isDirectory : isFile) names.append(name);
+    if (wantDirectories ? isDirectory : isFile) entries.push_back({name.toCaseFolded(), name});
   }
   ::closedir(dir);
-  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-    const int folded = a.compare(b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a < b;
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    return a.folded != b.folded ? a.folded < b.folded : a.name < b.name;
   });
+  QStringList names;
+  names.reserve(static_cast<qsizetype>(entries.size()));
+  for (Entry& entry : entries) names.append(std::move(entry.name));
   return names;
 }
 

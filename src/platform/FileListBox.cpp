@@ -2,30 +2,13 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "platform/DosError.h"
+#include "platform/FileNameDelegate.h"
 #include "platform/ListDirectory.h"
 
 namespace bootdeck {
-
-namespace {
-
-// An entry is one line of plain text. Measuring it by its advance alone spares the full
-// text layout that the standard delegate runs for each of thousands of file names.
-class FileNameDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    constexpr int kMargin = 3;  // the style's text margin on either side
-    const QFontMetrics& metrics = option.fontMetrics;
-    return {metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 2 * kMargin + 1,
-            metrics.height()};
-  }
-};
-
-}  // namespace
 
 FileListBox::FileListBox(const DosFiles& files, QWidget* parent)
     : QListWidget(parent), files_(files), path_(QStringLiteral("C:\\")) {

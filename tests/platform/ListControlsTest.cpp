@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include "platform/DirListBox.h"
@@ -268,6 +269,29 @@ TEST_F(FileListTest, APatternChangeDoesNotReadTheDirectoryAgain) {
   EXPECT_EQ(Texts(list), QStringList({"AUTOEXEC.BAT", "b.bat"}));
   list.refresh();
   EXPECT_EQ(Texts(list), QStringList({"AUTOEXEC.BAT", "b.bat", "NEW.BAT"}));
+}
+
+// Entries are sized by a shortcut; a name cut short (elided) would be the fault. Wide and
+// narrow letters, kerning pairs and names outside ASCII, at two fonts.
+TEST_F(FileListTest, EveryEntryIsWideEnoughForItsName) {
+  const QStringList names = {"WWWWWWWW.WWW",    "iiiiiiii.iii",   "AVATAR.TXT",      "LTYPE.VAW",
+                             "To-Do 1 (x).bat", "\u00c4rger.bat", "\u65e5\u672c.bat"};
+  for (const QString& name : names) tm.Put("C:\\W\\" + name, "");
+  list.setPath("C:\\W");
+  ASSERT_EQ(list.count(), names.size());
+  for (const int points : {8, 14}) {
+    QStyleOptionViewItem option;
+    option.font = list.font();
+    option.font.setPointSize(points);
+    option.fontMetrics = QFontMetrics(option.font);
+    for (int row = 0; row < list.count(); ++row) {
+      const QString name = list.item(row)->text();
+      SCOPED_TRACE(name.toStdString() + " at " + std::to_string(points));
+      const QSize size = list.itemDelegate()->sizeHint(option, list.model()->index(row, 0));
+      EXPECT_GE(size.width(), option.fontMetrics.horizontalAdvance(name) + 6);
+      EXPECT_EQ(size.height(), option.fontMetrics.height());
+    }
+  }
 }
 
 TEST_F(FileListTest, RefusedPathKeepsPathAndFiles) {

@@ -3,6 +3,7 @@
 #include <QWindow>
 #include <cstdlib>
 
+#include "layouts/ClassicLook.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/HostSystem.h"
 #include "platform/QtUserInterface.h"
@@ -13,6 +14,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Bootdeck"));
+  bootdeck::ApplyClassicLookToApplication();
 
   bootdeck::Machine machine(bootdeck::Machine::DefaultDirectory());
   bootdeck::DosFiles files(machine);

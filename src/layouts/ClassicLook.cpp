@@ -81,13 +81,20 @@ QFont LogoFont() {
 void ApplyClassicLook(QWidget* window) {
   // A style set on a widget does not pass to its children, so every control gets it; the
   // drop-down lists make their popups first so that those follow too.
-  for (QComboBox* combo : window->findChildren<QComboBox*>()) combo->view();
-  if (QStyle* style = ClassicStyle()) {
+  QStyle* style = ClassicStyle();
+  if (style != nullptr && QApplication::style() != style) {
+    for (QComboBox* combo : window->findChildren<QComboBox*>()) combo->view();
     window->setStyle(style);
     for (QWidget* child : window->findChildren<QWidget*>()) child->setStyle(style);
   }
   window->setPalette(ClassicPalette());
   window->setFont(DefaultWindowFont());
+}
+
+void ApplyClassicLookToApplication() {
+  if (QStyle* style = ClassicStyle()) QApplication::setStyle(style);
+  QApplication::setPalette(ClassicPalette());
+  QApplication::setFont(DefaultWindowFont());
 }
 
 void SetFixedWindow(QWidget* window, int widthTwips, int heightTwips, const QString& caption,

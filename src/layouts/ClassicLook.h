@@ -25,6 +25,10 @@ QFont LogoFont();
 // The Qt "Windows" style, the light-grey palette and the default font, on window and on
 // every control inside it. Call it once all controls exist.
 void ApplyClassicLook(QWidget* window);
+// The same look for the whole application, message boxes included. Called before the first
+// window is made, it also spares every window restyling each of its controls and spares
+// loading a default font that no control would use.
+void ApplyClassicLookToApplication();
 
 // A fixed dialog-style border: the window keeps its client size (given in twips) and offers
 // neither resizing nor maximizing. Only a main window offers minimizing.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QStyle>
 
@@ -107,6 +110,44 @@ TEST_F(MainWindowLayout, WindowIsFixedLightGreyWithTheApplicationIcon) {
   EXPECT_EQ(window.palette().color(QPalette::Window), kLightGrey);
   EXPECT_EQ(window.style()->name(), "windows");
   EXPECT_EQ(c.Presets->style()->name(), "windows");
+}
+
+// The program gives the whole application the look before its first window is made; a
+// window built then skips restyling its controls and must still look the same throughout.
+class ApplicationLook : public ::testing::Test {
+ protected:
+  void SetUp() override { ApplyClassicLookToApplication(); }
+  void TearDown() override {
+    QApplication::setStyle(savedStyle_);
+    QApplication::setPalette(savedPalette_);
+    QApplication::setFont(savedFont_);
+  }
+
+ private:
+  const QString savedStyle_ = QApplication::style()->name();
+  const QPalette savedPalette_ = QApplication::palette();
+  const QFont savedFont_ = QApplication::font();
+};
+
+TEST_F(ApplicationLook, WindowsAndMessageBoxesMadeAfterItLookClassic) {
+  testing::TempMachine machine;
+  QWidget window;
+  const MainWindowControls c = BuildMainWindowLayout(&window, machine.files());
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_EQ(control->style()->name(), "windows");
+    const bool inLogo = control == c.logoBox || control->parentWidget() == c.logoBox;
+    if (!inLogo) {
+      EXPECT_EQ(control->font().family(), DefaultWindowFont().family());
+    }
+  }
+  EXPECT_EQ(c.Presets->view()->style()->name(), "windows");
+  EXPECT_EQ(c.logoBox->font().pointSize(), 12);
+  EXPECT_EQ(window.palette().color(QPalette::Window), kLightGrey);
+
+  QMessageBox box;
+  EXPECT_EQ(box.style()->name(), "windows");
+  EXPECT_EQ(box.palette().color(QPalette::Window), kLightGrey);
 }
 
 TEST_F(MainWindowLayout, PanelsAreSunkenAndTheLogoIsDarkGreyAtTheTop) {

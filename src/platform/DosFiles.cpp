@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/DosError.h"
+#include "platform/HostNames.h"
 
 namespace bootdeck {
 
@@ -138,7 +139,7 @@ QStringList ListDirectory(const QString& hostDirectory, bool wantDirectories) {
   };
   std::vector<Entry> entries;
   while (const dirent* entry = ::readdir(dir)) {
-    const QString name = QFile::decodeName(entry->d_name);
+    const QString name = DecodeHostName(entry->d_name);
     // Dot-files are the host's own business; a name with "\" cannot be named in a DOS path.
     if (name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('\\'))) continue;
     // The directory tells the kind of most entries; a link or an unknown kind needs a look.
@@ -150,11 +151,12 @@ QStringList ListDirectory(const QString& hostDirectory, bool wantDirectories) {
       isDirectory = S_ISDIR(st.st_mode);
       isFile = S_ISREG(st.st_mode);
     }
-    if (wantDirectories ? isDirectory : isFile) entries.push_back({name.toCaseFolded(), name});
+    if (wantDirectories ? isDirectory : isFile) entries.push_back({FoldedName(name), name});
   }
   ::closedir(dir);
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    return a.folded != b.folded ? a.folded < b.folded : a.name < b.name;
+    const int order = a.folded.compare(b.folded);
+    return order != 0 ? order < 0 : a.name < b.name;
   });
   QStringList names;
   names.reserve(static_cast<qsizetype>(entries.size()));

@@ -8,6 +8,7 @@
 
 #include "platform/DosError.h"
 #include "platform/DosPath.h"
+#include "platform/HostNames.h"
 
 namespace bootdeck {
 
@@ -26,7 +27,7 @@ QString MatchName(const QString& folder, const QString& name) {
   if (dir == nullptr) return {};
   QString best;
   while (const dirent* entry = ::readdir(dir)) {
-    const QString candidate = QFile::decodeName(entry->d_name);
+    const QString candidate = DecodeHostName(entry->d_name);
     if (candidate.compare(name, Qt::CaseInsensitive) != 0) continue;
     if (best.isEmpty() || candidate < best) best = candidate;
   }

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/DosError.h"
+#include "platform/HostNames.h"
 
 namespace bootdeck {
 
@@ -51,7 +52,7 @@ QList<QChar> Machine::DriveLetters() const {
   DIR* dir = ::opendir(QFile::encodeName(devices).constData());
   if (dir == nullptr) return letters;
   while (const dirent* entry = ::readdir(dir)) {
-    const QString name = QFile::decodeName(entry->d_name);
+    const QString name = DecodeHostName(entry->d_name);
     if (name.size() != 2 || name.at(1) != QLatin1Char(':') || !IsAsciiLetter(name.at(0))) {
       continue;  // Wine keeps other devices here too ("c::", "com1")
     }

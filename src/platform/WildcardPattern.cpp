@@ -1,5 +1,7 @@
 #include "platform/WildcardPattern.h"
 
+#include "platform/HostNames.h"
+
 namespace bootdeck {
 
 namespace {
@@ -48,7 +50,7 @@ WildcardPattern::WildcardPattern(const QString& patternList) : text_(patternList
 }
 
 bool WildcardPattern::Matches(const QString& fileName) const {
-  const QString name = fileName.toCaseFolded();
+  const QString name = FoldedName(fileName);
   for (const QString& pattern : patterns_) {
     if (MatchesOne(pattern, name)) return true;
   }

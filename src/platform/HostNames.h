@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace bootdeck {
+
+// Host file names as the program reads and compares them. Both functions take a short cut
+// for plain ASCII, which nearly every name on a DOS drive is, and give the same result as
+// the general route: a directory of thousands of names is decoded and folded on every look.
+
+// A name as the host's directory entry spells it, in the file name encoding of the host.
+QString DecodeHostName(const char* bytes);
+// The name folded for comparing without regard to case, as QString::toCaseFolded folds it.
+QString FoldedName(const QString& name);
+
+}  // namespace bootdeck

@@ -132,9 +132,10 @@ struct Run {
   double peakMegabytes;
 };
 
-// Starts the program, waits for its end and returns its wall time and peak resident set.
-// fork, not vfork: a vfork child's peak would count the parent's pages.
-Run RunOnce(const std::string& program, char* const* environment) {
+// Starts the program (with one argument, when not empty), waits for its end and returns its
+// wall time and peak resident set. fork, not vfork: a vfork child's peak would count the
+// parent's pages.
+Run RunOnce(const std::string& program, const std::string& argument, char* const* environment) {
   timespec start{};
   timespec end{};
   ::clock_gettime(CLOCK_MONOTONIC, &start);
@@ -144,7 +145,9 @@ Run RunOnce(const std::string& program, char* const* environment) {
     const int null = ::open("/dev/null", O_WRONLY);
     ::dup2(null, 1);
     ::dup2(null, 2);
-    char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    char* const argv[] = {const_cast<char*>(program.c_str()),
+                          argument.empty() ? nullptr : const_cast<char*>(argument.c_str()),
+                          nullptr};
     ::execve(program.c_str(), argv, environment);
     ::_exit(127);
   }
@@ -198,35 +201,44 @@ int main(int argc, char** argv) {
   action.sa_handler = KillChild;
   ::sigaction(SIGALRM, &action, nullptr);
 
-  const std::string programs[2] = {bootdeck, bare};
-  std::vector<double> millis[2];
-  std::vector<double> megabytes[2];
+  // The third program is for information: the bare window with one line of text.
+  constexpr int kPrograms = 3;
+  const std::string programs[kPrograms] = {bootdeck, bare, bare};
+  const std::string arguments[kPrograms] = {"", "", "--label"};
+  std::vector<double> millis[kPrograms];
+  std::vector<double> megabytes[kPrograms];
   for (int round = -3; round < rounds; ++round) {  // three rounds to warm the caches up
-    for (int i = 0; i < 2; ++i) {
-      const int which = (round % 2 == 0) ? i : 1 - i;
-      const Run run = RunOnce(programs[which], environment.data());
+    for (int i = 0; i < kPrograms; ++i) {
+      const int which = (round % 2 == 0) ? i : kPrograms - 1 - i;
+      const Run run = RunOnce(programs[which], arguments[which], environment.data());
       if (round < 0) continue;
       millis[which].push_back(run.millis);
       megabytes[which].push_back(run.peakMegabytes);
     }
   }
-  const Run baseline = RunOnce("/bin/true", environment.data());
+  const Run baseline = RunOnce("/bin/true", "", environment.data());
   // Bootdeck must have seen the machine as it was made: no backup preset, no message box
   // answered, nothing rewritten.
   Require(ReadFile(ini) == iniBefore, "Bootdeck changed the settings file during the runs");
 
-  const double time[2] = {Median(millis[0]), Median(millis[1])};
-  const double memory[2] = {Median(megabytes[0]), Median(megabytes[1])};
+  double time[kPrograms];
+  double memory[kPrograms];
+  for (int i = 0; i < kPrograms; ++i) {
+    time[i] = Median(millis[i]);
+    memory[i] = Median(megabytes[i]);
+  }
   std::printf("machine: %d presets, DefaultPath C:\\CONFIGS with %d files; %d rounds, offscreen\n",
               kPresets, kFiles, rounds);
   std::printf("                median ms   min ms  peak RSS MB\n");
-  const char* names[2] = {"bootdeck", "bare_window"};
-  for (int i = 0; i < 2; ++i) {
+  const char* names[kPrograms] = {"bootdeck", "bare_window", "  with a label"};
+  for (int i = 0; i < kPrograms; ++i) {
     std::printf("%-14s %10.1f %8.1f %12.1f\n", names[i], time[i],
                 *std::min_element(millis[i].begin(), millis[i].end()), memory[i]);
   }
   std::printf("time ratio   %.2f (target at most 1.3)\n", time[0] / time[1]);
   std::printf("memory ratio %.2f (target at most 1.3)\n", memory[0] / memory[1]);
+  std::printf("(one line of text alone: time %.2f, memory %.2f of the bare window)\n",
+              time[2] / time[1], memory[2] / memory[1]);
   std::printf("(peak RSS of /bin/true started the same way: %.1f MB)\n", baseline.peakMegabytes);
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "platform/DosError.h"
 #include "platform/DriveListBox.h"
 #include "platform/FileListBox.h"
+#include "platform/FileNameDelegate.h"
 #include "support/DosErrorOf.h"
 #include "support/TempMachine.h"
 
@@ -271,25 +272,38 @@ TEST_F(FileListTest, APatternChangeDoesNotReadTheDirectoryAgain) {
   EXPECT_EQ(Texts(list), QStringList({"AUTOEXEC.BAT", "b.bat", "NEW.BAT"}));
 }
 
+// Gives the test the option that the delegate paints an entry with.
+class PaintedOption : public FileNameDelegate {
+ public:
+  QStyleOptionViewItem For(const QStyleOptionViewItem& view, const QModelIndex& index) const {
+    QStyleOptionViewItem option = view;
+    initStyleOption(&option, index);
+    return option;
+  }
+};
+
 // Entries are sized by a shortcut; a name cut short (elided) would be the fault. Wide and
-// narrow letters, kerning pairs and names outside ASCII, at two fonts.
-TEST_F(FileListTest, EveryEntryIsWideEnoughForItsName) {
-  const QStringList names = {"WWWWWWWW.WWW",    "iiiiiiii.iii",   "AVATAR.TXT",      "LTYPE.VAW",
-                             "To-Do 1 (x).bat", "\u00c4rger.bat", "\u65e5\u672c.bat"};
+// narrow letters, pairs that kern apart or together, names outside ASCII, at two sizes.
+TEST_F(FileListTest, EveryEntryIsWideEnoughForItsNameAsPainted) {
+  const QStringList names = {"WWWWWWWW.WWW",   "iiiiiiii.iii",    "AVATAR.TXT",
+                             "AAAAAAAA.AAA",   "-J-J-J-J.-J-",    "To-Do 1 (x).bat",
+                             "\u00c4rger.bat", "\u65e5\u672c.bat"};
   for (const QString& name : names) tm.Put("C:\\W\\" + name, "");
   list.setPath("C:\\W");
   ASSERT_EQ(list.count(), names.size());
+  const PaintedOption painted;
   for (const int points : {8, 14}) {
-    QStyleOptionViewItem option;
-    option.font = list.font();
-    option.font.setPointSize(points);
-    option.fontMetrics = QFontMetrics(option.font);
+    QStyleOptionViewItem view;
+    view.font = list.font();
+    view.font.setPointSize(points);
+    view.fontMetrics = QFontMetrics(view.font);
     for (int row = 0; row < list.count(); ++row) {
-      const QString name = list.item(row)->text();
-      SCOPED_TRACE(name.toStdString() + " at " + std::to_string(points));
-      const QSize size = list.itemDelegate()->sizeHint(option, list.model()->index(row, 0));
-      EXPECT_GE(size.width(), option.fontMetrics.horizontalAdvance(name) + 6);
-      EXPECT_EQ(size.height(), option.fontMetrics.height());
+      const QModelIndex index = list.model()->index(row, 0);
+      const QStyleOptionViewItem option = painted.For(view, index);
+      SCOPED_TRACE(option.text.toStdString() + " at " + std::to_string(points));
+      const QSize size = list.itemDelegate()->sizeHint(view, index);
+      EXPECT_GE(size.width(), option.fontMetrics.horizontalAdvance(option.text) + 6);
+      EXPECT_EQ(size.height(), view.fontMetrics.height());
     }
   }
 }

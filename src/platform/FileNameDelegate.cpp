@@ -16,7 +16,7 @@ QSize FileNameDelegate::sizeHint(const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
   constexpr int kMargin = 3;  // the style's text margin on either side
   const QString name = index.data(Qt::DisplayRole).toString();
-  return {TextWidth(Unkerned(option.font), name) + 2 * kMargin + 1, option.fontMetrics.height()};
+  return {TextWidth(option.font, name) + 2 * kMargin + 1, option.fontMetrics.height()};
 }
 
 void FileNameDelegate::initStyleOption(QStyleOptionViewItem* option,
@@ -27,18 +27,19 @@ void FileNameDelegate::initStyleOption(QStyleOptionViewItem* option,
 }
 
 int FileNameDelegate::TextWidth(const QFont& font, const QString& name) const {
-  if (!measured_ || !(font == measuredFont_)) {
-    const QFontMetricsF metrics(font);
+  // The list asks once per entry with the same font: the advances are looked up only when
+  // that font changes.
+  if (!measuredFont_ || !(*measuredFont_ == font)) {
+    const QFontMetricsF metrics(Unkerned(font));
     for (char16_t c = kFirstPrintable; c <= kLastPrintable; ++c) {
       advances_[c - kFirstPrintable] = metrics.horizontalAdvance(QChar(c));
     }
     measuredFont_ = font;
-    measured_ = true;
   }
   qreal width = 0;
   for (const QChar c : name) {
     if (c.unicode() < kFirstPrintable || c.unicode() > kLastPrintable) {
-      return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(name)));
+      return static_cast<int>(std::ceil(QFontMetricsF(Unkerned(font)).horizontalAdvance(name)));
     }
     width += advances_[c.unicode() - kFirstPrintable];
   }

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QStyledItemDelegate>
 #include <array>
+#include <optional>
 
 namespace bootdeck {
 
@@ -20,13 +21,12 @@ class FileNameDelegate : public QStyledItemDelegate {
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
  private:
-  // The advance of a name in font, rounded up to whole pixels; font has no kerning.
+  // The advance of a name in font without kerning, rounded up to whole pixels.
   int TextWidth(const QFont& font, const QString& name) const;
 
   static constexpr char16_t kFirstPrintable = u' ';
   static constexpr char16_t kLastPrintable = u'~';
-  mutable QFont measuredFont_;
-  mutable bool measured_ = false;
+  mutable std::optional<QFont> measuredFont_;  // the font that advances_ holds
   mutable std::array<qreal, kLastPrintable - kFirstPrintable + 1> advances_{};
 };
 

@@ -45,7 +45,7 @@ bool MatchesOne(QStringView pattern, QStringView name) {
 WildcardPattern::WildcardPattern(const QString& patternList) : text_(patternList) {
   for (const QString& piece : patternList.split(u';')) {
     const QString pattern = piece.trimmed();
-    if (!pattern.isEmpty()) patterns_.append(pattern.toCaseFolded());
+    if (!pattern.isEmpty()) patterns_.append(FoldedName(pattern));
   }
 }
 

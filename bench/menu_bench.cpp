@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "platform/Machine.h"
-#include "platform/PrivateProfile.h"
-#include "settings/ProfileStore.h"
-#include "settings/SettingsKeys.h"
-#include "setup/MsdosMenu.h"
+#include "core/dos/Machine.h"
+#include "core/profile/PrivateProfile.h"
+#include "core/settings/ProfileStore.h"
+#include "core/settings/SettingsKeys.h"
+#include "core/menus/MsdosMenu.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "platform/DosFiles.h"
-#include "platform/Machine.h"
-#include "platform/PrivateProfile.h"
+#include "core/dos/DosFiles.h"
+#include "core/dos/Machine.h"
+#include "core/profile/PrivateProfile.h"
 
 namespace {
 

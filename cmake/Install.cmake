@@ -4,7 +4,7 @@ include(GNUInstallDirs)
 
 # The 32 by 32 application icon, scaled to the theme's sizes at build time.
 set(BOOTDECK_ICON_SIZES 16 32 48 64 128 256)
-set(BOOTDECK_ICON_SOURCE ${PROJECT_SOURCE_DIR}/src/layouts/icons/application.xpm)
+set(BOOTDECK_ICON_SOURCE ${PROJECT_SOURCE_DIR}/src/gui/layouts/icons/application.xpm)
 set(BOOTDECK_ICON_DIR ${PROJECT_BINARY_DIR}/icons)
 
 add_executable(bootdeck_make_icons ${PROJECT_SOURCE_DIR}/packaging/make_icons.cpp)

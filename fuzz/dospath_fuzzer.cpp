@@ -27,9 +27,9 @@
 #include <map>
 #include <string>
 
-#include "platform/DosError.h"
-#include "platform/DosPath.h"
-#include "platform/Machine.h"
+#include "core/dos/DosError.h"
+#include "core/dos/DosPath.h"
+#include "core/dos/Machine.h"
 
 namespace {
 

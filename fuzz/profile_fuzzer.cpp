@@ -24,9 +24,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/IniText.h"
-#include "platform/Machine.h"
-#include "platform/PrivateProfile.h"
+#include "core/profile/IniText.h"
+#include "core/dos/Machine.h"
+#include "core/profile/PrivateProfile.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QWindow>
 #include <cstdlib>
 
-#include "layouts/ClassicLook.h"
-#include "mainwindow/MainWindow.h"
-#include "platform/HostSystem.h"
-#include "platform/QtUserInterface.h"
-#include "platform/TerminationSignals.h"
+#include "gui/layouts/ClassicLook.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "core/system/HostSystem.h"
+#include "gui/controls/QtUserInterface.h"
+#include "core/system/TerminationSignals.h"
 
 // Bootdeck takes no command-line arguments: the machine directory and the restart command
 // come from the environment (see the README).

@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "layouts/Icons.h"
+#include "gui/layouts/Icons.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/DosError.h"
+#include "core/dos/DosError.h"
 
 namespace bootdeck::testing {
 

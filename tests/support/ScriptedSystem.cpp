@@ -1,6 +1,6 @@
 #include "support/ScriptedSystem.h"
 
-#include "platform/DosError.h"
+#include "core/dos/DosError.h"
 
 namespace bootdeck::testing {
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "platform/SystemServices.h"
+#include "core/system/SystemServices.h"
 
 namespace bootdeck::testing {
 

@@ -6,7 +6,7 @@
 #include <deque>
 #include <functional>
 
-#include "platform/UserInterface.h"
+#include "core/system/UserInterface.h"
 
 namespace bootdeck::testing {
 

@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "platform/DosFiles.h"
-#include "platform/Machine.h"
-#include "platform/Platform.h"
-#include "platform/PrivateProfile.h"
+#include "core/dos/DosFiles.h"
+#include "core/dos/Machine.h"
+#include "core/system/Platform.h"
+#include "core/profile/PrivateProfile.h"
 #include "support/ScriptedSystem.h"
 #include "support/ScriptedUserInterface.h"
 

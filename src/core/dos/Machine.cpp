@@ -1,0 +1,116 @@
+#include "core/dos/Machine.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "core/dos/DosError.h"
+#include "core/dos/HostNames.h"
+
+namespace bootdeck {
+
+namespace {
+
+// A dosdevices entry is a drive when it is a symlink (even a dangling one: a drive that is
+// not ready) or a directory.
+bool IsDeviceEntry(const QString& hostPath) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(hostPath).constData(), &st) != 0) return false;
+  return S_ISLNK(st.st_mode) || S_ISDIR(st.st_mode);
+}
+
+// Compared before any case mapping: some non-ASCII letters upper-case to ASCII ones.
+bool IsAsciiLetter(QChar c) {
+  return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+         (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+}
+
+}  // namespace
+
+Machine::Machine(QString directory)
+    : directory_(QDir::cleanPath(QFileInfo(directory).absoluteFilePath())) {
+  QDir().mkpath(directory_ + QStringLiteral("/dosdevices"));
+  EnsureDriveC();
+}
+
+QString Machine::DefaultDirectory() {
+  const QString prefix = qEnvironmentVariable("BOOTDECK_PREFIX");
+  if (!prefix.isEmpty()) return prefix;
+  const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+  if (!dataHome.isEmpty()) return dataHome + QStringLiteral("/bootdeck");
+  return QDir::homePath() + QStringLiteral("/.local/share/bootdeck");
+}
+
+QList<QChar> Machine::DriveLetters() const {
+  QList<QChar> letters;
+  const QString devices = directory_ + QStringLiteral("/dosdevices");
+  DIR* dir = ::opendir(QFile::encodeName(devices).constData());
+  if (dir == nullptr) return letters;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QString name = DecodeHostName(entry->d_name);
+    if (name.size() != 2 || name.at(1) != QLatin1Char(':') || !IsAsciiLetter(name.at(0))) {
+      continue;  // Wine keeps other devices here too ("c::", "com1")
+    }
+    const QChar letter = name.at(0).toUpper();
+    if (!letters.contains(letter) && IsDeviceEntry(devices + QLatin1Char('/') + name)) {
+      letters.append(letter);
+    }
+  }
+  ::closedir(dir);
+  std::sort(letters.begin(), letters.end());
+  return letters;
+}
+
+QString Machine::DeviceEntry(QChar letter) const {
+  if (!IsAsciiLetter(letter)) return {};
+  const QString devices = directory_ + QStringLiteral("/dosdevices/");
+  for (const QChar spelling : {letter.toLower(), letter.toUpper()}) {
+    const QString entry = devices + spelling + QLatin1Char(':');
+    if (IsDeviceEntry(entry)) return entry;
+  }
+  return {};
+}
+
+const Drive* Machine::DriveFor(QChar letter) const {
+  const QString entry = DeviceEntry(letter);
+  if (entry.isEmpty()) return nullptr;
+  auto& drive = drives_[entry];
+  if (!drive) drive = std::make_unique<HostDirectoryDrive>(letter.toUpper(), entry);
+  return drive.get();
+}
+
+QString Machine::HostPath(const QString& dosPath) const {
+  return HostPath(DosPath::Parse(dosPath));
+}
+
+QString Machine::HostPath(const DosPath& dosPath) const {
+  const Drive* drive = DriveFor(dosPath.drive);
+  if (drive == nullptr) throw DosError{DosErrorNumber::kDeviceUnavailable};
+  if (!drive->IsReady()) throw DosError{DosErrorNumber::kDiskNotReady};
+  return drive->HostPath(dosPath.components);
+}
+
+void Machine::EnsureDriveC() const {
+  const QString ownDrive = directory_ + QStringLiteral("/drive_c");
+  if (DeviceEntry(QLatin1Char('C')).isEmpty()) {
+    QDir().mkpath(ownDrive);
+    const QString entry = directory_ + QStringLiteral("/dosdevices/c:");
+    if (::symlink("../drive_c", QFile::encodeName(entry).constData()) != 0) return;
+  }
+  // The machine's own drive C gets the Windows folders, where the settings file lives; a
+  // drive the user mapped elsewhere is left as it is.
+  const QString real = QFileInfo(DeviceEntry(QLatin1Char('C'))).canonicalFilePath();
+  if (real.isEmpty() || real != QFileInfo(ownDrive).canonicalFilePath()) return;
+  try {
+    QDir().mkpath(HostPath(SystemDirectory()));
+  } catch (const DosError&) {
+    // The machine stays usable; the first file service on drive C reports the problem.
+  }
+}
+
+}  // namespace bootdeck

@@ -1,0 +1,215 @@
+#include "core/dos/TextFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+
+#include "core/dos/DosError.h"
+
+namespace bootdeck {
+
+namespace {
+
+using namespace DosErrorNumber;
+
+// Files are read and written in chunks of this size: a 10 MB file takes a few hundred
+// system calls, and no line costs an allocation of its own beyond its text.
+constexpr qsizetype kChunkSize = 64 * 1024;
+
+// Opens the host file with open(2), so that the exact errno decides the DOS error.
+int OpenHostFile(const QString& hostPath, int flags) {
+  const int fd = ::open(QFile::encodeName(hostPath).constData(), flags | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    const int error = errno;
+    throw DosError(DosErrorForHostPath(error, hostPath), hostPath, error);
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    throw DosError{kPathFileAccessError};
+  }
+  return fd;
+}
+
+int WriteErrorNumber(int hostErrno) {
+  return hostErrno == ENOSPC || hostErrno == EDQUOT ? kDiskFull : kDeviceIoError;
+}
+
+}  // namespace
+
+TextFileWriter::TextFileWriter() = default;
+
+TextFileWriter::~TextFileWriter() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void TextFileWriter::Open(const Machine& machine, const QString& dosPath) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  buffer_.clear();
+  failed_ = false;
+  const QString host = machine.HostPath(dosPath);
+  // A file without write permission is read-only to DOS, also where the host would let
+  // us truncate it (as root).
+  struct stat st {};
+  if (::stat(QFile::encodeName(host).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+      (st.st_mode & 0222) == 0) {
+    throw DosError{kPathFileAccessError};
+  }
+  fd_ = OpenHostFile(host, O_WRONLY | O_CREAT | O_TRUNC);
+  buffer_.reserve(kChunkSize + 1024);
+}
+
+void TextFileWriter::WriteLine(QByteArrayView bytes) {
+  if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
+  buffer_.append(bytes);
+  buffer_.append("\r\n", 2);
+  if (buffer_.size() >= kChunkSize) Flush();
+}
+
+void TextFileWriter::WriteLine(QStringView text) {
+  if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
+  const qsizetype start = buffer_.size();
+  buffer_.resize(start + text.size() + 2);
+  char* out = buffer_.data() + start;
+  for (const QChar c : text) *out++ = c.unicode() < 256 ? static_cast<char>(c.unicode()) : '?';
+  *out++ = '\r';
+  *out = '\n';
+  if (buffer_.size() >= kChunkSize) Flush();
+}
+
+// Writes out the buffered lines. A failure is reported once: the error handler that closes
+// the file afterwards hears nothing more.
+void TextFileWriter::Flush() {
+  qsizetype written = 0;
+  while (written < buffer_.size()) {
+    const ssize_t n =
+        ::write(fd_, buffer_.constData() + written, static_cast<size_t>(buffer_.size() - written));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = WriteErrorNumber(n < 0 ? errno : ENOSPC);
+      buffer_.resize(0);  // keeps the storage for the next lines
+      failed_ = true;
+      throw DosError{error};
+    }
+    written += n;
+  }
+  buffer_.resize(0);  // keeps the storage for the next lines
+}
+
+void TextFileWriter::Close() {
+  if (fd_ < 0) return;
+  // The last lines are still in the buffer: a failure to write them is reported here, and
+  // the file is closed either way, so a second Close does nothing.
+  int error = 0;
+  if (!failed_) {
+    try {
+      Flush();
+    } catch (const DosError& failure) {
+      error = failure.number;
+    }
+  }
+  ::close(fd_);
+  fd_ = -1;
+  if (error != 0) throw DosError{error};
+}
+
+bool TextFileWriter::IsOpen() const {
+  return fd_ >= 0;
+}
+
+TextFileReader::TextFileReader() = default;
+
+TextFileReader::~TextFileReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void TextFileReader::Open(const Machine& machine, const QString& dosPath) {
+  Close();
+  fd_ = OpenHostFile(machine.HostPath(dosPath), O_RDONLY);
+}
+
+bool TextFileReader::Fill() {
+  if (endOfFile_) return false;
+  // Keep only the unread rest, then read the next chunk behind it.
+  buffer_.remove(0, position_);
+  position_ = 0;
+  const qsizetype kept = buffer_.size();
+  buffer_.resize(kept + kChunkSize);
+  ssize_t n;
+  do {
+    n = ::read(fd_, buffer_.data() + kept, static_cast<size_t>(kChunkSize));
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) {
+    buffer_.resize(kept);
+    throw DosError{kDeviceIoError};
+  }
+  buffer_.resize(kept + n);
+  if (n == 0) endOfFile_ = true;
+  return n > 0;
+}
+
+bool TextFileReader::AtEnd() const {
+  if (fd_ < 0) return true;
+  if (position_ < buffer_.size()) return false;
+  // Whether more follows is known only by reading on.
+  auto* self = const_cast<TextFileReader*>(this);
+  try {
+    return !self->Fill();
+  } catch (const DosError&) {
+    return false;  // the next ReadLine reports the error
+  }
+}
+
+QString TextFileReader::ReadLine() {
+  if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
+  if (AtEnd()) throw DosError{kInputPastEndOfFile};
+  const QByteArrayView line = NextLine();
+  return QString::fromLatin1(line.data(), line.size());
+}
+
+void TextFileReader::CopyLinesTo(TextFileWriter& target) {
+  if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
+  while (!AtEnd()) target.WriteLine(NextLine());
+}
+
+QByteArrayView TextFileReader::NextLine() {
+  qsizetype searched = position_;
+  qsizetype end = -1;
+  for (;;) {
+    const char* start = buffer_.constData() + searched;
+    const void* newline = std::memchr(start, '\n', static_cast<size_t>(buffer_.size() - searched));
+    if (newline != nullptr) {
+      end = static_cast<const char*>(newline) - buffer_.constData();
+      break;
+    }
+    searched = buffer_.size() - position_;  // offsets move when Fill drops the read part
+    if (!Fill()) break;
+    searched += position_;
+  }
+  // Without a line feed this is the last line, without an ending.
+  const qsizetype next = end >= 0 ? end + 1 : buffer_.size();
+  qsizetype length = (end >= 0 ? end : buffer_.size()) - position_;
+  if (length > 0 && buffer_.at(position_ + length - 1) == '\r') --length;
+  const QByteArrayView line(buffer_.constData() + position_, length);
+  position_ = next;
+  return line;
+}
+
+void TextFileReader::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  buffer_.clear();
+  position_ = 0;
+  endOfFile_ = false;
+}
+
+bool TextFileReader::IsOpen() const {
+  return fd_ >= 0;
+}
+
+}  // namespace bootdeck

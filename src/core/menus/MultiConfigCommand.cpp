@@ -1,0 +1,71 @@
+#include "core/menus/MultiConfigCommand.h"
+
+#include <utility>
+
+#include "core/settings/SettingsKeys.h"
+#include "core/menus/MsdosMenu.h"
+#include "core/menus/NwdosMenu.h"
+
+namespace bootdeck {
+
+namespace {
+
+const QString kMsdos = QStringLiteral("MSDOS");
+const QString kNwdos = QStringLiteral("NWDOS");
+const QChar kLineFeed(10);
+
+}  // namespace
+
+void RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& selection,
+                           ProfileStore& profile, const Machine& machine, UserInterface& ui,
+                           SystemServices& system) {
+  QString outputDirectory;
+  if (profile.ReadProfileString(settings::kPreferences, settings::kDefaultPath,
+                                settings::kDefaultPathDefault, outputDirectory,
+                                settings::kPathMaxLength) == 0) {
+    ui.MsgBox(QStringLiteral("Could not get : ") + settings::kPreferences + QLatin1Char(':') +
+              settings::kDefaultPath);
+    return;
+  }
+  if (!outputDirectory.endsWith(QLatin1Char('\\'))) outputDirectory += QLatin1Char('\\');
+
+  bool built = false;
+  if (dos.osName == kMsdos) {
+    built = BuildMsdosMenu(outputDirectory, selection, profile, machine, ui);
+  } else if (dos.osName == kNwdos) {
+    built = BuildNwdosMenu(outputDirectory, selection, profile, machine, ui);
+  } else {
+    ui.MsgBox(QStringLiteral("Unknown Operating System: ") + dos.osName);
+    return;
+  }
+  if (!built) return;  // the generator has reported its error
+
+  AssignMultiConfigPreset(settings::kMultiConfigPreset, outputDirectory + kGeneratedAutoexecName,
+                          outputDirectory + kGeneratedConfigName, profile, ui, system);
+  ui.MsgBox(QStringLiteral("An ") + dos.osName +
+                QStringLiteral(" Multi-Configuration has been built") + kLineFeed +
+                QStringLiteral("and assigned to the 'DOS MultiConfig' Preset") + kLineFeed +
+                QStringLiteral("Button."),
+            MsgBoxFlag::kInformation, kSetupTitle);
+}
+
+void AssignMultiConfigPreset(int16_t presetNumber, const QString& autoexecPath,
+                             const QString& configPath, ProfileStore& profile, UserInterface& ui,
+                             SystemServices& system) {
+  const QString section = settings::PresetSection(presetNumber);
+  const std::pair<QString, QString> entries[] = {
+      {settings::kLabel, settings::kMultiConfigLabel},
+      {settings::kAutoexec, autoexecPath},
+      {settings::kConfig, configPath},
+      {settings::kDescription, settings::kMultiConfigDescriptionPrefix + system.CurrentDate()},
+  };
+  for (const auto& [key, value] : entries) {
+    if (profile.WriteProfileEntry(section, key, value) == 0) {
+      ui.MsgBox(QStringLiteral("Could not write profile string: ") + section + QLatin1Char(':') +
+                key);
+      return;
+    }
+  }
+}
+
+}  // namespace bootdeck

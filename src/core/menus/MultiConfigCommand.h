@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include "core/system/SystemServices.h"
+#include "core/menus/PresetFiles.h"
+
+namespace bootdeck {
+
+// The DOS kind and major version that the main window detected.
+struct DosInfo {
+  QString osName = QStringLiteral("MSDOS");
+  int16_t dosVersion = 0;
+};
+
+// The DOS MultiConfig command: builds the menu for the detected DOS into the DefaultPath
+// directory and assigns the pair to preset 11.
+void RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& selection,
+                           ProfileStore& profile, const Machine& machine, UserInterface& ui,
+                           SystemServices& system);
+
+// Writes Label, Autoexec, Config and Description of [Button n], stopping at a failed write
+// with its message.
+void AssignMultiConfigPreset(int16_t presetNumber, const QString& autoexecPath,
+                             const QString& configPath, ProfileStore& profile, UserInterface& ui,
+                             SystemServices& system);
+
+}  // namespace bootdeck

@@ -1,0 +1,76 @@
+#include "core/menus/PresetFiles.h"
+
+#include "core/dos/DosError.h"
+#include "core/settings/SettingsKeys.h"
+
+namespace bootdeck {
+
+bool PresetFields::IsDefined() const {
+  return autoexec.toUpper() != settings::kNotDefined.toUpper();
+}
+
+bool PresetFields::NamesNoFile(const QString& path) {
+  return path.toUpper() == settings::kNoFile.toUpper();
+}
+
+void GeneratorFiles::ReportGeneratorError(int e, const QString& configPath) {
+  QString text;
+  switch (e) {
+    case DosErrorNumber::kFileNotFound:
+      text = MissingConfigMessage(configPath);
+      break;
+    case DosErrorNumber::kDeviceUnavailable:
+      text = QStringLiteral("Error!  Cannot access path for output file.");
+      break;
+    case DosErrorNumber::kPathNotFound:
+      text = QStringLiteral(
+          "Error!  Invalid path for output file.  Select path from the Drive / Path box.");
+      break;
+    default:
+      // The number as BASIC's Str$ gives it: with a leading blank for the sign.
+      text = QStringLiteral("Error # ") + QLatin1Char(' ') + QString::number(e) +
+             QStringLiteral(".  ") + ErrorDescription(e);
+      break;
+  }
+  ui_.MsgBox(text, MsgBoxFlag::kStop, kSetupTitle);
+  CloseAll();
+}
+
+QString GeneratorFiles::MissingConfigMessage(const QString& configPath) {
+  return QStringLiteral("Error!  Unable to locate file ") + configPath +
+         QStringLiteral(".  Processing of this file has been skipped.");
+}
+
+void GeneratorFiles::CloseAll() {
+  // A close that fails (a last flush onto a full disk) has already lost its data; the
+  // error that brought us here is the one the user sees, so the others are dropped.
+  auto closeQuietly = [](auto& file) {
+    try {
+      if (file.IsOpen()) file.Close();
+    } catch (const DosError&) {
+    }
+  };
+  closeQuietly(input);
+  closeQuietly(file1);
+  closeQuietly(file2);
+}
+
+GeneratorFiles::~GeneratorFiles() {
+  CloseAll();
+}
+
+PresetFields ReadPresetFiles(ProfileStore& profile, int16_t presetNumber) {
+  const QString section = settings::PresetSection(presetNumber);
+  // A refused read leaves its value untouched: start from "not defined" so that a preset
+  // is never taken for defined on values that were not read.
+  PresetFields fields{settings::kNotDefined, settings::kNotDefined, settings::kNotDefined};
+  profile.ReadProfileString(section, settings::kAutoexec, settings::kNotDefined, fields.autoexec,
+                            settings::kPathMaxLength);
+  profile.ReadProfileString(section, settings::kConfig, settings::kNotDefined, fields.config,
+                            settings::kPathMaxLength);
+  profile.ReadProfileString(section, settings::kDescription, settings::kNotDefined,
+                            fields.description, settings::kGeneratorDescriptionMaxLength);
+  return fields;
+}
+
+}  // namespace bootdeck

@@ -1,0 +1,152 @@
+#include "core/system/CommandLine.h"
+
+#include <QFileInfo>
+
+#include "core/dos/DosError.h"
+#include "core/dos/Machine.h"
+
+namespace bootdeck {
+
+namespace {
+
+bool IsBlank(QChar c) {
+  return c == u' ' || c == u'\t' || c == u'\n';
+}
+
+// Inside double quotes a backslash keeps its meaning only before these, as in the shell.
+bool EscapableInDoubleQuotes(QChar c) {
+  return c == u'"' || c == u'\\' || c == u'$' || c == u'`' || c == u'\n';
+}
+
+bool IsAsciiLetter(QChar c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool IsAsciiLetterOrDigit(QChar c) {
+  return IsAsciiLetter(c) || (c >= u'0' && c <= u'9');
+}
+
+bool IsExecutableFile(const QString& path) {
+  const QFileInfo info(path);
+  return info.isFile() && info.isExecutable();
+}
+
+// A DOS path names its drive ("C:...") or separates with "\"; a host path never needs either.
+bool LooksLikeDosPath(const QString& name) {
+  if (name.contains(u'\\')) return true;
+  return name.size() >= 2 && name.at(1) == u':' && IsAsciiLetter(name.at(0));
+}
+
+QString SearchPath(const QString& name) {
+  const QString path = qEnvironmentVariable("PATH", QStringLiteral("/usr/local/bin:/usr/bin:/bin"));
+  // An empty entry would mean the current directory; that is never where an editor is meant
+  // to come from.
+  for (const QString& directory : path.split(u':', Qt::SkipEmptyParts)) {
+    const QString candidate = directory + u'/' + name;
+    if (IsExecutableFile(candidate)) return QFileInfo(candidate).absoluteFilePath();
+  }
+  return {};
+}
+
+// The desktop's own text editor for the Windows default "NotePad.Exe".
+QStringList DesktopTextEditor() {
+  const QString visual = qEnvironmentVariable("VISUAL");
+  if (const auto words = SplitCommand(visual); words && !words->isEmpty()) {
+    const QString& program = words->first();
+    const QString found = program.contains(u'/') ? (IsExecutableFile(program) ? program : QString())
+                                                 : SearchPath(program);
+    if (!found.isEmpty()) return QStringList{found} + words->mid(1);
+  }
+  static const char* const kEditors[] = {
+      "gnome-text-editor", "gedit",      "kate",  "kwrite", "mousepad", "pluma", "xed",
+      "leafpad",           "featherpad", "geany",
+  };
+  for (const char* editor : kEditors) {
+    const QString found = SearchPath(QString::fromLatin1(editor));
+    if (!found.isEmpty()) return {found};
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<QStringList> SplitCommand(const QString& command) {
+  QStringList words;
+  QString word;
+  bool inWord = false;  // also true for a word that is only an empty pair of quotes
+  const qsizetype size = command.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    const QChar c = command.at(i);
+    if (IsBlank(c)) {
+      if (inWord) words.append(word);
+      word.clear();
+      inWord = false;
+    } else if (c == u'\'') {
+      const qsizetype close = command.indexOf(u'\'', i + 1);
+      if (close < 0) return std::nullopt;
+      word += command.mid(i + 1, close - i - 1);
+      inWord = true;
+      i = close;
+    } else if (c == u'"') {
+      inWord = true;
+      for (++i;; ++i) {
+        if (i >= size) return std::nullopt;
+        const QChar d = command.at(i);
+        if (d == u'"') break;
+        if (d == u'\\' && i + 1 < size && EscapableInDoubleQuotes(command.at(i + 1))) {
+          ++i;
+          if (command.at(i) != u'\n') word += command.at(i);
+        } else {
+          word += d;
+        }
+      }
+    } else if (c == u'\\') {
+      if (i + 1 >= size || IsAsciiLetterOrDigit(command.at(i + 1))) {
+        // A trailing backslash, or one inside a DOS path: literal.
+        word += c;
+        inWord = true;
+      } else if (command.at(i + 1) == u'\n') {
+        ++i;  // a continued line
+      } else {
+        word += command.at(++i);
+        inWord = true;
+      }
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words.append(word);
+  return words;
+}
+
+QStringList FindProgramCommand(const QString& name, const Machine* machine) {
+  if (name.isEmpty()) return {};
+  if (name.contains(u'/')) {
+    if (QFileInfo(name).isFile()) return {name};
+    return {};
+  }
+  if (LooksLikeDosPath(name)) {
+    if (machine == nullptr) return {};
+    QString host;
+    try {
+      host = machine->HostPath(name);
+    } catch (const DosError&) {
+      return {};  // a program on a drive the machine does not have is simply not there
+    }
+    if (!host.isEmpty() && QFileInfo(host).isFile()) return {host};
+    return {};
+  }
+  if (const QString found = SearchPath(name); !found.isEmpty()) return {found};
+  if (name.compare(QStringLiteral("NotePad.Exe"), Qt::CaseInsensitive) == 0) {
+    return DesktopTextEditor();
+  }
+  return {};
+}
+
+QString FindProgram(const QString& name, const Machine* machine) {
+  const QStringList command = FindProgramCommand(name, machine);
+  return command.isEmpty() ? QString() : command.first();
+}
+
+}  // namespace bootdeck

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/dos/DosFiles.h"
+#include "core/dos/Machine.h"
+#include "core/profile/PrivateProfile.h"
+#include "core/system/SystemServices.h"
+#include "core/system/UserInterface.h"
+
+namespace bootdeck {
+
+// Every platform service the windows use, handed to them in one piece.
+struct Platform {
+  const Machine& machine;
+  const DosFiles& files;
+  const PrivateProfile& profile;
+  UserInterface& ui;
+  SystemServices& system;
+};
+
+}  // namespace bootdeck

@@ -1,0 +1,113 @@
+#include "gui/controls/FileListBox.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "core/dos/DosError.h"
+#include "gui/controls/FileNameDelegate.h"
+#include "core/dos/ListDirectory.h"
+
+namespace bootdeck {
+
+FileListBox::FileListBox(const DosFiles& files, QWidget* parent)
+    : QListWidget(parent), files_(files), path_(QStringLiteral("C:\\")) {
+  setItemDelegate(new FileNameDelegate(this));
+  setAccessibleName(QStringLiteral("Files"));
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(this, &QAbstractItemView::doubleClicked, this, &FileListBox::fileDoubleClicked);
+  refresh();
+}
+
+QString FileListBox::path() const {
+  return path_;
+}
+
+void FileListBox::setPath(const QString& path) {
+  const QString resolved = ResolveListDirectory(files_, path);
+  QStringList files = files_.Files(resolved);
+  const QString selected = resolved == path_ ? fileName() : QString();
+  path_ = resolved;
+  directoryFiles_ = std::move(files);
+  showNames(matching(), selected);
+}
+
+QString FileListBox::pattern() const {
+  return pattern_.Text();
+}
+
+// A new pattern needs no new look at the disk: it picks among the names already read.
+void FileListBox::setPattern(const QString& patternList) {
+  pattern_ = WildcardPattern(patternList);
+  showNames(matching(), fileName());
+}
+
+QString FileListBox::fileName() const {
+  const QList<QListWidgetItem*> selected = selectedItems();
+  return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+void FileListBox::refresh() {
+  const QString selected = fileName();
+  try {
+    directoryFiles_ = files_.Files(path_);
+  } catch (const DosError&) {
+    directoryFiles_.clear();
+  }
+  showNames(matching(), selected);
+}
+
+void FileListBox::mousePressEvent(QMouseEvent* event) {
+  QListWidget::mousePressEvent(event);
+  // Events reach an item view through its viewport, in the viewport's coordinates.
+  const QPoint viewportPos = event->position().toPoint();
+  if (event->button() == Qt::LeftButton && itemAt(viewportPos) != nullptr &&
+      !fileName().isEmpty()) {
+    emit fileClicked();
+  }
+  emit mouseButtonDown(event->button(), viewport()->mapTo(this, viewportPos));
+}
+
+void FileListBox::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !fileName().isEmpty()) {
+    event->accept();
+    emit fileDoubleClicked();
+    return;
+  }
+  const QString before = fileName();
+  QListWidget::keyPressEvent(event);
+  const QString after = fileName();
+  if (after != before && !after.isEmpty()) emit fileClicked();
+}
+
+QStringList FileListBox::matching() const {
+  QStringList names;
+  for (const QString& name : directoryFiles_) {
+    if (!name.startsWith(u'.') && pattern_.Matches(name)) names.append(name);
+  }
+  return names;  // in the order DosFiles::Files gives: sorted without regard to case
+}
+
+void FileListBox::showNames(const QStringList& names, const QString& selected) {
+  // The same names again (a refresh on activation, say): the items stay as they are, which
+  // spares sizing thousands of them anew.
+  bool same = count() == names.size();
+  for (int row = 0; same && row < count(); ++row) same = item(row)->text() == names.at(row);
+  if (same) {
+    const qsizetype kept = selected.isEmpty() ? -1 : names.indexOf(selected);
+    if (kept >= 0) {
+      setCurrentRow(static_cast<int>(kept));
+    } else {
+      clearSelection();
+    }
+    return;
+  }
+  setUpdatesEnabled(false);
+  clear();
+  addItems(names);
+  const qsizetype row = selected.isEmpty() ? -1 : names.indexOf(selected);
+  if (row >= 0) setCurrentRow(static_cast<int>(row));
+  setUpdatesEnabled(true);
+}
+
+}  // namespace bootdeck

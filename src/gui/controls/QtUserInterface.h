@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/system/UserInterface.h"
+
+namespace bootdeck {
+
+// Message and input boxes with QMessageBox and QInputDialog, QApplication::beep, exec().
+class QtUserInterface : public UserInterface {
+ public:
+  using UserInterface::MsgBox;
+  void Beep() override;
+  int MsgBox(const QString& text, int flags, const QString& title) override;
+  QString InputBox(const QString& prompt, const QString& title,
+                   const QString& defaultText) override;
+  void ShowModal(QDialog& form) override;
+
+  // From now on nobody answers: messages go to the standard error and every question is
+  // answered No (for a program asked to terminate, which must not wait for a user).
+  void StopAsking() { asking_ = false; }
+
+ private:
+  bool asking_ = true;
+};
+
+}  // namespace bootdeck

@@ -1,0 +1,147 @@
+#include "gui/layouts/MainWindowLayout.h"
+
+#include <QShortcut>
+
+#include "gui/layouts/ClassicLook.h"
+#include "gui/layouts/Icons.h"
+#include "gui/layouts/LayoutBuilder.h"
+
+namespace bootdeck {
+
+using layout::Add;
+using layout::AddButton;
+using layout::AddFrame;
+using layout::AddLabel;
+using layout::AddPanel;
+
+namespace {
+
+void BuildFileBrowser(MainWindowControls& c, QWidget* window, const DosFiles& files) {
+  c.Frame3D2 = AddFrame(window, "Frame3D2", "Configuration Files", {120, 120, 2775, 3015});
+  c.Frame3D1 = AddFrame(window, "Frame3D1", "List Files of Type", {120, 3240, 2775, 735});
+  c.Frame3D3 = AddFrame(window, "Frame3D3", "Drive / Path", {120, 4080, 2775, 2055});
+  c.File1 = Add<FileListBox>(c.Frame3D2, "File1", {120, 360, 2535, 2565}, files);
+  c.Filter = layout::AddTextBox(c.Frame3D1, "Filter", {120, 360, 2535, 285});
+  c.Dir1 = Add<DirListBox>(c.Frame3D3, "Dir1", {120, 360, 2535, 1155}, files);
+  c.Drive1 = Add<DriveListBox>(c.Frame3D3, "Drive1", {120, 1560, 2535, 315}, files);
+}
+
+void BuildPresetGroup(MainWindowControls& c, QWidget* window) {
+  c.Frame3D4 = AddFrame(window, "Frame3D4", "Presets", {3000, 120, 6135, 3015});
+  QWidget* group = c.Frame3D4;
+
+  struct Element {
+    const char* caption;
+    int left;
+    int top;
+    int width;
+  };
+  static constexpr Element kElements[12] = {
+      {"Ma&nual", 4080, 2160, 975},     {"Preset &1", 240, 360, 1815},
+      {"Preset &2", 240, 720, 1815},    {"Preset &3", 240, 1080, 1815},
+      {"Preset &4", 2160, 360, 1815},   {"Preset &5", 2160, 720, 1815},
+      {"Preset &6", 2160, 1080, 1815},  {"Preset &7", 4080, 360, 1815},
+      {"Preset &8", 4080, 720, 1815},   {"Preset &9", 4080, 1080, 1815},
+      {"Preset 1&0", 4080, 1440, 1815}, {"DOS &MultiConfig", 4080, 1800, 1815},
+  };
+  // The elements share their frame with other controls; the group, with the element
+  // numbers as ids, keeps exactly one of them selected.
+  c.Option3D1Group = new QButtonGroup(window);
+  c.Option3D1Group->setObjectName(QStringLiteral("Option3D1"));
+  for (int i = 0; i < 12; ++i) {
+    const Element& e = kElements[i];
+    c.Option3D1[i] =
+        layout::AddOption(group, QStringLiteral("Option3D1_%1").arg(i),
+                          QString::fromLatin1(e.caption), {e.left, e.top, e.width, 255});
+    c.Option3D1Group->addButton(c.Option3D1[i], i);
+  }
+  c.Option3D1[11]->hide();
+
+  c.AutoLabel = AddLabel(group, "AutoLabel", "Autoexec:", {120, 1440, 975, 255});
+  c.Autoexec = AddPanel(group, "Autoexec", QString(), {1080, 1440, 2895, 255});
+  c.ConfigLabel = AddLabel(group, "ConfigLabel", "Config:", {120, 1800, 735, 255});
+  c.Config = AddPanel(group, "Config", QString(), {1080, 1800, 2895, 255});
+  c.DescLabel = AddLabel(group, "DescLabel", "Descriptions", {120, 2160, 1215, 255});
+  c.Label = AddPanel(group, "Label", QString(), {1320, 2160, 1695, 255});
+  c.LabelEntry = layout::AddTextBox(group, "LabelEntry", {1320, 2160, 1815, 285});
+  c.LabelEntry->hide();
+  c.setBox = layout::AddCheck(group, "setBox", "Se&t", {3360, 2160, 615, 255});
+  c.Presets = Add<QComboBox>(group, "Presets", {120, 2520, 3855, 300});
+  QPalette grey = c.Presets->palette();
+  grey.setColor(QPalette::Base, kLightGrey);
+  grey.setColor(QPalette::Button, kLightGrey);
+  c.Presets->setPalette(grey);
+  c.DescriptionEntry = layout::AddTextBox(group, "DescriptionEntry", {120, 2520, 3615, 285});
+  c.DescriptionEntry->hide();
+}
+
+void BuildCommandButtons(MainWindowControls& c, QWidget* window) {
+  auto button = [window](const char* name, const char* caption, int left, int top) {
+    return AddButton(window, name, caption, {left, top, 1215, 375});
+  };
+  c.editButton = button("editButton", "&Edit", 3600, 3360);
+  c.saveAsButton = button("saveAsButton", "&Save &As", 3600, 3840);
+  c.deleteButton = button("deleteButton", "&Delete", 3600, 4320);
+  c.clearButton = button("clearButton", "C&lear", 5520, 3360);
+  c.setupButton = button("setupButton", "&Setup", 5520, 3840);
+  c.aboutButton = button("aboutButton", "A&bout", 5520, 4320);
+  c.useButton = button("useButton", "&Use", 7440, 3360);
+  c.exitButton = button("exitButton", "E&xit Win", 7440, 3840);
+  c.closeButton = button("closeButton", "&Close", 7440, 4320);
+  c.helpButton = button("helpButton", "&Help", 7440, 4920);
+  c.exitButton->hide();
+
+  // "&Save &As" marks two access keys; Qt takes only the first "&" (S, shared with Setup),
+  // so A is bound here.
+  c.saveAsShortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_A), c.saveAsButton);
+  QPushButton* saveAs = c.saveAsButton;
+  QObject::connect(c.saveAsShortcut, &QShortcut::activated, saveAs, [saveAs] {
+    if (saveAs->isVisible() && saveAs->isEnabled()) saveAs->animateClick();
+  });
+}
+
+void BuildBottomRow(MainWindowControls& c, QWidget* window) {
+  c.logoBox = AddPanel(window, "logoBox", "Bootdeck Version 3.0", {3600, 4800, 3135, 1335});
+  c.logoBox->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  c.logoBox->setFont(LogoFont());
+  QPalette dark = c.logoBox->palette();
+  dark.setColor(QPalette::WindowText, kDarkGrey);
+  c.logoBox->setPalette(dark);
+  c.Picture1 = layout::AddPicture(c.logoBox, "Picture1", ApplicationIcon(), {1200, 720, 495, 495});
+
+  c.Status = AddPanel(window, "Status", QString(), {120, 6240, 4455, 255});
+  c.Info = AddPanel(window, "Info", QString(), {4680, 6240, 4455, 255});
+  // The drag marker and its helper are plain labels and stay hidden.
+  c.Label1 = Add<QLabel>(window, "Label1", {1920, 480, 855, 255});
+  c.Label1->setText(QStringLiteral("Label1"));
+  c.Label1->hide();
+  c.Label2 = Add<QLabel>(window, "Label2", {2160, 720, 615, 255});
+  c.Label2->setText(QStringLiteral("Label2"));
+  c.Label2->hide();
+}
+
+}  // namespace
+
+MainWindowControls BuildMainWindowLayout(QWidget* window, const DosFiles& files) {
+  MainWindowControls c;
+  if (window->objectName().isEmpty()) window->setObjectName(QStringLiteral("Bootdeck"));
+  SetFixedWindow(window, 9270, 6660, QStringLiteral("Bootdeck"), QIcon(ApplicationIcon()),
+                 MinimizeButton::kYes);
+  BuildFileBrowser(c, window, files);
+  BuildPresetGroup(c, window);
+  BuildCommandButtons(c, window);
+  BuildBottomRow(c, window);
+
+  const auto& o = c.Option3D1;
+  layout::ChainTabOrder(
+      {o[1],         o[2],           o[3],           o[4],          o[5],
+       o[6],         o[7],           o[8],           o[9],          o[10],
+       o[11],        o[0],           c.setBox,       c.LabelEntry,  c.DescriptionEntry,
+       c.editButton, c.saveAsButton, c.deleteButton, c.clearButton, c.setupButton,
+       c.useButton,  c.closeButton,  c.exitButton,   c.helpButton,  c.aboutButton,
+       c.Filter,     c.Dir1,         c.Drive1,       c.File1,       c.Presets});
+  ApplyClassicLook(window);
+  return c;
+}
+
+}  // namespace bootdeck

@@ -1,0 +1,121 @@
+#include "gui/mainwindow/MainWindow.h"
+#include "core/dos/DosError.h"
+#include "core/settings/SettingsKeys.h"
+
+namespace bootdeck {
+
+namespace {
+
+// Everything after the first "." of a name, in upper case; the whole name without one.
+QString Extension(const QString& name) {
+  const qsizetype dot = name.indexOf(QLatin1Char('.'));
+  return (dot >= 0 ? name.mid(dot + 1) : name).toUpper();
+}
+
+}  // namespace
+
+// A drive of its own keeps the directory the list already shows on it: the drive's
+// current directory.
+void MainWindow::OnDriveChange(const QString& drive) {
+  if (c_.Dir1->path().left(1).compare(drive.left(1), Qt::CaseInsensitive) == 0) return;
+  try {
+    c_.Dir1->setPath(drive);
+  } catch (const DosError& error) {
+    ShowDirectoryFailure(error.number, drive);
+    try {
+      c_.Drive1->setDrive(c_.Dir1->path());  // back to the drive the directory list is on
+    } catch (const DosError&) {
+    }
+  }
+}
+
+void MainWindow::OnDirChange(const QString& path) {
+  try {
+    c_.File1->setPath(path);
+  } catch (const DosError& error) {
+    ShowDirectoryFailure(error.number, path);
+  }
+}
+
+void MainWindow::OnFilterChange(const QString& text) {
+  if (text.isEmpty()) {
+    c_.Filter->setText(QStringLiteral("*.*"));
+  } else if (!text.endsWith(QLatin1Char(';'))) {
+    c_.File1->setPattern(text);
+  }
+}
+
+void MainWindow::OnFileClick() {
+  c_.Status->setCaption(QStringLiteral(" ") + c_.File1->fileName() + QStringLiteral("  ") +
+                        FileInfoText(SelectedFilePath()));
+  SelectElement(settings::kManualPreset);
+}
+
+void MainWindow::OnFileDoubleClick() {
+  PatternAssignment();
+}
+
+bool MainWindow::AcceptanceCheck() {
+  const QString name = c_.File1->fileName().toUpper();
+  if (name == QStringLiteral("AUTOEXEC.BAT") || name == QStringLiteral("CONFIG.SYS")) {
+    platform_.ui.MsgBox(QStringLiteral("Sorry, you can't assign your current ") + name +
+                            QStringLiteral(" to a preset.  Use  SAVE AS  first, and then assign "
+                                           "the file you create."),
+                        MsgBoxFlag::kExclamation);
+    return false;
+  }
+  const QString extension = Extension(name);
+  if (extension == QStringLiteral("COM") || extension == QStringLiteral("EXE")) {
+    platform_.ui.MsgBox(QStringLiteral("Sorry, a file of type ") + extension +
+                            QStringLiteral(" is not a valid file type to use in a boot "
+                                           "configuration."),
+                        MsgBoxFlag::kExclamation);
+    return false;
+  }
+  return true;
+}
+
+// CONFIG.BAT goes to Autoexec by its extension, AUTOEXEC.SYS by its name: the tests run in
+// this order.
+void MainWindow::PatternAssignment() {
+  if (c_.File1->fileName().isEmpty() || !AcceptanceCheck()) return;
+  const QString name = c_.File1->fileName().toUpper();
+  const QString extension = Extension(name);
+  if (extension == QStringLiteral("BAT") || name.startsWith(QStringLiteral("AUTO"))) {
+    c_.Autoexec->setCaption(SelectedFilePath());
+  } else if (extension == QStringLiteral("SYS") || name.startsWith(QStringLiteral("CON"))) {
+    c_.Config->setCaption(SelectedFilePath());
+  }
+}
+
+// A direct drop on a field does not look at the name's pattern.
+void MainWindow::AssignToField(Panel3D* field) {
+  if (c_.File1->fileName().isEmpty() || !AcceptanceCheck()) return;
+  field->setCaption(SelectedFilePath());
+}
+
+QString MainWindow::SelectedFilePath() const {
+  QString path = c_.File1->path();
+  if (!path.endsWith(QLatin1Char('\\'))) path += QLatin1Char('\\');
+  return path + c_.File1->fileName();
+}
+
+QString MainWindow::FileInfoText(const QString& path) const {
+  try {
+    const qint64 length = platform_.files.FileLen(path);
+    const QDateTime changed = platform_.files.FileDateTime(path);
+    const QString text =
+        QString::number(length) + QStringLiteral(" bytes ") + platform_.system.GeneralDate(changed);
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first) == QLatin1Char(' ')) ++first;
+    return text.mid(first);
+  } catch (const DosError&) {
+    return QString();
+  }
+}
+
+void MainWindow::RefreshFileList() {
+  c_.File1->refresh();
+}
+
+}  // namespace bootdeck

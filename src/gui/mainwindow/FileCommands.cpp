@@ -1,0 +1,190 @@
+#include "gui/mainwindow/MainWindow.h"
+#include "core/dos/DosError.h"
+#include "core/settings/SettingsKeys.h"
+
+namespace bootdeck {
+
+namespace {
+
+const QString kConfirmTitle = QStringLiteral("Confirm");
+const QString kInvalidFileName = QStringLiteral("Please specify a valid file name.");
+
+// Characters that no DOS file name may hold: the path separators and the drive colon, the
+// wildcards, and the rest of the characters DOS refuses in a name. Refusing them before the
+// copy keeps an answer from reaching another directory or drive, or from making a host file
+// that DOS could never name.
+bool HoldsForbiddenCharacter(const QString& name) {
+  static const QString kForbidden = QStringLiteral("\\/:*?\"<>|+,;=[]");
+  for (const QChar c : name) {
+    if (c.unicode() < 0x20 || kForbidden.contains(c)) return true;
+  }
+  return false;
+}
+
+// An 8.3 name: a dot, at most 8 characters before the first one and at most 3 after it. The
+// part before the dot may not be empty, and ".." never names a file of this directory.
+bool IsValidSaveAsName(const QString& name) {
+  const qsizetype dot = name.indexOf(QLatin1Char('.'));
+  if (dot <= 0 || dot > 8 || name.size() - dot - 1 > 3) return false;
+  return !name.contains(QStringLiteral("..")) && !HoldsForbiddenCharacter(name);
+}
+
+QString WithoutLeadingBlanks(const QString& text) {
+  qsizetype first = 0;
+  while (first < text.size() && text.at(first) == QLatin1Char(' ')) ++first;
+  return text.mid(first);
+}
+
+}  // namespace
+
+void MainWindow::OnEdit() {
+  QString editor;
+  if (profile_.ReadProfileString(settings::kPreferences, settings::kEditor,
+                                 settings::kEditorDefault, editor, settings::kPathMaxLength) == 0) {
+    platform_.ui.MsgBox(QStringLiteral("Could not get : ") + settings::kPreferences +
+                        QLatin1Char(':') + settings::kEditor);
+    return;
+  }
+  const int16_t editorArgs = profile_.ReadProfileInt(settings::kPreferences, settings::kEditorArgs,
+                                                     settings::kEditorArgsDefault);
+  if (editorArgs == 0) {
+    platform_.ui.MsgBox(QStringLiteral("Could not get profile: ") + settings::kPreferences +
+                        QLatin1Char(':') + settings::kEditorArgs);
+    return;
+  }
+
+  // Each file goes to the editor as one argument of its own, whatever its name holds.
+  QStringList files;
+  if (currentPreset_ == settings::kManualPreset) {
+    if (!c_.File1->fileName().isEmpty()) files.append(SelectedFilePath());
+  } else {
+    int left = editorArgs;
+    const QString autoexec = c_.Autoexec->caption();
+    const QString config = c_.Config->caption();
+    if (!settings::IsPlaceholder(autoexec)) {
+      files.append(autoexec);
+      --left;
+    }
+    if (left > 0 && !settings::IsPlaceholder(config)) files.append(config);
+  }
+  if (files.isEmpty()) return;
+
+  try {
+    platform_.system.StartProgram(editor, files);
+  } catch (const DosError& error) {
+    if (error.number == DosErrorNumber::kFileNotFound) {
+      platform_.ui.MsgBox(QStringLiteral("Cannot locate your editor.  Check Setup and try again."));
+    } else {
+      platform_.ui.MsgBox(QStringLiteral("Error during Edit: ") + QString::number(error.number) +
+                          QStringLiteral(". Please report this error to the Author."));
+    }
+  }
+  RefreshFileList();
+  c_.Status->setCaption(QString());
+}
+
+void MainWindow::OnSaveAs() {
+  const QString name = c_.File1->fileName();
+  if (name.isEmpty()) return;
+
+  const qsizetype dot = name.indexOf(QLatin1Char('.'));
+  const QString defaultText = dot >= 0 ? name.left(dot + 1).toUpper() : QString();
+  const QString answer = platform_.ui.InputBox(
+      QStringLiteral("Enter a new file name for ") + name.toUpper() + QStringLiteral(".  ") +
+          lineFeed_ + lineFeed_ +
+          QStringLiteral("NOTE:  You may have to adjust the filter to see this new file."),
+      QStringLiteral("SaveAs"), defaultText);
+  if (answer.isEmpty() || answer == name) return;
+  if (!IsValidSaveAsName(answer)) {
+    platform_.ui.MsgBox(kInvalidFileName, MsgBoxFlag::kExclamation);
+    return;
+  }
+
+  QString target = c_.File1->path();
+  if (!target.endsWith(QLatin1Char('\\'))) target += QLatin1Char('\\');
+  target += answer;
+
+  const auto failed = [this](const DosError& error) {
+    platform_.ui.MsgBox(error.number == DosErrorNumber::kFileAlreadyOpen
+                            ? QStringLiteral("Cannot copy an open file. Close it and try again.")
+                            : kInvalidFileName,
+                        MsgBoxFlag::kExclamation);
+  };
+
+  qint64 length = 0;
+  try {
+    length = platform_.files.FileLen(target);
+  } catch (const DosError& error) {
+    if (error.number != DosErrorNumber::kFileNotFound) {
+      failed(error);
+      return;
+    }
+  }
+
+  // An existing file is never replaced unasked, whatever the Confirm preference says; Info
+  // shows what would be lost while the question is open.
+  if (length > 0) {
+    c_.Info->setCaption(QStringLiteral(" ") + WithoutLeadingBlanks(answer) + QStringLiteral("  ") +
+                        FileInfoText(target));
+    const int reply = platform_.ui.MsgBox(QStringLiteral("Overwrite ") + target + QLatin1Char('?'),
+                                          MsgBoxFlag::kConfirmQuestion, kConfirmTitle);
+    c_.Info->setCaption(QString());
+    if (reply != kAnswerYes) return;
+  }
+
+  try {
+    platform_.files.FileCopy(SelectedFilePath(), target);
+  } catch (const DosError& error) {
+    failed(error);
+    return;
+  }
+  RefreshFileList();
+}
+
+void MainWindow::OnDelete() {
+  if (currentPreset_ == settings::kManualPreset) {
+    // With no file selected the question would name no file: there is nothing to delete.
+    if (c_.File1->fileName().isEmpty()) return;
+    DeleteOneFile(SelectedFilePath());
+    return;
+  }
+  // The fields are used as they stand: a placeholder is offered too, and then not found.
+  const bool autoexecDeleted = DeleteOneFile(c_.Autoexec->caption());
+  const bool configDeleted = DeleteOneFile(c_.Config->caption());
+  if (autoexecDeleted && configDeleted) ClearOperation();
+}
+
+// True when the file is gone by this command.
+bool MainWindow::DeleteOneFile(const QString& path) {
+  if (confirm_ && platform_.ui.MsgBox(QStringLiteral("Delete ") + path + QLatin1Char('?'),
+                                      MsgBoxFlag::kConfirmQuestion, kConfirmTitle) != kAnswerYes) {
+    platform_.ui.MsgBox(path + QStringLiteral(" was not deleted."), MsgBoxFlag::kExclamation,
+                        kConfirmTitle);
+    return false;
+  }
+  bool deleted = true;
+  try {
+    platform_.files.Kill(path);
+  } catch (const DosError& error) {
+    deleted = false;
+    if (error.number == DosErrorNumber::kFileNotFound) {
+      platform_.ui.MsgBox(
+          QStringLiteral("Sorry, the file ") + path + QStringLiteral(" could not be found."),
+          MsgBoxFlag::kExclamation, kConfirmTitle);
+    } else {
+      platform_.ui.MsgBox(QStringLiteral("Error Deleting: ") + path + QStringLiteral(" : ") +
+                              QString::number(error.number) + QStringLiteral(" : ") +
+                              error.Description(),
+                          MsgBoxFlag::kExclamation, kConfirmTitle);
+    }
+  }
+  // Also after a failure: a file that vanished elsewhere leaves the list.
+  RefreshFileList();
+  return deleted;
+}
+
+void MainWindow::OnClear() {
+  ClearOperation();
+}
+
+}  // namespace bootdeck

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointer>
+#include <QSet>
+#include <QVector>
+#include <QWidget>
+#include <cstdint>
+
+#include "gui/layouts/MainWindowLayout.h"
+#include "core/system/Platform.h"
+#include "core/settings/ProfileStore.h"
+#include "core/menus/MultiConfigCommand.h"
+
+namespace bootdeck {
+
+enum class FileSelectMode { kDrag, kClick };
+
+// What the pointer shows while a file is dragged over a control.
+enum class DragFeedback { kNone, kFieldIcon, kCommandIcon, kFileIcon, kNoDrop };
+
+// The main window, form "Bootdeck": the program's working surface and its state. Its
+// handlers are split by concern over the files of this folder: startup and preferences,
+// preset slots, file browser, drag and drop, Use, file commands, help and Setup.
+class MainWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit MainWindow(const Platform& platform);
+
+  // The load step, from centring the window to the backup preset.
+  void Load();
+
+  const MainWindowControls& controls() const { return c_; }
+  ProfileStore& profile() { return profile_; }
+  int16_t currentPreset() const { return currentPreset_; }
+  bool confirm() const { return confirm_; }
+  bool autoExit() const { return autoExit_; }
+  FileSelectMode fileSelect() const { return fileSelect_; }
+  bool setMode() const { return setMode_; }
+  const DosInfo& dos() const { return dos_; }
+  QString lineFeed() const { return lineFeed_; }
+  bool dragging() const { return dragging_; }
+  // The drag icon or no-drop pointer shown now (kNone: the plain drag outline).
+  DragFeedback dragPointer() const { return noDrop_ ? DragFeedback::kNoDrop : dragIcon_; }
+  // The text of the main window's Help message.
+  static QString HelpText();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ConnectEvents();
+
+  // Startup and preferences (Startup.cpp).
+  void CentreOnScreen();
+  void LoadPreferences();
+  int16_t DetectOperatingSystem();
+  void UnloadStep();
+  void ShowDirectoryFailure(int dosError, const QString& path);
+
+  // Preset slots (PresetSlots.cpp).
+  void OnPresetButtonClick(int element);
+  void OnSetBoxClick();
+  void OnPresetListPick(int entry);
+  void SelectElement(int element);
+  void StorePreset(int16_t n);
+  void LoadButtonCaption(int16_t n);
+  QString PresetListDescription(int16_t n);
+  void LoadPreset(int16_t n);
+  bool CheckPresetFile(const QString& path);
+  void FillPresetList();
+  void SyncPresetList();
+  bool ListShowsCurrentPreset();
+  void UpdatePresetListEntry();
+  void SelectStartupPreset();
+  void MakeBackupPreset(int16_t n);
+  void ClearOperation();
+
+  // File browser (FileBrowser.cpp).
+  void OnDriveChange(const QString& drive);
+  void OnDirChange(const QString& path);
+  void OnFilterChange(const QString& text);
+  void OnFileClick();
+  void OnFileDoubleClick();
+  bool AcceptanceCheck();
+  void PatternAssignment();
+  void AssignToField(Panel3D* field);
+  QString SelectedFilePath() const;
+  QString FileInfoText(const QString& path) const;
+  void RefreshFileList();
+
+  // Drag and drop (DragAndDrop.cpp).
+  void OnFileMouseDown(Qt::MouseButton button, const QPoint& pos);
+  void StartDrag(const QPoint& pos);
+  void DragMovedTo(const QPoint& globalPos);
+  void DropAt(const QPoint& globalPos);
+  void EndDrag();
+  QWidget* DragTargetAt(const QPoint& globalPos) const;
+  void DragEnter(QWidget* target);
+  void DragLeave(QWidget* target);
+  DragFeedback FeedbackFor(const QWidget* target) const;
+  bool IsPresetButton(const QWidget* widget) const;
+  void ShowDragPointer();
+
+  // Use, Exit Win, Close (UseCommand.cpp).
+  void OnUse();
+  bool CheckUsable(const QString& path, bool& usable);
+  bool UseFailed(int dosError, const QString& path);
+  bool CopyOverLiveFile(const QString& source, const QString& target);
+  void OnExitWin();
+  void RequestRestart();
+
+  // Edit, Save As, Delete, Clear (FileCommands.cpp).
+  void OnEdit();
+  void OnSaveAs();
+  void OnDelete();
+  bool DeleteOneFile(const QString& path);
+  void OnClear();
+
+  // Help, About (HelpText.cpp) and the Setup command (SetupCommand.cpp).
+  void OnHelp();
+  void OnAbout();
+  void OnSetup();
+
+  const Platform& platform_;
+  ProfileStore profile_;
+  MainWindowControls c_;
+  DosInfo dos_;
+
+  // Preferences and state owned by the startup step.
+  bool confirm_ = false;
+  bool autoExit_ = false;
+  FileSelectMode fileSelect_ = FileSelectMode::kClick;
+  QString lineFeed_;
+  int16_t currentPreset_ = 0;
+
+  // Preset slots.
+  bool setMode_ = false;
+  QVector<int16_t> presetMap_;
+
+  // The drag in progress, if any.
+  bool dragging_ = false;
+  QPointer<QWidget> dragTarget_;
+  DragFeedback dragIcon_ = DragFeedback::kNone;
+  bool noDrop_ = false;
+  QSet<QWidget*> controlSet_;  // the named controls, to find the one under the pointer
+
+  bool unloaded_ = false;
+};
+
+}  // namespace bootdeck

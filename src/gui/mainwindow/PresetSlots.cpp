@@ -1,0 +1,256 @@
+#include "gui/mainwindow/MainWindow.h"
+#include "core/dos/DosError.h"
+#include "core/settings/SettingsKeys.h"
+
+namespace bootdeck {
+
+using namespace settings;
+
+namespace {
+
+bool IsDeletedDescription(const QString& text) {
+  return text.toUpper() == QStringLiteral("(DELETED)");
+}
+
+}  // namespace
+
+void MainWindow::OnPresetButtonClick(int element) {
+  currentPreset_ = static_cast<int16_t>(element);
+  if (element == kManualPreset) return;
+
+  if (c_.setBox->isChecked()) {
+    c_.setBox->setChecked(false);  // leaves Set mode, taking up the typed label
+    if (element == kMultiConfigPreset) {
+      platform_.ui.MsgBox(QStringLiteral("Sorry, this button is reserved."), MsgBoxFlag::kStop);
+      SelectElement(kManualPreset);
+      return;
+    }
+    StorePreset(currentPreset_);
+    LoadButtonCaption(currentPreset_);
+    UpdatePresetListEntry();
+    return;
+  }
+
+  LoadPreset(currentPreset_);
+  if (!ListShowsCurrentPreset()) SyncPresetList();
+}
+
+void MainWindow::OnSetBoxClick() {
+  if (!setMode_) {
+    setMode_ = true;
+    // With Manual selected, a click on any preset button, the one that was selected too,
+    // raises its click event and so stores the fields.
+    SelectElement(kManualPreset);
+    c_.LabelEntry->setText(c_.Label->caption());
+    c_.DescriptionEntry->setText(c_.Presets->currentText());
+    c_.LabelEntry->show();
+    c_.DescriptionEntry->show();
+    c_.Label->hide();
+    c_.Presets->hide();
+  } else {
+    setMode_ = false;
+    c_.Label->setCaption(c_.LabelEntry->text());
+    c_.LabelEntry->hide();
+    c_.DescriptionEntry->hide();
+    c_.Label->show();
+    c_.Presets->show();
+  }
+}
+
+void MainWindow::OnPresetListPick(int entry) {
+  if (entry < 0 || entry >= presetMap_.size()) return;
+  SelectElement(presetMap_.at(entry));
+}
+
+// Selecting an element raises its click event only when it was not selected before.
+void MainWindow::SelectElement(int element) {
+  c_.Option3D1.at(element)->setChecked(true);
+}
+
+void MainWindow::StorePreset(int16_t n) {
+  const QString section = PresetSection(n);
+  const std::pair<QString, QString> entries[] = {
+      {kLabel, c_.Label->caption()},
+      {kAutoexec, c_.Autoexec->caption()},
+      {kConfig, c_.Config->caption()},
+      {kDescription, c_.DescriptionEntry->text()},
+  };
+  for (const auto& [key, value] : entries) {
+    if (profile_.WriteProfileEntry(section, key, value) == 0) {
+      platform_.ui.MsgBox(QStringLiteral("Could not write profile string: ") + section +
+                          QLatin1Char(':') + key);
+      return;
+    }
+  }
+}
+
+void MainWindow::LoadButtonCaption(int16_t n) {
+  QString label;
+  if (profile_.ReadProfileString(PresetSection(n), kLabel, DefaultPresetLabel(n), label,
+                                 kLabelMaxLength) == 0) {
+    platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + kLabel);
+    return;
+  }
+  c_.Option3D1.at(n)->setText(label);
+}
+
+QString MainWindow::PresetListDescription(int16_t n) {
+  QString description;
+  if (profile_.ReadProfileString(PresetSection(n), kDescription, QString(), description,
+                                 kDescriptionMaxLength) == 0 ||
+      IsDeletedDescription(description)) {
+    return QString();
+  }
+  return description;
+}
+
+void MainWindow::LoadPreset(int16_t n) {
+  const QString section = PresetSection(n);
+  const auto readFailed = [&](const QString& key) {
+    platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + section +
+                        QLatin1Char(':') + key);
+  };
+
+  QString value;
+  if (profile_.ReadProfileString(section, kLabel, DefaultPresetLabel(n), value, kLabelMaxLength) ==
+      0) {
+    return readFailed(kLabel);
+  }
+  c_.Label->setCaption(value);
+
+  for (Panel3D* field : {c_.Autoexec, c_.Config}) {
+    const QString& key = field == c_.Autoexec ? kAutoexec : kConfig;
+    if (profile_.ReadProfileString(section, key, kNoFile, value, kPathMaxLength) == 0) {
+      return readFailed(key);
+    }
+    field->setCaption(value);
+    if (value.toUpper() != kNoFile.toUpper()) CheckPresetFile(value);
+  }
+}
+
+// Tells the user when a preset's file cannot be found; the field keeps the path anyway.
+bool MainWindow::CheckPresetFile(const QString& path) {
+  try {
+    platform_.files.FileLen(path);
+    return true;
+  } catch (const DosError&) {
+    platform_.ui.MsgBox(
+        QStringLiteral("The file ") + path.toUpper() + QStringLiteral(" could not be located. ") +
+            lineFeed_ + QStringLiteral("You must re-Set this preset button in order to Use it."),
+        MsgBoxFlag::kStop);
+    return false;
+  }
+}
+
+void MainWindow::FillPresetList() {
+  c_.Presets->clear();
+  c_.Presets->addItem(kNoneEntry);
+  presetMap_ = {kManualPreset};
+
+  const int16_t last = dos_.dosVersion < 6 ? kLastUserPreset : kMultiConfigPreset;
+  for (int16_t n = kFirstPreset; n <= last; ++n) {
+    LoadButtonCaption(n);
+    const QString description = PresetListDescription(n);
+    if (!description.isEmpty()) {
+      c_.Presets->addItem(description);
+      presetMap_.append(n);
+    }
+  }
+  SyncPresetList();
+}
+
+void MainWindow::SyncPresetList() {
+  const qsizetype entry = presetMap_.indexOf(currentPreset_);
+  c_.Presets->setCurrentIndex(entry >= 0 ? static_cast<int>(entry) : 0);
+}
+
+bool MainWindow::ListShowsCurrentPreset() {
+  const int entry = c_.Presets->currentIndex();
+  return entry >= 0 && entry < presetMap_.size() && presetMap_.at(entry) == currentPreset_;
+}
+
+void MainWindow::UpdatePresetListEntry() {
+  const qsizetype entry = presetMap_.indexOf(currentPreset_);
+  const QString description = c_.DescriptionEntry->text();
+  if (entry >= 0 && !IsDeletedDescription(description)) {
+    c_.Presets->removeItem(static_cast<int>(entry));
+    c_.Presets->insertItem(static_cast<int>(entry), description);
+    c_.Presets->setCurrentIndex(static_cast<int>(entry));
+    return;
+  }
+  FillPresetList();
+}
+
+void MainWindow::SelectStartupPreset() {
+  currentPreset_ = profile_.ReadProfileInt(kPreferences, kPreset, kPresetDefault);
+  // Only a hand-edited file holds another number; there is no element to select for it.
+  if (currentPreset_ < kManualPreset || currentPreset_ > kMultiConfigPreset) {
+    currentPreset_ = kManualPreset;
+  }
+
+  LoadButtonCaption(kMultiConfigPreset);
+  QRadioButton* multiConfig = c_.Option3D1.at(kMultiConfigPreset);
+  if (multiConfig->text().left(6).toUpper() == QStringLiteral("PRESET")) {
+    multiConfig->hide();
+    if (currentPreset_ == kMultiConfigPreset) currentPreset_ = kFirstPreset;
+  } else {
+    if (dos_.dosVersion >= 6 && presetMap_.last() != kMultiConfigPreset) {
+      c_.Presets->addItem(PresetListDescription(kMultiConfigPreset));
+      presetMap_.append(kMultiConfigPreset);
+    }
+    multiConfig->show();
+  }
+  // The selection loads the preset. Left in Set mode (the Setup command runs this again), it
+  // would store the fields over the preset instead, unasked.
+  if (c_.setBox->isChecked()) c_.setBox->setChecked(false);
+  SelectElement(currentPreset_);
+}
+
+void MainWindow::MakeBackupPreset(int16_t n) {
+  QString label;
+  if (profile_.ReadProfileString(PresetSection(n), kLabel, QString(), label, kLabelMaxLength) > 0) {
+    return;
+  }
+  c_.Autoexec->setCaption(kBackupAutoexec);
+  c_.Config->setCaption(kBackupConfig);
+  try {
+    platform_.files.FileCopy(kLiveAutoexecSource, kBackupAutoexec);
+    platform_.files.FileCopy(kLiveConfigSource, kBackupConfig);
+  } catch (const DosError&) {
+    return;  // no backup this time; the next start tries again
+  }
+  c_.Label->setCaption(kBackupLabel);
+  c_.setBox->setChecked(true);
+  c_.DescriptionEntry->setText(kBackupDescriptionPrefix + platform_.system.CurrentDate());
+  SelectElement(n);
+}
+
+void MainWindow::ClearOperation() {
+  const int16_t n = currentPreset_;
+  if (n == kManualPreset) {
+    c_.Label->setCaption(kNoFile);
+    c_.Autoexec->setCaption(kNoFile);
+    c_.Config->setCaption(kNoFile);
+    SyncPresetList();
+    return;
+  }
+
+  c_.Label->setCaption(DefaultPresetLabel(n));
+  c_.Autoexec->setCaption(kNoFile);
+  c_.Config->setCaption(kNoFile);
+  if (n == kMultiConfigPreset) {
+    // Stored as deleted too, and the list rebuilt now: no entry may lead to the hidden
+    // element, neither now nor after the next start.
+    c_.DescriptionEntry->setText(kDeleted);
+    StorePreset(n);
+    c_.Option3D1.at(kMultiConfigPreset)->hide();
+    FillPresetList();
+    SelectElement(kFirstPreset);
+    return;
+  }
+  c_.setBox->setChecked(true);
+  c_.DescriptionEntry->setText(kDeleted);
+  SelectElement(n);
+}
+
+}  // namespace bootdeck

@@ -1,0 +1,22 @@
+#include "gui/mainwindow/MainWindow.h"
+#include "core/settings/SettingsKeys.h"
+#include "gui/setup/SetupDialog.h"
+
+namespace bootdeck {
+
+// Preferences pass to and from the dialog only through the settings file: the current
+// preset goes in before it opens, and everything is read back once it has closed.
+void MainWindow::OnSetup() {
+  profile_.WriteProfileEntry(settings::kPreferences, settings::kPreset,
+                             settings::MainWindowNumber(currentPreset_));
+  {
+    SetupDialog dialog(this, platform_, profile_, dos_);
+    dialog.Load();
+    platform_.ui.ShowModal(dialog);
+  }
+  LoadPreferences();
+  SelectStartupPreset();
+  c_.Status->setCaption(QString());
+}
+
+}  // namespace bootdeck

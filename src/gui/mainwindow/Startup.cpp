@@ -1,0 +1,147 @@
+#include <QScreen>
+
+#include "gui/mainwindow/MainWindow.h"
+#include "core/dos/DosError.h"
+#include "core/settings/SettingsKeys.h"
+
+namespace bootdeck {
+
+using namespace settings;
+
+void MainWindow::Load() {
+  CentreOnScreen();
+  profile_.SetProfileFile(kFileName);
+  setWindowTitle(QStringLiteral("Bootdeck"));
+  LoadPreferences();
+
+  QString path;
+  bool pathShown = true;
+  if (profile_.ReadProfileString(kPreferences, kDefaultPath, kDefaultPathDefault, path,
+                                 kPathMaxLength) > 0) {
+    try {
+      c_.Dir1->setPath(path);
+    } catch (const DosError& error) {
+      pathShown = false;
+      ShowDirectoryFailure(error.number, path);
+    }
+  } else {
+    platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + kDefaultPath);
+  }
+
+  // A DefaultPath that cannot be shown has been reported once already, and the lists stay
+  // where they were: a drive of its own would move them to that drive's root.
+  if (pathShown) {
+    const QString drive = path.contains(QLatin1Char(':')) ? path.left(1) : QStringLiteral("C");
+    try {
+      c_.Drive1->setDrive(drive);
+    } catch (const DosError& error) {
+      ShowDirectoryFailure(error.number, drive + QLatin1Char(':'));
+    }
+  }
+
+  QString filter;
+  if (profile_.ReadProfileString(kPreferences, kDefaultFilter, kDefaultFilterDefault, filter,
+                                 kPathMaxLength) > 0) {
+    if (filter.endsWith(QLatin1Char(';'))) filter[filter.size() - 1] = QLatin1Char(' ');
+    c_.Filter->setText(filter);
+  } else {
+    platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + kDefaultFilter);
+  }
+
+  FillPresetList();
+  SelectStartupPreset();
+  MakeBackupPreset(kBackupPreset);
+}
+
+void MainWindow::CentreOnScreen() {
+  const QRect screenArea = screen()->geometry();
+  move(screenArea.width() / 2 - frameGeometry().width() / 2,
+       screenArea.height() / 2 - frameGeometry().height() / 2);
+}
+
+void MainWindow::LoadPreferences() {
+  lineFeed_ = QStringLiteral("\n");
+  DetectOperatingSystem();
+
+  const auto readFailed = [this](const QString& key) {
+    platform_.ui.MsgBox(QStringLiteral("Could not get : ") + kPreferences + QLatin1Char(':') + key);
+  };
+  QString value;
+  if (profile_.ReadProfileString(kPreferences, kConfirm, kConfirmDefault, value, kYesNoMaxLength) ==
+      0) {
+    return readFailed(kConfirm);
+  }
+  confirm_ = value.toUpper() != QStringLiteral("NO");
+
+  if (profile_.ReadProfileString(kPreferences, kAutoExit, kAutoExitDefault, value,
+                                 kYesNoMaxLength) == 0) {
+    return readFailed(kAutoExit);
+  }
+  autoExit_ = value.toUpper() == QStringLiteral("YES");
+
+  if (profile_.ReadProfileString(kPreferences, kFileSelect, kFileSelectDefault, value,
+                                 kFileSelectMaxLength) == 0) {
+    return readFailed(kFileSelect);
+  }
+  fileSelect_ =
+      value.toUpper() == QStringLiteral("CLICK") ? FileSelectMode::kClick : FileSelectMode::kDrag;
+}
+
+int16_t MainWindow::DetectOperatingSystem() {
+  static const QString kNovellMarker = QStringLiteral("OS=NWDOS");
+  dos_.osName = QStringLiteral("MSDOS");
+  for (int index = 1;; ++index) {
+    const QString entry = platform_.system.EnvironmentString(index);
+    if (entry.isEmpty()) break;
+    if (entry.left(kNovellMarker.size()) == kNovellMarker) {
+      dos_.osName = QStringLiteral("NWDOS");
+      break;
+    }
+  }
+  if (dos_.osName == QStringLiteral("NWDOS")) {
+    dos_.dosVersion = 7;
+  } else {
+    const uint32_t version = platform_.system.GetVersion();
+    dos_.dosVersion = static_cast<int16_t>((version / 65536 / 256) % 256);
+  }
+  return dos_.dosVersion;
+}
+
+// Saves the preferences; the first failure is reported and ends the step, and the window
+// closes all the same.
+void MainWindow::UnloadStep() {
+  const auto writeFailed = [this](const QString& key) {
+    platform_.ui.MsgBox(QStringLiteral("Could not write : ") + kPreferences + QLatin1Char(':') +
+                        key);
+  };
+  const auto write = [&](const QString& key, const QString& value) {
+    if (profile_.WriteProfileEntry(kPreferences, key, value) != 0) return true;
+    writeFailed(key);
+    return false;
+  };
+
+  if (!write(kDefaultPath, c_.Dir1->path())) return;
+  if (!write(kDefaultFilter, c_.Filter->text())) return;
+  QString editor;
+  if (profile_.ReadProfileString(kPreferences, kEditor, kEditorDefault, editor, kPathMaxLength) ==
+      0) {
+    return writeFailed(kEditor);
+  }
+  if (!write(kEditor, editor)) return;
+  const int16_t editorArgs = profile_.ReadProfileInt(kPreferences, kEditorArgs, kEditorArgsDefault);
+  if (editorArgs == 0) return writeFailed(kEditorArgs);
+  if (!write(kEditorArgs, MainWindowNumber(editorArgs))) return;
+  if (!write(kPreset, MainWindowNumber(currentPreset_))) return;
+  if (!write(kConfirm, confirm_ ? kYes : kNo)) return;
+  if (!write(kAutoExit, autoExit_ ? kYes : kNo)) return;
+  write(kFileSelect, fileSelect_ == FileSelectMode::kDrag ? kDrag : kClick);
+}
+
+// A drive or directory that cannot be read: the lists stay where they were.
+void MainWindow::ShowDirectoryFailure(int dosError, const QString& path) {
+  platform_.ui.MsgBox(QStringLiteral("Cannot open ") + path + QStringLiteral(" - ") +
+                          ErrorDescription(dosError) + QLatin1Char('.'),
+                      MsgBoxFlag::kExclamation);
+}
+
+}  // namespace bootdeck

@@ -1,0 +1,192 @@
+#include "gui/setup/SetupDialog.h"
+
+#include <QShowEvent>
+
+#include "gui/layouts/AboutDialog.h"
+#include "core/settings/SettingsKeys.h"
+
+namespace bootdeck {
+
+namespace {
+
+const QChar kLineFeed(10);
+
+bool SameText(const QString& a, const QString& b) {
+  return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+void Select(const std::array<QRadioButton*, 2>& options, int element) {
+  options[element]->setChecked(true);
+}
+
+}  // namespace
+
+SetupDialog::SetupDialog(QWidget* mainWindow, const Platform& platform, ProfileStore& profile,
+                         const DosInfo& dos)
+    : QDialog(mainWindow), platform_(platform), profile_(profile), dos_(dos), presetMap_{0} {
+  controls_ = BuildSetupDialogLayout(this);
+  setObjectName(QStringLiteral("Setup3D"));
+  connect(controls_.okButton, &QPushButton::clicked, this, &SetupDialog::OnOk);
+  connect(controls_.defaultButton, &QPushButton::clicked, this, &SetupDialog::OnDefault);
+  connect(controls_.cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  connect(controls_.helpButton, &QPushButton::clicked, this, &SetupDialog::OnHelp);
+  connect(controls_.multiconfigButton, &QPushButton::clicked, this, &SetupDialog::OnMultiConfig);
+}
+
+void SetupDialog::Load() {
+  if (parentWidget() != nullptr) CentreOver(this, parentWidget());
+  FillDefaultConfigList();
+  SelectDefaultConfig(
+      profile_.ReadProfileInt(settings::kPreferences, settings::kPreset, settings::kPresetDefault));
+  // A failed read ends the load step: the controls after it, and the MultiConfig button,
+  // keep the state the layout gave them.
+  if (!LoadPreferenceControls()) return;
+  controls_.multiconfigButton->setVisible(dos_.dosVersion >= 6);
+}
+
+void SetupDialog::FillDefaultConfigList() {
+  controls_.Presets->clear();
+  presetMap_ = {settings::kManualPreset};
+  controls_.Presets->addItem(settings::kNoneEntry);
+  for (int16_t n = settings::kFirstPreset; n <= settings::kLastUserPreset; ++n) {
+    const QString description = GetPresetDescription(n);
+    if (description.isEmpty()) continue;
+    controls_.Presets->addItem(description);
+    presetMap_.append(n);
+  }
+}
+
+void SetupDialog::SelectDefaultConfig(int16_t presetNumber) {
+  const qsizetype entry = presetMap_.indexOf(presetNumber);
+  controls_.Presets->setCurrentIndex(entry < 0 ? 0 : static_cast<int>(entry));
+}
+
+bool SetupDialog::LoadPreferenceControls() {
+  const QString& section = settings::kPreferences;
+  QString value;
+  if (profile_.ReadProfileString(section, settings::kEditor, settings::kEditorDefault, value,
+                                 settings::kPathMaxLength) == 0) {
+    return ShowReadFailure(settings::kEditor);
+  }
+  controls_.Editor->setText(value);
+
+  const int16_t editorArgs =
+      profile_.ReadProfileInt(section, settings::kEditorArgs, settings::kEditorArgsDefault);
+  if (editorArgs == 0) return ShowReadFailure(settings::kEditorArgs);
+  Select(controls_.Option3D1, editorArgs == 1 ? 0 : 1);
+
+  if (profile_.ReadProfileString(section, settings::kConfirm, settings::kConfirmDefault, value,
+                                 settings::kYesNoMaxLength) == 0) {
+    return ShowReadFailure(settings::kConfirm);
+  }
+  Select(controls_.Option3D2, SameText(value, settings::kYes) ? 0 : 1);
+
+  if (profile_.ReadProfileString(section, settings::kAutoExit, settings::kAutoExitDefault, value,
+                                 settings::kYesNoMaxLength) == 0) {
+    return ShowReadFailure(settings::kAutoExit);
+  }
+  Select(controls_.Option3D3, SameText(value, settings::kYes) ? 0 : 1);
+
+  if (profile_.ReadProfileString(section, settings::kFileSelect, settings::kFileSelectDefault,
+                                 value, settings::kFileSelectMaxLength) == 0) {
+    return ShowReadFailure(settings::kFileSelect);
+  }
+  Select(controls_.Option3D4, SameText(value, settings::kClick) ? 0 : 1);
+  return true;
+}
+
+bool SetupDialog::ShowReadFailure(const QString& key) {
+  platform_.ui.MsgBox(QStringLiteral("Could not get : ") + settings::kPreferences +
+                      QLatin1Char(':') + key);
+  return false;
+}
+
+DefaultConfigSelection SetupDialog::Selection() const {
+  DefaultConfigSelection selection;
+  selection.presetNumbers = presetMap_;
+  selection.selectedEntry = controls_.Presets->currentIndex();
+  return selection;
+}
+
+int16_t SetupDialog::SelectedPreset() const {
+  const int entry = controls_.Presets->currentIndex();
+  return entry >= 0 && entry < presetMap_.size() ? presetMap_.at(entry) : settings::kManualPreset;
+}
+
+QString SetupDialog::HelpText() {
+  const QString paragraphs[] = {
+      QStringLiteral(
+          "Default Config:    The default boot-up configuration for your DOS MultiConfig setup."),
+      QStringLiteral("File Editor:          The editor you will use to modify your Autoexec/Config"
+                     " configurations."),
+      QStringLiteral("Editor Arguments:  1 or 2. Simply specifies whether you can edit both your "
+                     " Autoexec and Config setups simultaneously."),
+      QStringLiteral("Confirmation:      Set 'Yes' if you want to confirm changes."),
+      QStringLiteral("Automatic Exit:    Set 'Yes' if you want to Restart your system upon "
+                     "selecting 'Use'."),
+      QStringLiteral("Ok:          Saves all settings and returns you to the main window."),
+      QStringLiteral("Cancel:   Aborts all changes and returns you to the main window."),
+      QStringLiteral("Default:   Sets all settings back to their 'safe' values."),
+      QStringLiteral("DOS MultiConfig: Creates an MSDOS 6.X or Novell DOS 7 multiconfiguration "
+                     "startup menu."),
+      QStringLiteral("Help:      These instructions."),
+  };
+  QString text;
+  for (const QString& paragraph : paragraphs) text += paragraph + kLineFeed + kLineFeed;
+  return text;
+}
+
+// Frame sizes are known only once the window is shown, so the placement is made again here.
+void SetupDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (parentWidget() != nullptr) CentreOver(this, parentWidget());
+}
+
+void SetupDialog::OnOk() {
+  const QString& section = settings::kPreferences;
+  const std::pair<QString, QString> entries[] = {
+      {settings::kEditor, controls_.Editor->text()},
+      {settings::kEditorArgs,
+       controls_.Option3D1[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("2")},
+      {settings::kPreset, QString::number(SelectedPreset())},
+      {settings::kConfirm, controls_.Option3D2[0]->isChecked() ? settings::kYes : settings::kNo},
+      {settings::kAutoExit, controls_.Option3D3[0]->isChecked() ? settings::kYes : settings::kNo},
+      {settings::kFileSelect,
+       controls_.Option3D4[0]->isChecked() ? settings::kClick : settings::kDrag},
+  };
+  for (const auto& [key, value] : entries) {
+    if (profile_.WriteProfileEntry(section, key, value) == 0) {
+      platform_.ui.MsgBox(QStringLiteral("Could not write : ") + section + QLatin1Char(':') + key);
+      break;
+    }
+  }
+  accept();
+}
+
+void SetupDialog::OnDefault() {
+  controls_.Presets->setCurrentIndex(0);
+  controls_.Editor->setText(settings::kEditorDefault);
+  Select(controls_.Option3D1, 0);
+  Select(controls_.Option3D2, 0);
+  Select(controls_.Option3D3, 1);
+}
+
+void SetupDialog::OnHelp() {
+  platform_.ui.MsgBox(HelpText(), MsgBoxFlag::kQuestion, QStringLiteral("Help"));
+}
+
+void SetupDialog::OnMultiConfig() {
+  RunMultiConfigCommand(dos_, Selection(), profile_, platform_.machine, platform_.ui,
+                        platform_.system);
+}
+
+QString SetupDialog::GetPresetDescription(int16_t presetNumber) {
+  QString description;
+  if (profile_.ReadProfileString(settings::PresetSection(presetNumber), settings::kDescription,
+                                 QString(), description, settings::kDescriptionMaxLength) == 0) {
+    return QString();
+  }
+  return description;
+}
+
+}  // namespace bootdeck

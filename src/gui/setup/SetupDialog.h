@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+#include <QVector>
+
+#include "gui/layouts/SetupDialogLayout.h"
+#include "core/system/Platform.h"
+#include "core/settings/ProfileStore.h"
+#include "core/menus/MultiConfigCommand.h"
+#include "core/menus/PresetFiles.h"
+
+namespace bootdeck {
+
+// "Bootdeck - Setup": edits [Preferences] and carries the DOS MultiConfig command. Nothing
+// is written but by Ok (and the MultiConfig command); every opening reads the file afresh.
+class SetupDialog : public QDialog {
+  Q_OBJECT
+ public:
+  SetupDialog(QWidget* mainWindow, const Platform& platform, ProfileStore& profile,
+              const DosInfo& dos);
+
+  // The load step: placement, the Default Config list and its map, the preferences shown
+  // by the dialog's own reading rules, the MultiConfig button by DosVersion.
+  void Load();
+  const SetupDialogControls& controls() const { return controls_; }
+  // The Default Config list's map and current selection, saved or not.
+  DefaultConfigSelection Selection() const;
+  // The help text, each paragraph followed by two line feeds.
+  static QString HelpText();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void OnOk();
+  void OnDefault();
+  void OnHelp();
+  void OnMultiConfig();
+  // The Default Config list: "(None)", then presets 1 to 10 that have a description.
+  void FillDefaultConfigList();
+  // The first entry mapped to presetNumber, else "(None)".
+  void SelectDefaultConfig(int16_t presetNumber);
+  // Editor to FileSelect; false after the first failed read, which it has reported.
+  bool LoadPreferenceControls();
+  // The preset number of the selected entry (0 for "(None)").
+  int16_t SelectedPreset() const;
+  QString GetPresetDescription(int16_t presetNumber);
+  // Shows "Could not get : Preferences:<key>"; always false, so a step can return it.
+  bool ShowReadFailure(const QString& key);
+
+  const Platform& platform_;
+  ProfileStore& profile_;
+  const DosInfo& dos_;
+  SetupDialogControls controls_;
+  QVector<int16_t> presetMap_;
+};
+
+}  // namespace bootdeck

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "core/dos/DosPath.h"
+
+namespace bootdeck {
+namespace {
+
+struct ParseCase {
+  const char* text;
+  const char* expected;
+};
+
+TEST(DosPathTest, ParsesAsDosWould) {
+  const ParseCase cases[] = {
+      {"C:\\AUTOEXEC.BAT", "C:\\AUTOEXEC.BAT"},
+      {"c:\\dos\\Config.Sys", "C:\\dos\\Config.Sys"},
+      {"d:/games/doom", "D:\\games\\doom"},
+      {"C:\\\\DIR\\\\\\FILE", "C:\\DIR\\FILE"},
+      {"  C:\\DIR\\FILE.BAT   ", "C:\\DIR\\FILE.BAT"},
+      {"C:\\DIR \\FILE ", "C:\\DIR\\FILE"},
+      {"C:\\.\\DIR\\.\\FILE", "C:\\DIR\\FILE"},
+      {"C:\\DIR\\SUB\\..\\FILE", "C:\\DIR\\FILE"},
+      {"C:\\..\\..\\..", "C:\\"},
+      {"C:\\DIR\\..\\..\\..\\WINDOWS", "C:\\WINDOWS"},
+      {"C:..\\FILE", "C:\\FILE"},
+      {"/../etc/passwd", "C:\\etc\\passwd"},
+      {"AUTOEXEC.BAT", "C:\\AUTOEXEC.BAT"},
+      {"CFG\\NET.BAT", "C:\\CFG\\NET.BAT"},
+      {"\\CFG\\NET.BAT", "C:\\CFG\\NET.BAT"},
+      {"a:", "A:\\"},
+      {"z:\\", "Z:\\"},
+      {"", "C:\\"},
+      {"   ", "C:\\"},
+      // White space ends a name as it ends the path: the text then parses back alike.
+      {"C:\\DIR\t\\FILE\t \\", "C:\\DIR\\FILE"},
+  };
+  for (const ParseCase& c : cases) {
+    EXPECT_EQ(DosPath::Parse(QString::fromLatin1(c.text)).ToString(),
+              QString::fromLatin1(c.expected))
+        << c.text;
+  }
+}
+
+TEST(DosPathTest, RootAndComponents) {
+  const DosPath root = DosPath::Parse(QStringLiteral("e:"));
+  EXPECT_EQ(root.drive, QChar('E'));
+  EXPECT_TRUE(root.IsRoot());
+
+  const DosPath file = DosPath::Parse(QStringLiteral("c:\\Dos\\Himem.Sys"));
+  EXPECT_EQ(file.components, (QStringList{QStringLiteral("Dos"), QStringLiteral("Himem.Sys")}));
+  EXPECT_FALSE(file.IsRoot());
+}
+
+TEST(DosPathTest, ParentAndChildStayOnTheDrive) {
+  const DosPath dir = DosPath::Parse(QStringLiteral("D:\\A\\B"));
+  EXPECT_EQ(dir.Parent().ToString(), QStringLiteral("D:\\A"));
+  EXPECT_EQ(dir.Parent().Parent().Parent().ToString(), QStringLiteral("D:\\"));
+  EXPECT_EQ(dir.Child(QStringLiteral("C.TXT")).ToString(), QStringLiteral("D:\\A\\B\\C.TXT"));
+  // A name given to Child goes through the same rules: it cannot climb out of the drive.
+  EXPECT_EQ(dir.Child(QStringLiteral("..\\..\\..\\X")).ToString(), QStringLiteral("D:\\X"));
+  EXPECT_EQ(dir.Child(QStringLiteral("E/F")).ToString(), QStringLiteral("D:\\A\\B\\E\\F"));
+}
+
+}  // namespace
+}  // namespace bootdeck

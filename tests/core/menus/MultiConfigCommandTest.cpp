@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "core/menus/MenuTestSupport.h"
+#include "core/menus/MultiConfigCommand.h"
+
+namespace bootdeck {
+namespace {
+
+using testing::kBootAutoexec;
+using testing::kBootConfig;
+using testing::ScriptedUserInterface;
+using testing::WorkedExampleList;
+using Box = ScriptedUserInterface::Box;
+
+const QString kButton11 = QStringLiteral("Button 11");
+
+QString CompletionText(const QString& osName) {
+  return QStringLiteral("An ") + osName +
+         QStringLiteral(
+             " Multi-Configuration has been built\nand assigned to the 'DOS "
+             "MultiConfig' Preset\nButton.");
+}
+
+class MultiConfigCommandTest : public ::testing::Test {
+ protected:
+  void Run(const QString& osName, int selectedEntry = 2) {
+    RunMultiConfigCommand(DosInfo{osName, osName == "NWDOS" ? int16_t{7} : int16_t{6}},
+                          WorkedExampleList(selectedEntry), m.profile, m.tm.machine(), m.tm.ui,
+                          m.tm.system);
+  }
+  QStringList Button11() {
+    QStringList values;
+    for (const QString& key :
+         {settings::kLabel, settings::kAutoexec, settings::kConfig, settings::kDescription}) {
+      values << m.ReadString(kButton11, key);
+    }
+    return values;
+  }
+
+  testing::MenuMachine m;
+};
+
+TEST_F(MultiConfigCommandTest, BuildsTheMsdosMenuAndAssignsItToPreset11) {
+  m.PutWorkedExample("[Preferences]\r\nDefaultPath=C:\\BOOT\r\n");
+
+  Run(QStringLiteral("MSDOS"));
+
+  EXPECT_SAME(m.tm.Get(kBootAutoexec), testing::ReadFixture(QStringLiteral("msdos/BDAutoEx.Bat")));
+  EXPECT_SAME(m.tm.Get(kBootConfig), testing::ReadFixture(QStringLiteral("msdos/BDConfig.Sys")));
+  EXPECT_SAME(Button11(),
+              (QStringList{"DOS &MultiConfig", "C:\\BOOT\\BDAutoEx.Bat", "C:\\BOOT\\BDConfig.Sys",
+                           "MultiConfiguration Setup: 07-04-1994"}));
+  EXPECT_SAME(m.tm.ui.boxes, (QList<Box>{{CompletionText("MSDOS"), 64, "Setup"}}));
+  // The four keys in their order, as the main window writes a preset.
+  const QByteArray ini = m.tm.Ini();
+  const qsizetype section = ini.indexOf("[Button 11]");
+  ASSERT_GE(section, 0);
+  EXPECT_SAME(ini.mid(section).replace("\r\n", "\n"),
+              "[Button 11]\nLabel=DOS &MultiConfig\nAutoexec=C:\\BOOT\\BDAutoEx.Bat\n"
+              "Config=C:\\BOOT\\BDConfig.Sys\nDescription=MultiConfiguration Setup: 07-04-1994\n");
+}
+
+TEST_F(MultiConfigCommandTest, BuildsTheNwdosMenuUnderNovellDos) {
+  m.PutWorkedExample("[Preferences]\r\nDefaultPath=C:\\BOOT\\\r\n");
+
+  Run(QStringLiteral("NWDOS"));
+
+  EXPECT_SAME(m.tm.Get(kBootConfig), testing::ReadFixture(QStringLiteral("nwdos/BDConfig.Sys")));
+  EXPECT_SAME(Button11().mid(1, 2),
+              (QStringList{"C:\\BOOT\\BDAutoEx.Bat", "C:\\BOOT\\BDConfig.Sys"}));
+  EXPECT_SAME(m.tm.ui.boxes, (QList<Box>{{CompletionText("NWDOS"), 64, "Setup"}}));
+}
+
+TEST_F(MultiConfigCommandTest, DefaultPathAbsentPutsTheMenuInTheRootOfC) {
+  m.PutWorkedExample();
+
+  Run(QStringLiteral("MSDOS"));
+
+  EXPECT_TRUE(m.tm.Exists(QStringLiteral("C:\\BDConfig.Sys")));
+  EXPECT_TRUE(m.tm.Get(QStringLiteral("C:\\BDAutoEx.Bat")).contains("@C:\\C$AutoEx.Bat\r\n"));
+  EXPECT_SAME(Button11().mid(1, 2), (QStringList{"C:\\BDAutoEx.Bat", "C:\\BDConfig.Sys"}));
+}
+
+// Cases that generate nothing and leave preset 11 as it was.
+struct RefusalCase {
+  const char* name;
+  QByteArray preferences;
+  QString osName;
+  Box message;
+};
+
+const RefusalCase kRefusals[] = {
+    {"DefaultPathEmpty",
+     "[Preferences]\r\nDefaultPath=  \r\n",
+     QStringLiteral("MSDOS"),
+     {QStringLiteral("Could not get : Preferences:DefaultPath"), 0, QStringLiteral("Bootdeck")}},
+    {"UnknownOperatingSystem",
+     "[Preferences]\r\nDefaultPath=C:\\BOOT\r\n",
+     QStringLiteral("msdos"),
+     {QStringLiteral("Unknown Operating System: msdos"), 0, QStringLiteral("Bootdeck")}},
+    {"GeneratorErrorMsdos",
+     "[Preferences]\r\nDefaultPath=C:\\NOWHERE\r\n",
+     QStringLiteral("MSDOS"),
+     {QStringLiteral(
+          "Error!  Invalid path for output file.  Select path from the Drive / Path box."),
+      16, QStringLiteral("Setup")}},
+    {"GeneratorErrorNwdos",
+     "[Preferences]\r\nDefaultPath=Q:\\\r\n",
+     QStringLiteral("NWDOS"),
+     {QStringLiteral("Error!  Cannot access path for output file."), 16, QStringLiteral("Setup")}},
+};
+
+class MultiConfigRefusals : public MultiConfigCommandTest,
+                            public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(MultiConfigRefusals, AssignNothing) {
+  const RefusalCase& c = GetParam();
+  const QByteArray oldPreset =
+      "[Button 11]\r\nLabel=Old\r\nAutoexec=C:\\A.BAT\r\nConfig=C:\\C.SYS\r\nDescription=Kept\r\n";
+  m.PutWorkedExample(oldPreset + c.preferences);
+  const QByteArray before = m.tm.Ini();
+
+  Run(c.osName);
+
+  EXPECT_SAME(m.tm.ui.boxes, QList<Box>{c.message});
+  EXPECT_SAME(m.tm.Ini(), before);
+  EXPECT_SAME(m.tm.Get(kBootConfig), QByteArray(5000, 'x') + "\r\n");  // the old file, untouched
+}
+
+INSTANTIATE_TEST_SUITE_P(MultiConfig, MultiConfigRefusals, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A missing preset CONFIG file is only skipped: the menu is still assigned.
+TEST_F(MultiConfigCommandTest, SkippedConfigFileStillAssignsTheMenu) {
+  m.PutWorkedExample("[Preferences]\r\nDefaultPath=C:\\BOOT\r\n");
+  m.tm.Put(QStringLiteral("C:\\CFG\\GAME.SYS"), "");
+  QFile::remove(m.tm.machine().HostPath(QStringLiteral("C:\\CFG\\NET.SYS")));
+
+  Run(QStringLiteral("MSDOS"));
+
+  EXPECT_SAME(
+      m.tm.ui.Texts(),
+      (QStringList{"Error!  Unable to locate file C:\\CFG\\NET.SYS.  Processing of this file "
+                   "has been skipped.",
+                   CompletionText("MSDOS")}));
+  EXPECT_SAME(Button11()[0], "DOS &MultiConfig");
+}
+
+// Without a settings file name every write is refused: the first failed key is named and
+// the rest are not written.
+TEST_F(MultiConfigCommandTest, AssignStopsAtTheFirstFailedWrite) {
+  m.profile.SetProfileFile(QString());
+
+  AssignMultiConfigPreset(11, kBootAutoexec, kBootConfig, m.profile, m.tm.ui, m.tm.system);
+
+  EXPECT_SAME(m.tm.ui.Texts(), (QStringList{"Application name not specified in writeprofilestring",
+                                            "Could not write profile string: Button 11:Label"}));
+  EXPECT_EQ(m.tm.ui.boxes.last().flags, 0);
+  EXPECT_SAME(m.tm.ui.boxes.last().title, "Bootdeck");
+  EXPECT_TRUE(m.tm.Ini().isEmpty());
+}
+
+}  // namespace
+}  // namespace bootdeck

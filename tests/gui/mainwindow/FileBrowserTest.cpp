@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidgetItem>
+#include <QTest>
+
+#include "gui/mainwindow/MainWindowFixture.h"
+
+namespace bootdeck::testing {
+namespace {
+
+class FileBrowserTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"AUTOEXEC.BAT", "CONFIG.SYS", "CONFIG.BAT", "AUTOEXEC.SYS", "AUTOEXEC",
+                             "README.TXT", "SETUP.EXE", "net.sys", "Games.Bat"}) {
+      tm.Put(QStringLiteral("C:\\CFG\\") + name, "REM\r\n");
+    }
+    tm.PutIni(
+        "[Preferences]\r\nDefaultPath=C:\\CFG\r\nDefaultFilter=*.*\r\n"
+        "[Button 1]\r\nLabel=x\r\n");
+  }
+  void UseClickMode() {
+    tm.PutIni(
+        "[Preferences]\r\nDefaultPath=C:\\CFG\r\nDefaultFilter=*.*\r\nFileSelect=Click\r\n"
+        "[Button 1]\r\nLabel=x\r\n");
+  }
+  void DoubleClickFile(const QString& name) {
+    SelectFile(name);
+    emit c().File1->fileDoubleClicked();
+  }
+};
+
+struct AssignmentCase {
+  const char* file;
+  const char* autoexec;  // caption afterwards
+  const char* config;
+  const char* message;
+};
+
+TEST_F(FileBrowserTest, DoubleClickAssignsByNameAfterTheAcceptanceCheck) {
+  const char* refusedLive =
+      "Sorry, you can't assign your current AUTOEXEC.BAT to a preset.  Use  SAVE AS  first, "
+      "and then assign the file you create.";
+  const AssignmentCase cases[] = {
+      {"CONFIG.BAT", "C:\\CFG\\CONFIG.BAT", "(None)", ""},      // by its extension
+      {"AUTOEXEC.SYS", "C:\\CFG\\AUTOEXEC.SYS", "(None)", ""},  // by its name
+      {"AUTOEXEC", "C:\\CFG\\AUTOEXEC", "(None)", ""},
+      {"net.sys", "(None)", "C:\\CFG\\net.sys", ""},
+      {"Games.Bat", "C:\\CFG\\Games.Bat", "(None)", ""},
+      {"README.TXT", "(None)", "(None)", ""},
+      {"AUTOEXEC.BAT", "(None)", "(None)", refusedLive},
+      {"SETUP.EXE", "(None)", "(None)",
+       "Sorry, a file of type EXE is not a valid file type to use in a boot configuration."},
+  };
+  UseClickMode();
+  Start();
+  for (const AssignmentCase& test : cases) {
+    SCOPED_TRACE(test.file);
+    c().Autoexec->setCaption("(None)");
+    c().Config->setCaption("(None)");
+    tm.ui.Clear();
+    DoubleClickFile(test.file);
+    EXPECT_EQ(c().Autoexec->caption(), test.autoexec);
+    EXPECT_EQ(c().Config->caption(), test.config);
+    EXPECT_EQ(tm.ui.Texts().join('|'), test.message);
+    if (*test.message) {
+      EXPECT_EQ(tm.ui.boxes.first().flags, MsgBoxFlag::kExclamation);
+    }
+  }
+}
+
+TEST_F(FileBrowserTest, ClickShowsTheFileAndSelectsManual) {
+  tm.PutIni(
+      "[Preferences]\r\nDefaultPath=C:\\CFG\r\nDefaultFilter=*.*\r\nFileSelect=Click\r\n"
+      "Preset=2\r\n[Button 1]\r\nLabel=x\r\n[Button 2]\r\nAutoexec=(None)\r\nConfig=(None)\r\n");
+  MainWindow& w = Start();
+  ASSERT_EQ(w.currentPreset(), 2);
+  ClickFile("README.TXT");
+  EXPECT_EQ(w.currentPreset(), 0);
+  EXPECT_TRUE(Element(0)->isChecked());
+  const QString date = tm.system.GeneralDate(tm.files().FileDateTime("C:\\CFG\\README.TXT"));
+  EXPECT_EQ(c().Status->caption(), " README.TXT  5 bytes " + date);
+}
+
+TEST_F(FileBrowserTest, FilterRuleAndRootPaths) {
+  Start();
+  c().Filter->setText("");
+  EXPECT_EQ(c().Filter->text(), "*.*");
+  EXPECT_EQ(c().File1->pattern(), "*.*");
+  c().Filter->setText("*.sys;");
+  EXPECT_EQ(c().File1->pattern(), "*.*");  // the user is typing the next pattern
+  c().Filter->setText("*.sys;*.txt");
+  EXPECT_EQ(c().File1->pattern(), "*.sys;*.txt");
+
+  tm.Put("C:\\AUTOGAME.BAT", "x");
+  c().Dir1->setPath("C:\\");
+  c().Filter->setText("*.*");
+  SelectFile("AUTOGAME.BAT");
+  emit c().File1->fileDoubleClicked();
+  EXPECT_EQ(c().Autoexec->caption(), "C:\\AUTOGAME.BAT");
+}
+
+TEST_F(FileBrowserTest, TheFileListFollowsTheDirectoryAndTheActivation) {
+  Start();
+  c().Dir1->setPath("C:\\");
+  EXPECT_EQ(c().File1->path(), "C:\\");
+  c().Dir1->setPath("C:\\CFG");
+  tm.Put("C:\\CFG\\NEW.BAT", "x");
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  EXPECT_EQ(c().File1->findItems("NEW.BAT", Qt::MatchFixedString).size(), 1);
+}
+
+// Drag and drop, driven by press, move and release as a user would.
+class DragTest : public FileBrowserTest {
+ protected:
+  void Press(const QString& name) {
+    const auto items = c().File1->findItems(name, Qt::MatchFixedString);
+    ASSERT_FALSE(items.isEmpty());
+    QTest::mousePress(c().File1->viewport(), Qt::LeftButton, {},
+                      c().File1->visualItemRect(items.first()).center());
+  }
+  // A point of the control that no child covers (a frame's centre may lie on a field).
+  QPoint FreePoint(QWidget* target) const {
+    return target == c().Frame3D4 ? QPoint(target->width() - 6, target->height() - 6)
+                                  : target->rect().center();
+  }
+  void MoveTo(QWidget* target) { QTest::mouseMove(target, FreePoint(target)); }
+  void ReleaseOn(QWidget* target) {
+    QTest::mouseRelease(target, Qt::LeftButton, {}, FreePoint(target));
+  }
+  void SetUp() override {
+    FileBrowserTest::SetUp();
+    Start();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+};
+
+TEST_F(DragTest, DropOnAFieldAssignsTheFileWhateverItsName) {
+  Press("README.TXT");
+  ASSERT_TRUE(window->dragging());
+  MoveTo(c().Config);
+  EXPECT_EQ(window->dragPointer(), DragFeedback::kFieldIcon);
+  ReleaseOn(c().Config);
+  EXPECT_FALSE(window->dragging());
+  EXPECT_EQ(c().Config->caption(), "C:\\CFG\\README.TXT");
+  EXPECT_EQ(c().File1->fileName(), "README.TXT");
+}
+
+TEST_F(DragTest, FeedbackFollowsTheControlUnderThePointer) {
+  Press("Games.Bat");
+  const std::pair<QWidget*, DragFeedback> path[] = {
+      {c().AutoLabel, DragFeedback::kFieldIcon},   {c().saveAsButton, DragFeedback::kCommandIcon},
+      {c().Option3D1[4], DragFeedback::kFileIcon}, {c().Dir1, DragFeedback::kNoDrop},
+      {c().Presets, DragFeedback::kNoDrop},        {c().Frame3D4, DragFeedback::kFileIcon},
+      {c().useButton, DragFeedback::kNone},  // leaving the frame cleared the icon
+      {c().Filter, DragFeedback::kNoDrop},
+  };
+  for (const auto& [target, feedback] : path) {
+    SCOPED_TRACE(target->objectName().toStdString());
+    MoveTo(target);
+    EXPECT_EQ(window->dragPointer(), feedback);
+  }
+  ReleaseOn(c().Filter);
+  EXPECT_EQ(c().Autoexec->caption(), "");  // no drop action there
+  EXPECT_EQ(c().Config->caption(), "");
+}
+
+TEST_F(DragTest, DropOnTheFrameOrAPresetButtonAssignsByPattern) {
+  Press("net.sys");
+  MoveTo(c().Frame3D4);
+  ReleaseOn(c().Frame3D4);
+  EXPECT_EQ(c().Config->caption(), "C:\\CFG\\net.sys");
+  Press("Games.Bat");
+  MoveTo(c().Option3D1[3]);
+  ReleaseOn(c().Option3D1[3]);
+  EXPECT_EQ(c().Autoexec->caption(), "C:\\CFG\\Games.Bat");
+  EXPECT_FALSE(c().Option3D1[3]->isChecked());  // the drop does not select the button
+}
+
+TEST_F(DragTest, ARefusedFileChangesNothing) {
+  Press("SETUP.EXE");
+  MoveTo(c().Autoexec);
+  ReleaseOn(c().Autoexec);
+  EXPECT_EQ(c().Autoexec->caption(), "");
+  EXPECT_EQ(tm.ui.Texts(),
+            QStringList{"Sorry, a file of type EXE is not a valid file type to use in a boot "
+                        "configuration."});
+}
+
+// With a preset selected, a drop without a file would hand the commands the preset's files.
+TEST_F(DragTest, APressWithoutASelectedFileDragsNothing) {
+  tm.PutIni(
+      "[Preferences]\r\nDefaultPath=C:\\CFG\r\nDefaultFilter=*.xyz\r\nConfirm=No\r\n"
+      "Preset=2\r\n[Button 1]\r\nLabel=x\r\n"
+      "[Button 2]\r\nAutoexec=C:\\CFG\\Games.Bat\r\nConfig=C:\\CFG\\net.sys\r\n");
+  Start();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  ASSERT_EQ(window->currentPreset(), 2);
+  ASSERT_EQ(c().File1->count(), 0);
+  QWidget* const targets[] = {c().deleteButton, c().editButton, c().saveAsButton, c().Config};
+  for (QWidget* target : targets) {
+    SCOPED_TRACE(target->objectName().toStdString());
+    QTest::mousePress(c().File1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(window->dragging());
+    MoveTo(target);
+    ReleaseOn(target);
+  }
+  EXPECT_TRUE(tm.Exists("C:\\CFG\\Games.Bat"));
+  EXPECT_TRUE(tm.Exists("C:\\CFG\\net.sys"));
+  EXPECT_TRUE(tm.ui.boxes.isEmpty()) << tm.ui.Texts().join('|').toStdString();
+  EXPECT_TRUE(tm.ui.inputs.isEmpty());
+  EXPECT_TRUE(tm.system.started.isEmpty());
+  EXPECT_EQ(c().Config->caption(), "C:\\CFG\\net.sys");
+}
+
+// A press of another button while dragging neither moves the selection under the dragged
+// file nor starts a second drag whose pointer would outlive the first.
+TEST_F(DragTest, ASecondPressBelongsToTheDragInProgress) {
+  Press("Games.Bat");
+  QTest::mousePress(c().File1->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+  MoveTo(c().Autoexec);
+  ReleaseOn(c().Autoexec);
+  QTest::mouseRelease(c().File1->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+  EXPECT_FALSE(window->dragging());
+  EXPECT_EQ(c().Autoexec->caption(), "C:\\CFG\\Games.Bat");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(DragTest, ClickModeStartsNoDrag) {
+  UseClickMode();
+  Start();
+  window->show();
+  Press("Games.Bat");
+  EXPECT_FALSE(window->dragging());
+  QTest::mouseRelease(c().File1->viewport(), Qt::LeftButton);
+}
+
+}  // namespace
+}  // namespace bootdeck::testing

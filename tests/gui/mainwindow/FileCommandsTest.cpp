@@ -1,0 +1,411 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QListWidgetItem>
+#include <QRadioButton>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "gui/mainwindow/MainWindowFixture.h"
+
+namespace bootdeck::testing {
+namespace {
+
+const QByteArray kNetBat = "REM net\r\n";
+const QByteArray kNetSys = "FILES=40\r\n";
+
+// [Button 2] with the two fields.
+QByteArray Preset2(const char* autoexec, const char* config) {
+  return QByteArray("[Button 2]\r\nLabel=&Net\r\nAutoexec=") + autoexec + "\r\nConfig=" + config +
+         "\r\nDescription=Network\r\n";
+}
+
+// Every box shown, as "flags title: text", joined by "|".
+std::string Describe(const QList<ScriptedUserInterface::Box>& boxes) {
+  QStringList described;
+  for (const auto& box : boxes) {
+    described.append(QString::number(box.flags) + u' ' + box.title + QStringLiteral(": ") +
+                     box.text);
+  }
+  return described.join(u'|').toStdString();
+}
+
+// The files of C:\CFG, three of them for the presets and the manual selection, and a
+// folder. The window starts on C:\CFG with every file listed.
+class FileCommandsTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    tm.Put("C:\\CFG\\NET.BAT", kNetBat);
+    tm.Put("C:\\CFG\\NET.SYS", kNetSys);
+    tm.Put("C:\\CFG\\OTHER.BAT", "REM other\r\n");
+    tm.Put("C:\\CFG\\SUB.DIR\\INSIDE.TXT", "inside\r\n");
+  }
+  // [Preferences] lines of the test, then the preset sections.
+  MainWindow& StartWith(const QByteArray& preferences, const QByteArray& sections = {}) {
+    tm.PutIni("[Preferences]\r\nDefaultPath=C:\\CFG\r\nDefaultFilter=*.*\r\n" + preferences +
+              "[Button 1]\r\nLabel=x\r\n" + sections);
+    return Start();
+  }
+  void SelectPreset(int n) {
+    Element(n)->setChecked(true);
+    ASSERT_EQ(window->currentPreset(), n);
+  }
+  QStringList Listed() const {
+    QStringList names;
+    for (int i = 0; i < c().File1->count(); ++i) names.append(c().File1->item(i)->text());
+    return names;
+  }
+  void MakeReadOnly(const QString& dosPath) {
+    ASSERT_EQ(::chmod(tm.machine().HostPath(dosPath).toLocal8Bit().constData(), 0444), 0);
+  }
+  // Every file of drive C by DOS path, with its bytes; the settings file is left out.
+  std::map<std::string, std::string> Disk(const QString& directory = "C:\\") {
+    std::map<std::string, std::string> disk;
+    for (const QString& name : tm.files().Files(directory)) {
+      const QString path = directory + name;
+      if (path.compare("C:\\WINDOWS\\BOOTDECK.INI", Qt::CaseInsensitive) != 0) {
+        disk[path.toStdString()] = tm.Get(path).toStdString();
+      }
+    }
+    for (const QString& sub : tm.files().SubDirectories(directory)) {
+      disk.merge(Disk(directory + sub + u'\\'));
+      disk[(directory + sub + u'\\').toStdString()] = "(folder)";
+    }
+    return disk;
+  }
+  QString Setting(const QString& section, const QString& key) const {
+    QString value;
+    window->profile().ReadProfileString(section, key, "?", value, 55);
+    return value;
+  }
+};
+
+// Edit ------------------------------------------------------------------------------------
+
+struct EditCase {
+  const char* name;
+  QByteArray preferences;
+  QByteArray preset2;    // [Button 2]; empty: Manual selection
+  const char* selected;  // selected in File1 ("" none)
+  int startError;
+  const char* command;  // started program, "" when none is started
+  QStringList arguments;
+  const char* boxes;
+  bool statusCleared;
+};
+void PrintTo(const EditCase& test, std::ostream* os) {
+  *os << test.name;
+}
+
+class EditTest : public FileCommandsTest, public ::testing::WithParamInterface<EditCase> {};
+
+// clang-format off
+const EditCase kEditCases[] = {
+    {"ManualSelectedFile", "", "", "NET.BAT", 0,
+     "NotePad.Exe", {"C:\\CFG\\NET.BAT"}, "", true},
+    {"ManualNothingSelected", "", "", "", 0, "", {}, "", false},
+    {"PresetCountOne", "EditorArgs=1\r\n", Preset2("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"), "", 0,
+     "NotePad.Exe", {"C:\\CFG\\NET.BAT"}, "", true},
+    {"PresetCountTwo", "EditorArgs=2\r\n", Preset2("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"), "", 0,
+     "NotePad.Exe", {"C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"}, "", true},
+    {"PresetWithoutAutoexec", "", Preset2("(None)", "C:\\CFG\\NET.SYS"), "", 0,
+     "NotePad.Exe", {"C:\\CFG\\NET.SYS"}, "", true},
+    {"PresetWithoutFiles", "EditorArgs=2\r\n", Preset2("(None)", "(None)"), "NET.BAT", 0,
+     "", {}, "", false},
+    {"EditorArgsZero", "EditorArgs=0\r\n", "", "NET.BAT", 0,
+     "", {}, "0 Bootdeck: Could not get profile: Preferences:EditorArgs", false},
+    {"EditorEmpty", "Editor=\r\n", "", "NET.BAT", 0,
+     "", {}, "0 Bootdeck: Could not get : Preferences:Editor", false},
+    // The editor keeps its own options; the file stays one argument whatever it holds.
+    {"EditorWithOptionsAndAnOddFileName", "Editor=myedit -n\r\n", "", "MY FILE;$(X).BAT", 0,
+     "myedit -n", {"C:\\CFG\\MY FILE;$(X).BAT"}, "", true},
+    {"EditorNotFound", "Editor=nosuchedit\r\n", "", "NET.BAT", 53,
+     "", {}, "0 Bootdeck: Cannot locate your editor.  Check Setup and try again.", true},
+    {"EditorNotExecutable", "", "", "NET.BAT", 75,
+     "", {}, "0 Bootdeck: Error during Edit: 75. Please report this error to the Author.", true},
+};
+// clang-format on
+
+TEST_P(EditTest, StartsTheEditorOnTheSelection) {
+  const EditCase& test = GetParam();
+  tm.Put("C:\\CFG\\MY FILE;$(X).BAT", "REM\r\n");
+  StartWith(test.preferences, test.preset2);
+  if (!test.preset2.isEmpty()) SelectPreset(2);
+  if (*test.selected) SelectFile(test.selected);
+  c().Status->setCaption(" before");
+  tm.ui.Clear();
+  tm.system.startError = test.startError;
+  tm.Put("C:\\CFG\\LATER.BAT", "REM\r\n");  // made while the window was open
+
+  c().editButton->click();
+
+  if (*test.command) {
+    ASSERT_EQ(tm.system.started.size(), 1);
+    EXPECT_EQ(tm.system.started.first().command, test.command);
+    EXPECT_EQ(tm.system.started.first().arguments, test.arguments);
+  } else {
+    EXPECT_TRUE(tm.system.started.isEmpty());
+  }
+  EXPECT_EQ(Describe(tm.ui.boxes), test.boxes);
+  EXPECT_EQ(c().Status->caption(), test.statusCleared ? "" : " before");
+  // The list is refreshed whenever the editor was to start, also when it failed to.
+  EXPECT_EQ(Listed().contains("LATER.BAT"), test.statusCleared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditTest, ::testing::ValuesIn(kEditCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Save As ---------------------------------------------------------------------------------
+
+struct SaveAsCase {
+  const char* name;
+  const char* answer;
+  std::vector<int> replies;  // to the boxes, in order
+  const char* boxes;
+  const char* written;  // the file that becomes a copy of NET.BAT, "" none
+};
+void PrintTo(const SaveAsCase& test, std::ostream* os) {
+  *os << test.name;
+}
+
+class SaveAsTest : public FileCommandsTest, public ::testing::WithParamInterface<SaveAsCase> {};
+
+const char* const kInvalid = "48 Bootdeck: Please specify a valid file name.";
+
+// clang-format off
+const SaveAsCase kSaveAsCases[] = {
+    {"NewName", "NEW.BAT", {}, "", "C:\\CFG\\NEW.BAT"},
+    {"LongestName", "12345678.123", {}, "", "C:\\CFG\\12345678.123"},
+    {"Cancelled", "", {}, "", ""},
+    {"SameName", "NET.BAT", {}, "", ""},
+    {"NineCharacterName", "NETWORK01.BAT", {}, kInvalid, ""},
+    {"FourCharacterExtension", "NEWAUTO.BATC", {}, kInvalid, ""},
+    {"NoDot", "NEWAUTO", {}, kInvalid, ""},
+    {"EmptyName", ".BAT", {}, kInvalid, ""},
+    {"ParentDirectory", "..\\X.BAT", {}, kInvalid, ""},
+    {"Drive", "C:\\X.BAT", {}, kInvalid, ""},
+    {"Subdirectory", "SUB.DIR\\X.BAT", {}, kInvalid, ""},
+    {"Slash", "SUB/X.BAT", {}, kInvalid, ""},
+    {"Wildcard", "NE*.BAT", {}, kInvalid, ""},
+    {"OverwriteYes", "OLD.BAT", {kAnswerYes},
+     "292 Confirm: Overwrite C:\\CFG\\OLD.BAT?", "C:\\CFG\\OLD.BAT"},
+    {"OverwriteNo", "OLD.BAT", {kAnswerNo}, "292 Confirm: Overwrite C:\\CFG\\OLD.BAT?", ""},
+    {"EmptyTargetWithoutQuestion", "EMPTY.BAT", {}, "", "C:\\CFG\\EMPTY.BAT"},
+    // The selected file itself in another case: asked, and then left as it is.
+    {"SelectedFileInOtherCase", "net.bat", {kAnswerYes},
+     "292 Confirm: Overwrite C:\\CFG\\net.bat?", ""},
+    {"ReadOnlyTarget", "RO.BAT", {kAnswerYes},
+     "292 Confirm: Overwrite C:\\CFG\\RO.BAT?|48 Bootdeck: Please specify a valid file name.", ""},
+    {"DirectoryTarget", "SUB.DIR", {kAnswerYes}, kInvalid, ""},
+};
+// clang-format on
+
+TEST_P(SaveAsTest, CopiesTheSelectedFileToTheAnsweredName) {
+  const SaveAsCase& test = GetParam();
+  tm.Put("C:\\CFG\\OLD.BAT", "REM old\r\n");
+  tm.Put("C:\\CFG\\EMPTY.BAT", "");
+  tm.Put("C:\\CFG\\RO.BAT", "REM read-only\r\n");
+  MakeReadOnly("C:\\CFG\\RO.BAT");
+  StartWith("");
+  SelectFile("NET.BAT");
+  tm.ui.Clear();
+  std::map<std::string, std::string> expected = Disk();
+  if (*test.written) expected[test.written] = kNetBat.toStdString();
+  tm.ui.Type(test.answer);
+  for (int reply : test.replies) tm.ui.answers.push_back(reply);
+
+  c().saveAsButton->click();
+
+  ASSERT_EQ(tm.ui.inputs.size(), 1);
+  EXPECT_EQ(Describe(tm.ui.boxes), test.boxes);
+  EXPECT_EQ(Disk(), expected);
+  if (*test.written) {
+    EXPECT_TRUE(Listed().contains(QString(test.written).mid(7)));
+  }
+  EXPECT_EQ(c().Info->caption(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SaveAsTest, ::testing::ValuesIn(kSaveAsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommandsTest, SaveAsAsksWithTheSelectedNameAndItsStemAsDefault) {
+  tm.Put("C:\\CFG\\autoexec.bat", "x");
+  tm.Put("C:\\CFG\\NODOT", "x");
+  tm.Put("C:\\CFG\\a.b.c", "x");
+  StartWith("");
+  const struct {
+    const char* file;
+    const char* upper;
+    const char* defaultText;
+  } cases[] = {{"autoexec.bat", "AUTOEXEC.BAT", "AUTOEXEC."},
+               {"NODOT", "NODOT", ""},
+               {"a.b.c", "A.B.C", "A."}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.file);
+    tm.ui.inputs.clear();
+    SelectFile(test.file);
+    tm.ui.Type("");
+    c().saveAsButton->click();
+    ASSERT_EQ(tm.ui.inputs.size(), 1);
+    EXPECT_EQ(tm.ui.inputs.first().prompt,
+              QString("Enter a new file name for ") + test.upper +
+                  ".  \n\nNOTE:  You may have to adjust the filter to see this new file.");
+    EXPECT_EQ(tm.ui.inputs.first().title, "SaveAs");
+    EXPECT_EQ(tm.ui.inputs.first().defaultText, test.defaultText);
+  }
+  EXPECT_TRUE(tm.ui.boxes.isEmpty());
+
+  // Nothing selected: no input box at all.
+  c().File1->setCurrentItem(nullptr);
+  tm.ui.inputs.clear();
+  c().saveAsButton->click();
+  EXPECT_TRUE(tm.ui.inputs.isEmpty());
+}
+
+TEST_F(FileCommandsTest, OverwriteQuestionShowsTheTargetInInfoWhateverConfirmSays) {
+  tm.Put("C:\\CFG\\OLD.BAT", "REM old\r\n");
+  StartWith("Confirm=No\r\n");
+  SelectFile("NET.BAT");
+  c().Info->setCaption("On E&xit:  Network");
+  const QString info = tm.system.GeneralDate(tm.files().FileDateTime("C:\\CFG\\OLD.BAT"));
+  QString shown;
+  tm.ui.onBox = [&](const ScriptedUserInterface::Box&) { shown = c().Info->caption(); };
+  tm.ui.Type("OLD.BAT");
+  tm.ui.AnswerNo();
+  c().saveAsButton->click();
+  EXPECT_EQ(Describe(tm.ui.boxes), "292 Confirm: Overwrite C:\\CFG\\OLD.BAT?");
+  EXPECT_EQ(shown, " OLD.BAT  9 bytes " + info);
+  EXPECT_EQ(c().Info->caption(), "");
+  EXPECT_EQ(tm.Get("C:\\CFG\\OLD.BAT"), "REM old\r\n");
+}
+
+// Delete ----------------------------------------------------------------------------------
+
+struct DeleteCase {
+  const char* name;
+  const char* confirm;
+  QByteArray preset2;  // empty: Manual selection
+  const char* selected;
+  std::vector<int> replies;
+  const char* boxes;
+  QStringList gone;  // the files deleted
+  bool presetCleared;
+};
+void PrintTo(const DeleteCase& test, std::ostream* os) {
+  *os << test.name;
+}
+
+class DeleteTest : public FileCommandsTest, public ::testing::WithParamInterface<DeleteCase> {};
+
+// clang-format off
+const DeleteCase kDeleteCases[] = {
+    {"ManualYes", "Yes", "", "NET.BAT", {kAnswerYes},
+     "292 Confirm: Delete C:\\CFG\\NET.BAT?",
+     {"C:\\CFG\\NET.BAT"}, false},
+    {"ManualNo", "Yes", "", "NET.BAT", {kAnswerNo},
+     "292 Confirm: Delete C:\\CFG\\NET.BAT?|48 Confirm: C:\\CFG\\NET.BAT was not deleted.",
+     {}, false},
+    {"ManualWithoutConfirm", "No", "", "NET.BAT", {}, "", {"C:\\CFG\\NET.BAT"}, false},
+    {"ManualNothingSelected", "Yes", "", "", {kAnswerYes}, "", {}, false},
+    {"ManualReadOnly", "No", "", "RO.BAT", {},
+     "48 Confirm: Error Deleting: C:\\CFG\\RO.BAT : 75 : Path/File access error",
+     {}, false},
+    {"PresetWithoutConfirm", "No", Preset2("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"), "", {},
+     "",
+     {"C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"}, true},
+    {"PresetYesThenNo", "Yes", Preset2("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"), "",
+     {kAnswerYes, kAnswerNo},
+     "292 Confirm: Delete C:\\CFG\\NET.BAT?|292 Confirm: Delete C:\\CFG\\NET.SYS?|"
+     "48 Confirm: C:\\CFG\\NET.SYS was not deleted.",
+     {"C:\\CFG\\NET.BAT"}, false},
+    // A placeholder is offered and then not found; the other file is still handled.
+    {"PresetWithoutAutoexec", "Yes", Preset2("(None)", "C:\\CFG\\NET.SYS"), "",
+     {kAnswerYes, kAnswerOk, kAnswerYes},
+     "292 Confirm: Delete (None)?|48 Confirm: Sorry, the file (None) could not be found.|"
+     "292 Confirm: Delete C:\\CFG\\NET.SYS?",
+     {"C:\\CFG\\NET.SYS"}, false},
+    // A path names one file: never a pattern, never a folder.
+    {"PresetWildcardPath", "No", Preset2("C:\\CFG\\*.BAT", "C:\\CFG\\NET.SYS"), "", {},
+     "48 Confirm: Sorry, the file C:\\CFG\\*.BAT could not be found.",
+     {"C:\\CFG\\NET.SYS"}, false},
+    {"PresetFolderPath", "No", Preset2("C:\\CFG\\SUB.DIR", "C:\\CFG\\NET.SYS"), "", {},
+     "48 Confirm: Sorry, the file C:\\CFG\\SUB.DIR could not be found.",
+     {"C:\\CFG\\NET.SYS"}, false},
+};
+// clang-format on
+
+TEST_P(DeleteTest, DeletesTheSelectionAndFreesAPresetWhoseFilesAreGone) {
+  const DeleteCase& test = GetParam();
+  tm.Put("C:\\CFG\\RO.BAT", "REM read-only\r\n");
+  MakeReadOnly("C:\\CFG\\RO.BAT");
+  StartWith(QByteArray("Confirm=") + test.confirm + "\r\n", test.preset2);
+  if (!test.preset2.isEmpty()) SelectPreset(2);
+  if (*test.selected) SelectFile(test.selected);
+  tm.ui.Clear();
+  std::map<std::string, std::string> expected = Disk();
+  for (const QString& path : test.gone) expected.erase(path.toStdString());
+  for (int reply : test.replies) tm.ui.answers.push_back(reply);
+
+  c().deleteButton->click();
+
+  EXPECT_EQ(Describe(tm.ui.boxes), test.boxes);
+  EXPECT_EQ(Disk(), expected);
+  for (const QString& path : test.gone) EXPECT_FALSE(Listed().contains(path.mid(7)));
+  if (test.preset2.isEmpty()) return;
+  EXPECT_EQ(Setting("Button 2", "Label"), test.presetCleared ? "Preset &2" : "&Net");
+  EXPECT_EQ(Setting("Button 2", "Description"), test.presetCleared ? "(Deleted)" : "Network");
+  if (test.presetCleared) {
+    EXPECT_EQ(c().Autoexec->caption(), "(None)");
+    EXPECT_EQ(c().Config->caption(), "(None)");
+    EXPECT_EQ(Element(2)->text(), "Preset &2");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeleteTest, ::testing::ValuesIn(kDeleteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommandsTest, DeleteOfAFileThatVanishedSaysSoAndRefreshesTheList) {
+  StartWith("Confirm=No\r\n");
+  SelectFile("NET.BAT");
+  tm.files().Kill("C:\\CFG\\NET.BAT");  // deleted elsewhere, still listed
+  tm.ui.Clear();
+  c().deleteButton->click();
+  EXPECT_EQ(Describe(tm.ui.boxes),
+            "48 Confirm: Sorry, the file C:\\CFG\\NET.BAT could not be found.");
+  EXPECT_FALSE(Listed().contains("NET.BAT"));
+  EXPECT_EQ(tm.Get("C:\\CFG\\OTHER.BAT"), "REM other\r\n");
+}
+
+// Clear -----------------------------------------------------------------------------------
+
+TEST_F(FileCommandsTest, ClearEmptiesTheFieldsAndFreesAPresetButLeavesItsFiles) {
+  StartWith("", Preset2("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"));
+  SelectPreset(2);
+  tm.ui.Clear();
+  c().clearButton->click();
+  EXPECT_TRUE(tm.ui.boxes.isEmpty());
+  EXPECT_EQ(c().Autoexec->caption(), "(None)");
+  EXPECT_EQ(c().Config->caption(), "(None)");
+  EXPECT_EQ(Setting("Button 2", "Label"), "Preset &2");
+  EXPECT_EQ(Setting("Button 2", "Autoexec"), "(None)");
+  EXPECT_EQ(Setting("Button 2", "Description"), "(Deleted)");
+  EXPECT_EQ(Element(2)->text(), "Preset &2");
+  EXPECT_EQ(tm.Get("C:\\CFG\\NET.BAT"), kNetBat);
+  EXPECT_EQ(tm.Get("C:\\CFG\\NET.SYS"), kNetSys);
+
+  // Manual: only the fields.
+  Element(0)->setChecked(true);
+  c().Label->setCaption("Mine");
+  c().Autoexec->setCaption("C:\\CFG\\NET.BAT");
+  const QByteArray before = tm.Ini();
+  c().clearButton->click();
+  EXPECT_EQ(c().Label->caption(), "(None)");
+  EXPECT_EQ(c().Autoexec->caption(), "(None)");
+  EXPECT_EQ(tm.Ini(), before);
+}
+
+}  // namespace
+}  // namespace bootdeck::testing

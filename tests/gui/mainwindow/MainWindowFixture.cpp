@@ -1,0 +1,36 @@
+#include "gui/mainwindow/MainWindowFixture.h"
+
+#include <QListWidgetItem>
+#include <QTest>
+
+namespace bootdeck::testing {
+
+namespace {
+
+QListWidgetItem* ItemNamed(const FileListBox* list, const QString& name) {
+  const auto items = list->findItems(name, Qt::MatchFixedString);
+  return items.isEmpty() ? nullptr : items.first();
+}
+
+}  // namespace
+
+void MainWindowTest::SelectFile(const QString& name) const {
+  QListWidgetItem* item = ItemNamed(c().File1, name);
+  ASSERT_NE(item, nullptr) << name.toStdString();
+  c().File1->setCurrentItem(item);
+}
+
+void MainWindowTest::ClickFile(const QString& name) const {
+  QListWidgetItem* item = ItemNamed(c().File1, name);
+  ASSERT_NE(item, nullptr) << name.toStdString();
+  QTest::mouseClick(c().File1->viewport(), Qt::LeftButton, {},
+                    c().File1->visualItemRect(item).center());
+}
+
+QStringList MainWindowTest::PresetEntries() const {
+  QStringList entries;
+  for (int i = 0; i < c().Presets->count(); ++i) entries.append(c().Presets->itemText(i));
+  return entries;
+}
+
+}  // namespace bootdeck::testing

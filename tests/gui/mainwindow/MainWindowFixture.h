@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+#include <memory>
+
+#include "gui/mainwindow/MainWindow.h"
+#include "support/TempMachine.h"
+
+namespace bootdeck::testing {
+
+// A main window on a temporary machine, with the scripted user and system. Each test puts
+// the files and the settings it starts from, then calls Start().
+class MainWindowTest : public ::testing::Test {
+ protected:
+  // Plausible live start-up files, so the first start can make its backup.
+  void PutLiveFiles() {
+    tm.Put("C:\\AUTOEXEC.BAT", "@ECHO OFF\r\nPATH C:\\DOS\r\n");
+    tm.Put("C:\\CONFIG.SYS", "FILES=30\r\n");
+  }
+  MainWindow& Start() {
+    window = std::make_unique<MainWindow>(tm.platform());
+    window->Load();
+    return *window;
+  }
+  // Closes the window, which runs the unload step.
+  void Close() { window->close(); }
+
+  const MainWindowControls& c() const { return window->controls(); }
+  QRadioButton* Element(int n) const { return c().Option3D1.at(n); }
+  // Selects a file of File1 by name, as a click on it would (without the click event).
+  void SelectFile(const QString& name) const;
+  // Clicks a file of File1 with the mouse.
+  void ClickFile(const QString& name) const;
+  QStringList PresetEntries() const;
+
+  TempMachine tm;
+  std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace bootdeck::testing

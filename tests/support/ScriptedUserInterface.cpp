@@ -2,8 +2,9 @@
 
 namespace bootdeck::testing {
 
-int ScriptedUserInterface::MsgBox(const QString& text, int flags, const QString& title) {
-  const Box box{text, flags, title};
+int ScriptedUserInterface::MsgBox(const QString& text, int flags, const QString& title,
+                                  const QString& details) {
+  const Box box{text, flags, title, details};
   boxes.append(box);
   if (onBox) onBox(box);
   if (!answers.empty()) {

@@ -19,7 +19,12 @@ class ScriptedUserInterface : public UserInterface {
     QString text;
     int flags;
     QString title;
-    bool operator==(const Box&) const = default;
+    // The detailed text; compared on its own, so that a test of a message's text, flags and
+    // title need not spell its details.
+    QString details = {};
+    bool operator==(const Box& other) const {
+      return text == other.text && flags == other.flags && title == other.title;
+    }
   };
   struct Input {
     QString prompt;
@@ -29,7 +34,7 @@ class ScriptedUserInterface : public UserInterface {
 
   using UserInterface::MsgBox;
   void Beep() override { ++beeps; }
-  int MsgBox(const QString& text, int flags, const QString& title) override;
+  int MsgBox(const QString& text, int flags, const QString& title, const QString& details) override;
   QString InputBox(const QString& prompt, const QString& title,
                    const QString& defaultText) override;
   void ShowModal(QDialog& form) override;
@@ -39,10 +44,16 @@ class ScriptedUserInterface : public UserInterface {
   void AnswerNo() { answers.push_back(kAnswerNo); }
   void Type(const QString& text) { typed.push_back(text); }
   // What happens while a modal form is open (the form is closed afterwards if still open).
-  void WhileModal(std::function<void(QDialog&)> action) { modalActions.push_back(std::move(action)); }
+  void WhileModal(std::function<void(QDialog&)> action) {
+    modalActions.push_back(std::move(action));
+  }
 
   QStringList Texts() const;
-  void Clear() { boxes.clear(); inputs.clear(); beeps = 0; }
+  void Clear() {
+    boxes.clear();
+    inputs.clear();
+    beeps = 0;
+  }
 
   QList<Box> boxes;
   QList<Input> inputs;

@@ -23,7 +23,9 @@ constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 
 // The title of a message box that states none.
-inline QString ApplicationTitle() { return QStringLiteral("Bootdeck"); }
+inline QString ApplicationTitle() {
+  return QStringLiteral("Bootdeck");
+}
 
 // Beep, message box, input box and modal forms: everything that talks to the user. The Qt
 // implementation shows real dialogs; tests use a scripted double that records each call.
@@ -31,8 +33,13 @@ class UserInterface {
  public:
   virtual ~UserInterface() = default;
   virtual void Beep() = 0;
-  // Returns the answer (kAnswerOk, kAnswerYes, kAnswerNo).
-  virtual int MsgBox(const QString& text, int flags, const QString& title) = 0;
+  // Returns the answer (kAnswerOk, kAnswerYes, kAnswerNo). details, when not empty, is the
+  // box's detailed text (its "Show Details..." part): what a user needs to tell causes apart.
+  virtual int MsgBox(const QString& text, int flags, const QString& title,
+                     const QString& details) = 0;
+  int MsgBox(const QString& text, int flags, const QString& title) {
+    return MsgBox(text, flags, title, QString());
+  }
   int MsgBox(const QString& text, int flags = MsgBoxFlag::kOkOnly) {
     return MsgBox(text, flags, ApplicationTitle());
   }

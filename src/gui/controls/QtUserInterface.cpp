@@ -69,9 +69,11 @@ void QtUserInterface::Beep() {
   QApplication::beep();
 }
 
-int QtUserInterface::MsgBox(const QString& text, int flags, const QString& title) {
+int QtUserInterface::MsgBox(const QString& text, int flags, const QString& title,
+                            const QString& details) {
   if (!asking_) {
     qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(text));
+    if (!details.isEmpty()) qWarning("%s", qUtf8Printable(details));
     return (flags & MsgBoxFlag::kYesNo) ? kAnswerNo : kAnswerOk;
   }
   QMessageBox box(QApplication::activeWindow());
@@ -80,6 +82,7 @@ int QtUserInterface::MsgBox(const QString& text, int flags, const QString& title
   // still break the lines.
   box.setTextFormat(Qt::PlainText);
   box.setText(text);
+  if (!details.isEmpty()) box.setDetailedText(details);
   box.setIcon(IconFor(flags));
   const QList<QMessageBox::StandardButton> buttons = ButtonsFor(flags);
   for (const QMessageBox::StandardButton button : buttons) box.addButton(button);

@@ -9,7 +9,7 @@ class QtUserInterface : public UserInterface {
  public:
   using UserInterface::MsgBox;
   void Beep() override;
-  int MsgBox(const QString& text, int flags, const QString& title) override;
+  int MsgBox(const QString& text, int flags, const QString& title, const QString& details) override;
   QString InputBox(const QString& prompt, const QString& title,
                    const QString& defaultText) override;
   void ShowModal(QDialog& form) override;

@@ -21,10 +21,10 @@
 
 #include "BenchSupport.h"
 #include "core/dos/Machine.h"
+#include "core/menus/MsdosMenu.h"
 #include "core/profile/PrivateProfile.h"
 #include "core/settings/ProfileStore.h"
 #include "core/settings/SettingsKeys.h"
-#include "core/menus/MsdosMenu.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/profile/IniText.h"
 #include "core/dos/Machine.h"
+#include "core/profile/IniText.h"
 #include "core/profile/PrivateProfile.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <QWindow>
 #include <cstdlib>
 
+#include "core/system/HostSystem.h"
+#include "core/system/TerminationSignals.h"
+#include "gui/controls/QtUserInterface.h"
 #include "gui/layouts/ClassicLook.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "core/system/HostSystem.h"
-#include "gui/controls/QtUserInterface.h"
-#include "core/system/TerminationSignals.h"
 
 // Bootdeck takes no command-line arguments: the machine directory and the restart command
 // come from the environment (see the README).

@@ -12,7 +12,9 @@ TempMachine::TempMachine()
       profile_(std::make_unique<PrivateProfile>(*machine_)),
       platform_(std::make_unique<Platform>(Platform{*machine_, *files_, *profile_, ui, system})) {}
 
-QString TempMachine::DriveC() const { return machine_->HostPath(QStringLiteral("C:\\")); }
+QString TempMachine::DriveC() const {
+  return machine_->HostPath(QStringLiteral("C:\\"));
+}
 
 void TempMachine::Put(const QString& dosPath, const QByteArray& content) const {
   const QString host = machine_->HostPath(dosPath);

@@ -7,8 +7,8 @@
 
 #include "core/dos/DosFiles.h"
 #include "core/dos/Machine.h"
-#include "core/system/Platform.h"
 #include "core/profile/PrivateProfile.h"
+#include "core/system/Platform.h"
 #include "support/ScriptedSystem.h"
 #include "support/ScriptedUserInterface.h"
 
@@ -31,7 +31,9 @@ class TempMachine {
   QString MapDrive(QChar letter);
   // The settings file's bytes ("" when it does not exist) and writing it.
   QByteArray Ini() const { return Get(QStringLiteral("C:\\WINDOWS\\BOOTDECK.INI")); }
-  void PutIni(const QByteArray& text) const { Put(QStringLiteral("C:\\WINDOWS\\Bootdeck.Ini"), text); }
+  void PutIni(const QByteArray& text) const {
+    Put(QStringLiteral("C:\\WINDOWS\\Bootdeck.Ini"), text);
+  }
 
   Machine& machine() { return *machine_; }
   DosFiles& files() { return *files_; }

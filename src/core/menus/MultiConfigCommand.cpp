@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/settings/SettingsKeys.h"
 #include "core/menus/MsdosMenu.h"
 #include "core/menus/NwdosMenu.h"
+#include "core/settings/SettingsKeys.h"
 
 namespace bootdeck {
 

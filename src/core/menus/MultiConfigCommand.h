@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "core/system/SystemServices.h"
 #include "core/menus/PresetFiles.h"
+#include "core/system/SystemServices.h"
 
 namespace bootdeck {
 

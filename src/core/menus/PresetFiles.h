@@ -6,8 +6,8 @@
 
 #include "core/dos/Machine.h"
 #include "core/dos/TextFile.h"
-#include "core/system/UserInterface.h"
 #include "core/settings/ProfileStore.h"
+#include "core/system/UserInterface.h"
 
 namespace bootdeck {
 

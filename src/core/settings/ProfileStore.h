@@ -23,8 +23,8 @@ class ProfileStore {
   int16_t ReadProfileInt(const QString& section, const QString& key, int16_t defaultValue);
   // Delivers the value cut at its first NUL, without surrounding blanks, at most maxLength
   // characters, and returns its length; 0 on refusal (value untouched).
-  int16_t ReadProfileString(const QString& section, const QString& key,
-                            const QString& defaultValue, QString& value, int16_t maxLength);
+  int16_t ReadProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                            QString& value, int16_t maxLength);
   int16_t WriteProfileEntry(const QString& section, const QString& key, const QString& value);
   QString SystemDirectoryPath() const;
 

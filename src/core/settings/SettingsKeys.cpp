@@ -11,7 +11,9 @@ QString DefaultPresetLabel(int presetNumber) {
          QString::number(presetNumber);
 }
 
-bool IsPlaceholder(const QString& fieldText) { return fieldText.startsWith(QLatin1Char('(')); }
+bool IsPlaceholder(const QString& fieldText) {
+  return fieldText.startsWith(QLatin1Char('('));
+}
 
 QString MainWindowNumber(int number) {
   return number >= 0 ? QStringLiteral(" ") + QString::number(number) : QString::number(number);

@@ -5,8 +5,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include "core/system/CommandLine.h"
 #include "core/dos/DosError.h"
+#include "core/system/CommandLine.h"
 
 // The process environment in its own order (QProcessEnvironment sorts it by name).
 extern char** environ;

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "core/dos/DosError.h"
-#include "gui/controls/FileNameDelegate.h"
 #include "core/dos/ListDirectory.h"
+#include "gui/controls/FileNameDelegate.h"
 
 namespace bootdeck {
 

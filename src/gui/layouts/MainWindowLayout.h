@@ -11,11 +11,11 @@
 #include <QShortcut>
 #include <array>
 
-#include "gui/layouts/ThreeDControls.h"
-#include "gui/controls/DirListBox.h"
 #include "core/dos/DosFiles.h"
+#include "gui/controls/DirListBox.h"
 #include "gui/controls/DriveListBox.h"
 #include "gui/controls/FileListBox.h"
+#include "gui/layouts/ThreeDControls.h"
 
 namespace bootdeck {
 

@@ -1,6 +1,6 @@
-#include "gui/mainwindow/MainWindow.h"
 #include "core/dos/DosError.h"
 #include "core/settings/SettingsKeys.h"
+#include "gui/mainwindow/MainWindow.h"
 
 namespace bootdeck {
 

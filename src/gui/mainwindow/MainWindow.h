@@ -7,10 +7,10 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "gui/layouts/MainWindowLayout.h"
-#include "core/system/Platform.h"
-#include "core/settings/ProfileStore.h"
 #include "core/menus/MultiConfigCommand.h"
+#include "core/settings/ProfileStore.h"
+#include "core/system/Platform.h"
+#include "gui/layouts/MainWindowLayout.h"
 
 namespace bootdeck {
 

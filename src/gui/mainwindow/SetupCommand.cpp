@@ -1,5 +1,5 @@
-#include "gui/mainwindow/MainWindow.h"
 #include "core/settings/SettingsKeys.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/setup/SetupDialog.h"
 
 namespace bootdeck {

@@ -1,8 +1,8 @@
 #include <QScreen>
 
-#include "gui/mainwindow/MainWindow.h"
 #include "core/dos/DosError.h"
 #include "core/settings/SettingsKeys.h"
+#include "gui/mainwindow/MainWindow.h"
 
 namespace bootdeck {
 

@@ -2,8 +2,8 @@
 
 #include <QShowEvent>
 
-#include "gui/layouts/AboutDialog.h"
 #include "core/settings/SettingsKeys.h"
+#include "gui/layouts/AboutDialog.h"
 
 namespace bootdeck {
 

@@ -8,8 +8,8 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/Machine.h"
-#include "support/ScopedEnvironment.h"
 #include "support/DosErrorOf.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck {

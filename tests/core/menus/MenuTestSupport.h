@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/menus/PresetFiles.h"
 #include "core/settings/ProfileStore.h"
 #include "core/settings/SettingsKeys.h"
-#include "core/menus/PresetFiles.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck::testing {

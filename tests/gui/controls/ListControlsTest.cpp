@@ -7,8 +7,8 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 
-#include "gui/controls/DirListBox.h"
 #include "core/dos/DosError.h"
+#include "gui/controls/DirListBox.h"
 #include "gui/controls/DriveListBox.h"
 #include "gui/controls/FileListBox.h"
 #include "gui/controls/FileNameDelegate.h"

@@ -2,8 +2,8 @@
 
 #include <QSignalBlocker>
 
-#include "gui/mainwindow/MainWindowFixture.h"
 #include "core/settings/SettingsKeys.h"
+#include "gui/mainwindow/MainWindowFixture.h"
 #include "gui/setup/SetupDialog.h"
 
 namespace bootdeck::testing {

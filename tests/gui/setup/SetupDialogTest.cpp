@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "gui/mainwindow/MainWindow.h"
 #include "core/settings/ProfileStore.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck::testing {

@@ -1,5 +1,6 @@
 #include "core/dos/DosError.h"
 #include "core/settings/SettingsKeys.h"
+#include "core/system/ConfirmedEditors.h"
 #include "gui/mainwindow/MainWindow.h"
 
 namespace bootdeck {
@@ -68,6 +69,18 @@ void MainWindow::OnEdit() {
     if (left > 0 && !settings::IsPlaceholder(config)) files.append(config);
   }
   if (files.isEmpty()) return;
+
+  // The settings file is on a drive that DOS software can write: its Editor runs on this host
+  // only once the user has said so here.
+  if (!IsEditorConfirmed(platform_.machine, editor)) {
+    if (platform_.ui.MsgBox(QStringLiteral("Start the editor ") + editor +
+                                QStringLiteral(" named in the settings file?"),
+                            MsgBoxFlag::kConfirmQuestion, kConfirmTitle) != kAnswerYes) {
+      return;
+    }
+    // A list that cannot be written only means the question comes again next time.
+    ConfirmEditor(platform_.machine, editor);
+  }
 
   try {
     platform_.system.StartProgram(editor, files);

@@ -3,6 +3,7 @@
 #include <QShowEvent>
 
 #include "core/settings/SettingsKeys.h"
+#include "core/system/ConfirmedEditors.h"
 #include "gui/layouts/AboutDialog.h"
 
 namespace bootdeck {
@@ -40,7 +41,9 @@ void SetupDialog::Load() {
       profile_.ReadProfileInt(settings::kPreferences, settings::kPreset, settings::kPresetDefault));
   // A failed read ends the load step: the controls after it, and the MultiConfig button,
   // keep the state the layout gave them.
-  if (!LoadPreferenceControls()) return;
+  const bool loaded = LoadPreferenceControls();
+  editorAsLoaded_ = controls_.Editor->text();
+  if (!loaded) return;
   controls_.multiconfigButton->setVisible(dos_.dosVersion >= 6);
 }
 
@@ -154,13 +157,31 @@ void SetupDialog::OnOk() {
       {settings::kFileSelect,
        controls_.Option3D4[0]->isChecked() ? settings::kClick : settings::kDrag},
   };
+  bool editorWritten = false;
   for (const auto& [key, value] : entries) {
     if (profile_.WriteProfileEntry(section, key, value) == 0) {
       platform_.ui.MsgBox(QStringLiteral("Could not write : ") + section + QLatin1Char(':') + key);
       break;
     }
+    if (key == settings::kEditor) editorWritten = true;
   }
+  if (editorWritten) ConfirmTypedEditor();
   accept();
+}
+
+// A command the user typed here is the user's own: Edit may run it without asking. What is
+// confirmed is the value as Edit will read it back (blanks and quotes taken off, cut at the
+// longest path), and only when the user typed it, not when it merely still stands there.
+void SetupDialog::ConfirmTypedEditor() {
+  const QString typed = controls_.Editor->text();
+  if (typed == editorAsLoaded_) return;
+  QString stored;
+  if (profile_.ReadProfileString(settings::kPreferences, settings::kEditor,
+                                 settings::kEditorDefault, stored, settings::kPathMaxLength) == 0) {
+    return;
+  }
+  // Whatever changed the file since the write is not what the user typed.
+  if (typed.contains(stored)) ConfirmEditor(platform_.machine, stored);
 }
 
 void SetupDialog::OnDefault() {

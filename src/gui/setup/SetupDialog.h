@@ -33,6 +33,8 @@ class SetupDialog : public QDialog {
 
  private:
   void OnOk();
+  // Records the Editor command as confirmed on this host when the user changed the field.
+  void ConfirmTypedEditor();
   void OnDefault();
   void OnHelp();
   void OnMultiConfig();
@@ -53,6 +55,8 @@ class SetupDialog : public QDialog {
   const DosInfo& dos_;
   SetupDialogControls controls_;
   QVector<int16_t> presetMap_;
+  // The Editor field as the load step left it: an Ok that keeps it confirms nothing.
+  QString editorAsLoaded_;
 };
 
 }  // namespace bootdeck

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QFile>
 #include <QListWidgetItem>
 #include <QRadioButton>
 #include <map>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/system/ConfirmedEditors.h"
 #include "gui/mainwindow/MainWindowFixture.h"
+#include "gui/setup/SetupDialog.h"
 
 namespace bootdeck::testing {
 namespace {
@@ -139,6 +142,9 @@ TEST_P(EditTest, StartsTheEditorOnTheSelection) {
   tm.ui.Clear();
   tm.system.startError = test.startError;
   tm.Put("C:\\CFG\\LATER.BAT", "REM\r\n");  // made while the window was open
+  // The user has allowed these on this host before (the question has tests of its own).
+  ASSERT_TRUE(ConfirmEditor(tm.machine(), "myedit -n"));
+  ASSERT_TRUE(ConfirmEditor(tm.machine(), "nosuchedit"));
 
   c().editButton->click();
 
@@ -156,6 +162,100 @@ TEST_P(EditTest, StartsTheEditorOnTheSelection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditTest, ::testing::ValuesIn(kEditCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An Editor value found in the settings file runs only once the user has confirmed it on this
+// host; the default NotePad.Exe needs no confirmation.
+struct EditConfirmationCase {
+  const char* name;
+  QByteArray preferences;
+  const char* selected;      // in File1 ("" none)
+  bool confirmedBefore;      // the command is on the host's list already
+  std::vector<int> replies;  // to the boxes, in order
+  const char* boxes;
+  bool started;
+  const char* listAfter;  // confirmed-editors afterwards, "(none)" when there is none
+};
+void PrintTo(const EditConfirmationCase& test, std::ostream* os) {
+  *os << test.name;
+}
+
+class EditConfirmationTest : public FileCommandsTest,
+                             public ::testing::WithParamInterface<EditConfirmationCase> {};
+
+const char* const kQuestion =
+    "292 Confirm: Start the editor /bin/sh -c 'id >x' named in the settings file?";
+
+// clang-format off
+const EditConfirmationCase kEditConfirmationCases[] = {
+    {"NoStartsNothing", "Editor=/bin/sh -c 'id >x'\r\n", "NET.BAT", false, {kAnswerNo},
+     kQuestion, false, "(none)"},
+    {"YesRecordsAndStarts", "Editor=/bin/sh -c 'id >x'\r\n", "NET.BAT", false, {kAnswerYes},
+     kQuestion, true, "/bin/sh -c 'id >x'\n"},
+    // The question is about the host, not about changes: it comes with Confirm=No as well.
+    {"AskedWhateverConfirmSays", "Editor=/bin/sh -c 'id >x'\r\nConfirm=No\r\n", "NET.BAT",
+     false, {kAnswerYes}, kQuestion, true, "/bin/sh -c 'id >x'\n"},
+    {"ConfirmedBefore", "Editor=/bin/sh -c 'id >x'\r\n", "NET.BAT", true, {}, "", true,
+     "/bin/sh -c 'id >x'\n"},
+    {"NothingToStartAsksNothing", "Editor=/bin/sh -c 'id >x'\r\n", "", false, {}, "", false,
+     "(none)"},
+    {"DefaultEditor", "", "NET.BAT", false, {}, "", true, "(none)"},
+    {"DefaultEditorInAnyCase", "Editor=NOTEPAD.EXE\r\n", "NET.BAT", false, {}, "", true,
+     "(none)"},
+    {"DosProgramOnTheDrive", "Editor=C:\\RUN.SH\r\n", "NET.BAT", false, {kAnswerNo},
+     "292 Confirm: Start the editor C:\\RUN.SH named in the settings file?", false, "(none)"},
+};
+// clang-format on
+
+TEST_P(EditConfirmationTest, AsksBeforeRunningACommandFromTheDrive) {
+  const EditConfirmationCase& test = GetParam();
+  StartWith(test.preferences);
+  if (*test.selected) SelectFile(test.selected);
+  if (test.confirmedBefore) {
+    ASSERT_TRUE(ConfirmEditor(tm.machine(), "/bin/sh -c 'id >x'"));
+  }
+  c().Status->setCaption(" before");
+  tm.ui.Clear();
+  for (const int reply : test.replies) tm.ui.answers.push_back(reply);
+
+  c().editButton->click();
+
+  EXPECT_EQ(Describe(tm.ui.boxes), test.boxes);
+  EXPECT_EQ(tm.system.started.size(), test.started ? 1 : 0);
+  // "No" ends the command: nothing refreshed, the status panel keeps its text.
+  EXPECT_EQ(c().Status->caption(), test.started ? "" : " before");
+  QFile list(tm.Root() + "/confirmed-editors");
+  EXPECT_EQ(list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray("(none)"), test.listAfter);
+
+  // A command once confirmed is not asked about again.
+  if (test.started) {
+    tm.ui.Clear();
+    c().editButton->click();
+    EXPECT_EQ(Describe(tm.ui.boxes), "");
+    EXPECT_EQ(tm.system.started.size(), 2);
+  }
+}
+
+// Typing the command into Setup's Editor field is the confirmation: Edit then asks nothing.
+TEST_F(FileCommandsTest, EditorTypedInSetupStartsWithoutAQuestion) {
+  StartWith("Editor=/bin/sh -c 'id >x'\r\n");
+  tm.ui.WhileModal([](QDialog& form) {
+    const SetupDialogControls& setup = static_cast<SetupDialog&>(form).controls();
+    setup.Editor->setText("myedit -n");
+    setup.okButton->click();
+  });
+  c().setupButton->click();
+  SelectFile("NET.BAT");
+  tm.ui.Clear();
+
+  c().editButton->click();
+
+  EXPECT_EQ(Describe(tm.ui.boxes), "");
+  ASSERT_EQ(tm.system.started.size(), 1);
+  EXPECT_EQ(tm.system.started.first().command, "myedit -n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditConfirmationTest, ::testing::ValuesIn(kEditConfirmationCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Save As ---------------------------------------------------------------------------------

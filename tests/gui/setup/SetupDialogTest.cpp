@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QTest>
 #include <memory>
 
 #include "core/settings/ProfileStore.h"
+#include "core/system/ConfirmedEditors.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "support/TempMachine.h"
 
@@ -115,6 +117,59 @@ TEST_F(SetupDialogTest, OkWritesWhatTheControlsShow) {
                                         "EditorArgs=2", "Preset=3", "Confirm=No", "AutoExit=Yes",
                                         "FileSelect=Click", "DefaultPath=C:\\CONFIGS"})
                 .toStdString());
+}
+
+// A command typed into the Editor field and saved with Ok is the user's own: it is confirmed
+// on this host, as Edit will read it back. An Ok that leaves the field as the settings file
+// had it confirms nothing.
+TEST_F(SetupDialogTest, OkConfirmsATypedEditor) {
+  const struct {
+    const char* name;
+    const char* typed;  // nullptr: the field is left alone
+    bool ok;
+    const char* confirmed;  // the command now confirmed, "" none
+  } cases[] = {
+      {"typed", "myedit --new", true, "myedit --new"},
+      {"typed with blanks and quotes", "  \"my edit\"  ", true, "my edit"},
+      {"left alone", nullptr, true, ""},
+      {"typed back as it was", "/bin/sh -c 'id'", true, ""},
+      {"cancelled", "myedit --new", false, ""},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    QFile::remove(tm.Root() + "/confirmed-editors");
+    tm.PutIni(Lines({"[Preferences]", "Editor=/bin/sh -c 'id'"}));
+    auto dialog = Open();
+    if (test.typed != nullptr) {
+      dialog->controls().Editor->clear();
+      QTest::keyClicks(dialog->controls().Editor, QString::fromUtf8(test.typed));
+    }
+    (test.ok ? dialog->controls().okButton : dialog->controls().cancelButton)->click();
+
+    EXPECT_FALSE(IsEditorConfirmed(tm.machine(), "/bin/sh -c 'id'"));
+    if (*test.confirmed) {
+      EXPECT_TRUE(IsEditorConfirmed(tm.machine(), test.confirmed));
+    } else {
+      EXPECT_FALSE(QFile::exists(tm.Root() + "/confirmed-editors"));
+    }
+  }
+}
+
+// Ok that could not write the Editor key confirms nothing: the file still holds the old one.
+TEST_F(SetupDialogTest, FailedOkConfirmsNothing) {
+  tm.PutIni(Lines({"[Preferences]", "Editor=/bin/sh -c 'id'"}));
+  auto dialog = Open();
+  dialog->controls().Editor->setText("myedit");
+  const QString windows = tm.machine().HostPath(QStringLiteral("C:\\WINDOWS"));
+  ASSERT_TRUE(QDir().rename(windows, windows + ".away"));
+  QFile blocker(windows);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  dialog->controls().okButton->click();
+  ASSERT_TRUE(QFile::remove(windows));
+  ASSERT_TRUE(QDir().rename(windows + ".away", windows));
+  EXPECT_EQ(tm.ui.Texts(), QStringList{"Could not write : Preferences:Editor"});
+  EXPECT_FALSE(IsEditorConfirmed(tm.machine(), "myedit"));
 }
 
 TEST_F(SetupDialogTest, DefaultConfigListAndStoredPreset) {

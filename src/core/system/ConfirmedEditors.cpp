@@ -1,0 +1,58 @@
+#include "core/system/ConfirmedEditors.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+#include "core/dos/Machine.h"
+
+namespace bootdeck {
+
+namespace {
+
+QString ListPath(const Machine& machine) {
+  return machine.Directory() + QStringLiteral("/confirmed-editors");
+}
+
+bool IsDefaultEditor(const QString& command) {
+  return command.compare(QStringLiteral("NotePad.Exe"), Qt::CaseInsensitive) == 0;
+}
+
+// A line break would split the command into two entries, one of them chosen by the drive.
+bool FitsOnOneLine(const QString& command) {
+  return !command.contains(u'\n') && !command.contains(u'\r');
+}
+
+QStringList ReadList(const Machine& machine) {
+  QFile file(ListPath(machine));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList commands;
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    if (!line.isEmpty()) commands.append(QString::fromUtf8(line));
+  }
+  return commands;
+}
+
+}  // namespace
+
+bool IsEditorConfirmed(const Machine& machine, const QString& command) {
+  if (IsDefaultEditor(command)) return true;
+  if (command.isEmpty() || !FitsOnOneLine(command)) return false;
+  return ReadList(machine).contains(command);
+}
+
+bool ConfirmEditor(const Machine& machine, const QString& command) {
+  if (IsDefaultEditor(command)) return true;
+  if (command.isEmpty() || !FitsOnOneLine(command)) return false;
+  QStringList commands = ReadList(machine);
+  if (commands.contains(command)) return true;
+  commands.append(command);
+
+  // Written beside the list and renamed over it: a crash leaves the old list whole.
+  QSaveFile file(ListPath(machine));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  for (const QString& entry : commands) file.write(entry.toUtf8() + '\n');
+  return file.commit();
+}
+
+}  // namespace bootdeck

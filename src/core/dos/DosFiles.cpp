@@ -6,14 +6,13 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <vector>
 
 #include "core/dos/DosError.h"
 #include "core/dos/HostNames.h"
+#include "core/dos/ReadOnly.h"
 
 namespace bootdeck {
 
@@ -35,10 +34,8 @@ struct stat StatOrThrow(const QString& hostPath) {
   return st;
 }
 
-// DOS sees a file without any write permission as carrying the read-only attribute; it may
-// be neither overwritten nor deleted, also when the host would allow it (as root).
 bool IsReadOnlyFile(const struct stat& st) {
-  return S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
+  return S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode);
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -51,82 +48,10 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
-  // Closes now and returns close's own result (a late write error shows up here).
-  int Close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
 
  private:
   int fd_;
 };
-
-// A file beside target, opened exclusively, hidden from the lists while it exists.
-int CreateTemporaryBeside(const QString& target, mode_t mode, QString& temporaryPath) {
-  const int slash = target.lastIndexOf(QLatin1Char('/'));
-  const QString folder = target.left(slash + 1);
-  const QString name = target.mid(slash + 1);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporaryPath = folder + QLatin1Char('.') + name + QLatin1Char('.') +
-                    QString::number(QRandomGenerator::global()->generate(), 36);
-    const int fd =
-        ::open(Native(temporaryPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
-}
-
-bool WriteAll(int fd, const char* data, ssize_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= written;
-  }
-  return true;
-}
-
-// Copies the bytes of source into a new file beside target and renames it over target, so
-// that the old target stays whole until the new one is complete on disk.
-// An existing target keeps its permissions and, where we may set it, its owner.
-void ReplaceAtomically(int source, const struct stat& sourceStat, const QString& target,
-                       const struct stat* oldTarget) {
-  QString temporaryPath;
-  Descriptor out(CreateTemporaryBeside(target, 0666, temporaryPath));
-  if (out.get() < 0) ThrowForPath(errno, target);
-  const auto fail = [&](int hostErrno) {
-    ::unlink(Native(temporaryPath).constData());
-    ThrowForPath(hostErrno, target);
-  };
-  if (oldTarget != nullptr) {
-    if (::fchown(out.get(), oldTarget->st_uid, oldTarget->st_gid) != 0) {
-      // Only a privileged user may give a file away; the copy is then simply ours.
-    }
-    if (::fchmod(out.get(), oldTarget->st_mode & 07777) != 0) fail(errno);
-  }
-
-  QByteArray buffer(256 * 1024, Qt::Uninitialized);
-  for (;;) {
-    const ssize_t got = ::read(source, buffer.data(), static_cast<size_t>(buffer.size()));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      fail(errno);
-    }
-    if (got == 0) break;
-    if (!WriteAll(out.get(), buffer.constData(), got)) fail(errno);
-  }
-  // Like COPY, the copy carries the source's date and time.
-  const struct timespec times[2] = {sourceStat.st_atim, sourceStat.st_mtim};
-  ::futimens(out.get(), times);
-  if (::fsync(out.get()) != 0 && errno != EINVAL) fail(errno);
-  if (out.Close() != 0) fail(errno);
-  if (::rename(Native(temporaryPath).constData(), Native(target).constData()) != 0) fail(errno);
-}
 
 QStringList ListDirectory(const QString& hostDirectory, bool wantDirectories) {
   DIR* dir = ::opendir(Native(hostDirectory).constData());
@@ -178,9 +103,14 @@ QDateTime DosFiles::FileDateTime(const QString& path) const {
   return QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
 }
 
-void DosFiles::FileCopy(const QString& source, const QString& target) const {
+std::unique_ptr<AtomicReplace> DosFiles::Replace(const QString& path) const {
+  return std::make_unique<AtomicReplace>(machine_.HostPath(path));
+}
+
+std::unique_ptr<FileReplacement> DosFiles::PrepareCopy(const QString& source,
+                                                       const QString& target) const {
   const QString sourceHost = machine_.HostPath(source);
-  const QString targetPath = machine_.HostPath(target);
+  const QString targetHost = machine_.HostPath(target);
 
   Descriptor in(::open(Native(sourceHost).constData(), O_RDONLY | O_CLOEXEC));
   if (in.get() < 0) ThrowForPath(errno, sourceHost);
@@ -188,26 +118,33 @@ void DosFiles::FileCopy(const QString& source, const QString& target) const {
   if (::fstat(in.get(), &sourceStat) != 0) ThrowForPath(errno, sourceHost);
   if (S_ISDIR(sourceStat.st_mode)) throw DosError{kPathFileAccessError};
 
-  // Write where the target really is: through a symlink, not over the link itself.
-  QString targetHost = targetPath;
-  if (char* real = ::realpath(Native(targetPath).constData(), nullptr)) {
-    targetHost = QFile::decodeName(real);
-    std::free(real);
-  }
   struct stat targetStat {};
-  if (::stat(Native(targetHost).constData(), &targetStat) != 0) {
-    if (errno != ENOENT) ThrowForPath(errno, targetHost);
-    ReplaceAtomically(in.get(), sourceStat, targetHost, nullptr);
-    return;
+  if (::stat(Native(targetHost).constData(), &targetStat) == 0 &&
+      targetStat.st_dev == sourceStat.st_dev && targetStat.st_ino == sourceStat.st_ino) {
+    return nullptr;  // the same file, whatever the path said: nothing to do
   }
-  if (targetStat.st_dev == sourceStat.st_dev && targetStat.st_ino == sourceStat.st_ino) {
-    return;  // the same file, whatever the path said: nothing to do
+
+  auto out = std::make_unique<AtomicReplace>(targetHost);
+  QByteArray buffer(256 * 1024, Qt::Uninitialized);
+  for (;;) {
+    const ssize_t got = ::read(in.get(), buffer.data(), static_cast<size_t>(buffer.size()));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ThrowForPath(errno, sourceHost);
+    }
+    if (got == 0) break;
+    out->Write(QByteArrayView(buffer.constData(), got));
   }
-  if (S_ISDIR(targetStat.st_mode) || IsReadOnlyFile(targetStat) ||
-      ::access(Native(targetHost).constData(), W_OK) != 0) {
-    throw DosError{kPathFileAccessError};
-  }
-  ReplaceAtomically(in.get(), sourceStat, targetHost, &targetStat);
+  // Like COPY, the copy carries the source's date and time.
+  out->SetLastModified(
+      QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(sourceStat.st_mtim.tv_sec) * 1000 +
+                                     sourceStat.st_mtim.tv_nsec / 1000000));
+  out->Complete();
+  return out;
+}
+
+void DosFiles::FileCopy(const QString& source, const QString& target) const {
+  if (const std::unique_ptr<FileReplacement> copy = PrepareCopy(source, target)) copy->Commit();
 }
 
 void DosFiles::Kill(const QString& path) const {

@@ -193,8 +193,8 @@ TEST_F(DosFilesTest, FailedCopyLeavesTheOldTargetWhole) {
   EXPECT_EQ(tm_.Get(S("C:\\RO.BAT")), "read-only");
 }
 
+// A folder without any write bit is read-only to whoever runs the program, root included.
 TEST_F(DosFilesTest, CopyIntoAReadOnlyFolderIsRefused) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
   tm_.Put(S("C:\\SRC.BAT"), "new");
   tm_.Put(S("C:\\LOCKED\\TARGET.BAT"), "old");
   ASSERT_EQ(::chmod(QFile::encodeName(Host("C:\\LOCKED")).constData(), 0555), 0);

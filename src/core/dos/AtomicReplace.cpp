@@ -1,0 +1,276 @@
+#include "core/dos/AtomicReplace.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+
+#include "core/dos/DosError.h"
+#include "core/dos/ReadOnly.h"
+
+namespace bootdeck {
+
+namespace {
+
+using namespace DosErrorNumber;
+
+// A crash leaves a temporary behind; one this young may still be on its way to its rename.
+constexpr time_t kLeftoverAgeSeconds = 10 * 60;
+constexpr int kNameAttempts = 100;
+
+QByteArray Native(const QString& hostPath) {
+  return QFile::encodeName(hostPath);
+}
+
+[[noreturn]] void ThrowForPath(int hostErrno, const QString& hostPath) {
+  throw DosError(DosErrorForHostPath(hostErrno, hostPath), hostPath, hostErrno);
+}
+
+// "~BD", five letters or digits, ".TMP": eight plus three, so FAT takes it as it is.
+QString TemporaryName() {
+  static constexpr char kAlphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  QString name = QStringLiteral("~BD");
+  for (int i = 0; i < 5; ++i) {
+    name += QLatin1Char(kAlphabet[QRandomGenerator::global()->bounded(36)]);
+  }
+  return name + QStringLiteral(".TMP");
+}
+
+bool IsAsciiAlnum(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool AllOf(QByteArrayView text, bool (*test)(char)) {
+  for (const char c : text) {
+    if (!test(c)) return false;
+  }
+  return true;
+}
+
+// A name that only we make: a FAT disk may show it in lower case.
+bool IsOurTemporaryName(QByteArrayView name) {
+  return name.size() == 12 && name.first(3).compare("~BD", Qt::CaseInsensitive) == 0 &&
+         AllOf(name.sliced(3, 5), IsAsciiAlnum) &&
+         name.sliced(8).compare(".TMP", Qt::CaseInsensitive) == 0;
+}
+
+// The temporaries that earlier versions made for target: a copy's ".NAME.<base 36>" and
+// the settings file's "NAME.<six letters>".
+bool IsEarlierTemporaryName(QByteArrayView name, QByteArrayView target) {
+  const auto startsWithTarget = [&](qsizetype at) {
+    return name.size() > at + target.size() + 1 &&
+           name.sliced(at, target.size()).compare(target, Qt::CaseInsensitive) == 0 &&
+           name.at(at + target.size()) == '.';
+  };
+  if (name.startsWith('.') && startsWithTarget(1)) {
+    const QByteArrayView suffix = name.sliced(target.size() + 2);
+    return suffix.size() <= 7 &&
+           AllOf(suffix, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+  }
+  if (startsWithTarget(0)) {
+    const QByteArrayView suffix = name.sliced(target.size() + 1);
+    return suffix.size() == 6 &&
+           AllOf(suffix, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+  }
+  return false;
+}
+
+// Removes the leftovers of crashed writes in folder: plain files under our temporary names,
+// or the earlier ones of targetName, last changed more than ten minutes ago.
+void RemoveLeftovers(const QString& folder, const QByteArray& targetName) {
+  DIR* dir = ::opendir(Native(folder).constData());
+  if (dir == nullptr) return;
+  const time_t cutoff = std::time(nullptr) - kLeftoverAgeSeconds;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArrayView name(entry->d_name);
+    if (!IsOurTemporaryName(name) && !IsEarlierTemporaryName(name, targetName)) continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_mtime > cutoff) continue;
+    ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+// Hosts and file systems without unnamed files say so in one of these ways.
+bool UnnamedFilesUnsupported(int hostErrno) {
+  return hostErrno == EOPNOTSUPP || hostErrno == EISDIR || hostErrno == EINVAL;
+}
+
+// A file system that keeps no Unix modes (some FUSE and FAT mounts) refuses to set them;
+// the content matters more than the mode it cannot keep anyway.
+bool ModesUnsupported(int hostErrno) {
+  return hostErrno == ENOSYS || hostErrno == EPERM || hostErrno == EOPNOTSUPP;
+}
+
+int WriteErrorNumber(int hostErrno) {
+  return hostErrno == ENOSPC || hostErrno == EDQUOT || hostErrno == EFBIG ? kDiskFull
+                                                                          : kDeviceIoError;
+}
+
+}  // namespace
+
+AtomicReplace::AtomicReplace(const QString& hostTarget) : target_(hostTarget) {
+  if (char* real = ::realpath(Native(hostTarget).constData(), nullptr)) {
+    target_ = QFile::decodeName(real);
+    std::free(real);
+  }
+  folder_ = target_.left(target_.lastIndexOf(QLatin1Char('/')) + 1);
+
+  struct stat st {};
+  if (::stat(Native(target_).constData(), &st) == 0) {
+    if (S_ISCHR(st.st_mode)) {
+      // A device has no content to lose, and renaming over it would remove the device.
+      fd_ = ::open(Native(target_).constData(), O_WRONLY | O_CLOEXEC);
+      if (fd_ < 0) ThrowForPath(errno, target_);
+      inPlace_ = true;
+      return;
+    }
+    if (!S_ISREG(st.st_mode) || IsReadOnlyMode(st.st_mode)) {
+      throw DosError(kPathFileAccessError, target_, S_ISDIR(st.st_mode) ? EISDIR : EACCES);
+    }
+    // Beyond the read-only rule, the host's own permissions: a file we may not write in
+    // place is not ours to replace either.
+    if (::access(Native(target_).constData(), W_OK) != 0) ThrowForPath(errno, target_);
+    targetExists_ = true;
+    targetDevice_ = st.st_dev;
+    targetInode_ = st.st_ino;
+  } else if (errno != ENOENT) {
+    ThrowForPath(errno, target_);
+  }
+
+  struct stat folderStat {};
+  if (::stat(Native(folder_).constData(), &folderStat) != 0) ThrowForPath(errno, target_);
+  if (!S_ISDIR(folderStat.st_mode)) ThrowForPath(ENOTDIR, target_);
+  if (IsReadOnlyMode(folderStat.st_mode)) throw DosError(kPathFileAccessError, folder_, EACCES);
+
+  RemoveLeftovers(folder_, Native(target_.mid(folder_.size())));
+
+  // Unnamed until Complete: a crash while the content is written leaves nothing behind.
+  fd_ = ::open(Native(folder_).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd_ < 0 && UnnamedFilesUnsupported(errno)) {
+    for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
+      const QString candidate = folder_ + TemporaryName();
+      fd_ = ::open(Native(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd_ >= 0) temporary_ = candidate;
+      if (fd_ < 0 && errno != EEXIST) break;
+    }
+  }
+  if (fd_ < 0) ThrowForPath(errno, target_);
+
+  if (targetExists_) {
+    if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
+        ::fchown(fd_, st.st_uid, st.st_gid) != 0) {
+      // Only a privileged user may give a file away; the new file is then simply ours.
+    }
+    if (::fchmod(fd_, st.st_mode & 07777) != 0 && !ModesUnsupported(errno)) Fail(errno);
+  }
+}
+
+AtomicReplace::~AtomicReplace() {
+  Abort();
+}
+
+void AtomicReplace::Fail(int hostErrno) {
+  Abort();
+  ThrowForPath(hostErrno, target_);
+}
+
+void AtomicReplace::Write(QByteArrayView bytes) {
+  if (fd_ < 0 || completed_) throw DosError{kBadFileNameOrNumber};
+  const char* data = bytes.data();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd_, data, static_cast<size_t>(left));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      const int error = written < 0 ? errno : ENOSPC;
+      Abort();
+      throw DosError(WriteErrorNumber(error), target_, error);
+    }
+    data += written;
+    left -= written;
+  }
+}
+
+void AtomicReplace::SetLastModified(const QDateTime& when) {
+  lastModified_ = when;
+}
+
+void AtomicReplace::LinkUnnamedFile() {
+  const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const QString candidate = folder_ + TemporaryName();
+    int result = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, Native(candidate).constData(),
+                          AT_SYMLINK_FOLLOW);
+    // Without /proc, a privileged process can still link the descriptor itself.
+    if (result != 0 && errno == ENOENT) {
+      result = ::linkat(fd_, "", AT_FDCWD, Native(candidate).constData(), AT_EMPTY_PATH);
+    }
+    if (result == 0) {
+      temporary_ = candidate;
+      return;
+    }
+    if (errno != EEXIST) Fail(errno);
+  }
+  Fail(EEXIST);
+}
+
+void AtomicReplace::Complete() {
+  if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
+  if (completed_) return;
+  if (!inPlace_) {
+    if (::fsync(fd_) != 0 && errno != EINVAL) Fail(errno);
+    if (temporary_.isEmpty()) LinkUnnamedFile();
+  }
+  completed_ = true;
+}
+
+void AtomicReplace::Commit() {
+  Complete();
+  if (inPlace_) {
+    const int result = ::close(fd_);
+    const int error = errno;
+    fd_ = -1;
+    if (result != 0) throw DosError(WriteErrorNumber(error), target_, error);
+    return;
+  }
+  if (::rename(Native(temporary_).constData(), Native(target_).constData()) != 0) Fail(errno);
+  temporary_.clear();
+  // The rename is on the disk only once the folder is.
+  const int folder = ::open(Native(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  if (lastModified_.isValid()) {
+    const qint64 ms = lastModified_.toMSecsSinceEpoch();
+    const struct timespec times[2] = {{0, UTIME_OMIT},
+                                      {static_cast<time_t>(ms / 1000), (ms % 1000) * 1000000}};
+    ::futimens(fd_, times);
+  }
+  ::close(fd_);
+  fd_ = -1;
+}
+
+void AtomicReplace::Abort() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temporary_.isEmpty()) ::unlink(Native(temporary_).constData());
+  temporary_.clear();
+}
+
+bool AtomicReplace::IsTarget(const QString& hostPath) const {
+  if (!targetExists_) return false;  // nothing can be read from a file that is not there yet
+  struct stat st {};
+  return ::stat(Native(hostPath).constData(), &st) == 0 && st.st_dev == targetDevice_ &&
+         st.st_ino == targetInode_;
+}
+
+}  // namespace bootdeck

@@ -17,18 +17,18 @@ using layout::AddPanel;
 namespace {
 
 void BuildFileBrowser(MainWindowControls& c, QWidget* window, const DosFiles& files) {
-  c.Frame3D2 = AddFrame(window, "Frame3D2", "Configuration Files", {120, 120, 2775, 3015});
-  c.Frame3D1 = AddFrame(window, "Frame3D1", "List Files of Type", {120, 3240, 2775, 735});
-  c.Frame3D3 = AddFrame(window, "Frame3D3", "Drive / Path", {120, 4080, 2775, 2055});
-  c.File1 = Add<FileListBox>(c.Frame3D2, "File1", {120, 360, 2535, 2565}, files);
-  c.Filter = layout::AddTextBox(c.Frame3D1, "Filter", {120, 360, 2535, 285});
-  c.Dir1 = Add<DirListBox>(c.Frame3D3, "Dir1", {120, 360, 2535, 1155}, files);
-  c.Drive1 = Add<DriveListBox>(c.Frame3D3, "Drive1", {120, 1560, 2535, 315}, files);
+  c.fileListFrame = AddFrame(window, "Frame3D2", "Configuration Files", {120, 120, 2775, 3015});
+  c.fileTypeFrame = AddFrame(window, "Frame3D1", "List Files of Type", {120, 3240, 2775, 735});
+  c.drivePathFrame = AddFrame(window, "Frame3D3", "Drive / Path", {120, 4080, 2775, 2055});
+  c.fileList = Add<FileListBox>(c.fileListFrame, "File1", {120, 360, 2535, 2565}, files);
+  c.filterField = layout::AddTextBox(c.fileTypeFrame, "Filter", {120, 360, 2535, 285});
+  c.directoryList = Add<DirListBox>(c.drivePathFrame, "Dir1", {120, 360, 2535, 1155}, files);
+  c.driveList = Add<DriveListBox>(c.drivePathFrame, "Drive1", {120, 1560, 2535, 315}, files);
 }
 
 void BuildPresetGroup(MainWindowControls& c, QWidget* window) {
-  c.Frame3D4 = AddFrame(window, "Frame3D4", "Presets", {3000, 120, 6135, 3015});
-  QWidget* group = c.Frame3D4;
+  c.presetFrame = AddFrame(window, "Frame3D4", "Presets", {3000, 120, 6135, 3015});
+  QWidget* group = c.presetFrame;
 
   struct Element {
     const char* caption;
@@ -46,33 +46,33 @@ void BuildPresetGroup(MainWindowControls& c, QWidget* window) {
   };
   // The elements share their frame with other controls; the group, with the element
   // numbers as ids, keeps exactly one of them selected.
-  c.Option3D1Group = new QButtonGroup(window);
-  c.Option3D1Group->setObjectName(QStringLiteral("Option3D1"));
+  c.presetButtonGroup = new QButtonGroup(window);
+  c.presetButtonGroup->setObjectName(QStringLiteral("Option3D1"));
   for (int i = 0; i < 12; ++i) {
     const Element& e = kElements[i];
-    c.Option3D1[i] =
+    c.presetButtons[i] =
         layout::AddOption(group, QStringLiteral("Option3D1_%1").arg(i),
                           QString::fromLatin1(e.caption), {e.left, e.top, e.width, 255});
-    c.Option3D1Group->addButton(c.Option3D1[i], i);
+    c.presetButtonGroup->addButton(c.presetButtons[i], i);
   }
-  c.Option3D1[11]->hide();
+  c.presetButtons[11]->hide();
 
-  c.AutoLabel = AddLabel(group, "AutoLabel", "Autoexec:", {120, 1440, 975, 255});
-  c.Autoexec = AddPanel(group, "Autoexec", QString(), {1080, 1440, 2895, 255});
-  c.ConfigLabel = AddLabel(group, "ConfigLabel", "Config:", {120, 1800, 735, 255});
-  c.Config = AddPanel(group, "Config", QString(), {1080, 1800, 2895, 255});
-  c.DescLabel = AddLabel(group, "DescLabel", "Descriptions", {120, 2160, 1215, 255});
-  c.Label = AddPanel(group, "Label", QString(), {1320, 2160, 1695, 255});
-  c.LabelEntry = layout::AddTextBox(group, "LabelEntry", {1320, 2160, 1815, 285});
-  c.LabelEntry->hide();
+  c.autoexecCaption = AddLabel(group, "AutoLabel", "Autoexec:", {120, 1440, 975, 255});
+  c.autoexecField = AddPanel(group, "Autoexec", QString(), {1080, 1440, 2895, 255});
+  c.configCaption = AddLabel(group, "ConfigLabel", "Config:", {120, 1800, 735, 255});
+  c.configField = AddPanel(group, "Config", QString(), {1080, 1800, 2895, 255});
+  c.descriptionsCaption = AddLabel(group, "DescLabel", "Descriptions", {120, 2160, 1215, 255});
+  c.labelField = AddPanel(group, "Label", QString(), {1320, 2160, 1695, 255});
+  c.labelEntry = layout::AddTextBox(group, "LabelEntry", {1320, 2160, 1815, 285});
+  c.labelEntry->hide();
   c.setBox = layout::AddCheck(group, "setBox", "Se&t", {3360, 2160, 615, 255});
-  c.Presets = Add<QComboBox>(group, "Presets", {120, 2520, 3855, 300});
-  QPalette grey = c.Presets->palette();
+  c.presetList = Add<QComboBox>(group, "Presets", {120, 2520, 3855, 300});
+  QPalette grey = c.presetList->palette();
   grey.setColor(QPalette::Base, kLightGrey);
   grey.setColor(QPalette::Button, kLightGrey);
-  c.Presets->setPalette(grey);
-  c.DescriptionEntry = layout::AddTextBox(group, "DescriptionEntry", {120, 2520, 3615, 285});
-  c.DescriptionEntry->hide();
+  c.presetList->setPalette(grey);
+  c.descriptionEntry = layout::AddTextBox(group, "DescriptionEntry", {120, 2520, 3615, 285});
+  c.descriptionEntry->hide();
 }
 
 void BuildCommandButtons(MainWindowControls& c, QWidget* window) {
@@ -107,24 +107,25 @@ void BuildBottomRow(MainWindowControls& c, QWidget* window) {
   QPalette dark = c.logoBox->palette();
   dark.setColor(QPalette::WindowText, kDarkGrey);
   c.logoBox->setPalette(dark);
-  c.Picture1 = layout::AddPicture(c.logoBox, "Picture1", ApplicationIcon(), {1200, 720, 495, 495});
+  c.logoPicture =
+      layout::AddPicture(c.logoBox, "Picture1", ApplicationIcon(), {1200, 720, 495, 495});
 
-  c.Status = AddPanel(window, "Status", QString(), {120, 6240, 4455, 255});
-  c.Info = AddPanel(window, "Info", QString(), {4680, 6240, 4455, 255});
+  c.statusPanel = AddPanel(window, "Status", QString(), {120, 6240, 4455, 255});
+  c.infoPanel = AddPanel(window, "Info", QString(), {4680, 6240, 4455, 255});
   // The drag marker and its helper are plain labels and stay hidden.
-  c.Label1 = Add<QLabel>(window, "Label1", {1920, 480, 855, 255});
-  c.Label1->setText(QStringLiteral("Label1"));
-  c.Label1->hide();
-  c.Label2 = Add<QLabel>(window, "Label2", {2160, 720, 615, 255});
-  c.Label2->setText(QStringLiteral("Label2"));
-  c.Label2->hide();
+  c.dragMarker = Add<QLabel>(window, "Label1", {1920, 480, 855, 255});
+  c.dragMarker->setText(QStringLiteral("Label1"));
+  c.dragMarker->hide();
+  c.noDragIconLabel = Add<QLabel>(window, "Label2", {2160, 720, 615, 255});
+  c.noDragIconLabel->setText(QStringLiteral("Label2"));
+  c.noDragIconLabel->hide();
 }
 
 }  // namespace
 
 MainWindowControls BuildMainWindowLayout(QWidget* window, const DosFiles& files) {
   MainWindowControls c;
-  if (window->objectName().isEmpty()) window->setObjectName(QStringLiteral("Bootdeck"));
+  window->setObjectName(QStringLiteral("Bootdeck"));
   SetFixedWindow(window, 9270, 6660, QStringLiteral("Bootdeck"), QIcon(ApplicationIcon()),
                  MinimizeButton::kYes);
   BuildFileBrowser(c, window, files);
@@ -132,14 +133,17 @@ MainWindowControls BuildMainWindowLayout(QWidget* window, const DosFiles& files)
   BuildCommandButtons(c, window);
   BuildBottomRow(c, window);
 
-  const auto& o = c.Option3D1;
-  layout::ChainTabOrder(
-      {o[1],         o[2],           o[3],           o[4],          o[5],
-       o[6],         o[7],           o[8],           o[9],          o[10],
-       o[11],        o[0],           c.setBox,       c.LabelEntry,  c.DescriptionEntry,
-       c.editButton, c.saveAsButton, c.deleteButton, c.clearButton, c.setupButton,
-       c.useButton,  c.closeButton,  c.exitButton,   c.helpButton,  c.aboutButton,
-       c.Filter,     c.Dir1,         c.Drive1,       c.File1,       c.Presets});
+  const auto& o = c.presetButtons;
+  layout::ChainTabOrder({o[1],          o[2],           o[3],
+                         o[4],          o[5],           o[6],
+                         o[7],          o[8],           o[9],
+                         o[10],         o[11],          o[0],
+                         c.setBox,      c.labelEntry,   c.descriptionEntry,
+                         c.editButton,  c.saveAsButton, c.deleteButton,
+                         c.clearButton, c.setupButton,  c.useButton,
+                         c.closeButton, c.exitButton,   c.helpButton,
+                         c.aboutButton, c.filterField,  c.directoryList,
+                         c.driveList,   c.fileList,     c.presetList});
   ApplyClassicLook(window);
   return c;
 }

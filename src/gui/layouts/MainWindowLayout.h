@@ -19,34 +19,37 @@
 
 namespace bootdeck {
 
-// Every control of the main window, named as in its layout table (each also carries that
-// name as objectName; the elements of Option3D1 are "Option3D1_0" to "Option3D1_11").
+// Every control of the main window. Each carries its name of the layout tables as its
+// objectName (given in parentheses where it differs from the member's name), which tests
+// and the accessibility tree find it by; the preset buttons are "Option3D1_0" to
+// "Option3D1_11".
 struct MainWindowControls {
-  QGroupBox* Frame3D1 = nullptr;  // "List Files of Type"
-  QGroupBox* Frame3D2 = nullptr;  // "Configuration Files"
-  QGroupBox* Frame3D3 = nullptr;  // "Drive / Path"
-  QGroupBox* Frame3D4 = nullptr;  // "Presets"
+  QGroupBox* fileListFrame = nullptr;   // (Frame3D2) "Configuration Files"
+  QGroupBox* fileTypeFrame = nullptr;   // (Frame3D1) "List Files of Type"
+  QGroupBox* drivePathFrame = nullptr;  // (Frame3D3) "Drive / Path"
+  QGroupBox* presetFrame = nullptr;     // (Frame3D4) "Presets"
   Panel3D* logoBox = nullptr;
-  QLabel* Picture1 = nullptr;
+  QLabel* logoPicture = nullptr;  // (Picture1)
 
-  FileListBox* File1 = nullptr;
-  QLineEdit* Filter = nullptr;
-  DirListBox* Dir1 = nullptr;
-  DriveListBox* Drive1 = nullptr;
+  FileListBox* fileList = nullptr;      // (File1)
+  QLineEdit* filterField = nullptr;     // (Filter)
+  DirListBox* directoryList = nullptr;  // (Dir1)
+  DriveListBox* driveList = nullptr;    // (Drive1)
 
-  std::array<QRadioButton*, 12> Option3D1{};
+  // Element 0 is Manual, 1 to 10 the user's presets, 11 DOS MultiConfig.
+  std::array<QRadioButton*, 12> presetButtons{};
   // Keeps one element selected; the ids are the element numbers.
-  QButtonGroup* Option3D1Group = nullptr;
-  QLabel* AutoLabel = nullptr;
-  Panel3D* Autoexec = nullptr;
-  QLabel* ConfigLabel = nullptr;
-  Panel3D* Config = nullptr;
-  QLabel* DescLabel = nullptr;
-  Panel3D* Label = nullptr;
-  QLineEdit* LabelEntry = nullptr;
+  QButtonGroup* presetButtonGroup = nullptr;  // (Option3D1)
+  QLabel* autoexecCaption = nullptr;          // (AutoLabel) "Autoexec:"
+  Panel3D* autoexecField = nullptr;           // (Autoexec)
+  QLabel* configCaption = nullptr;            // (ConfigLabel) "Config:"
+  Panel3D* configField = nullptr;             // (Config)
+  QLabel* descriptionsCaption = nullptr;      // (DescLabel) "Descriptions"
+  Panel3D* labelField = nullptr;              // (Label) the current preset's label
+  QLineEdit* labelEntry = nullptr;            // (LabelEntry) shown over labelField in Set mode
   QCheckBox* setBox = nullptr;
-  QComboBox* Presets = nullptr;
-  QLineEdit* DescriptionEntry = nullptr;
+  QComboBox* presetList = nullptr;        // (Presets) the descriptions
+  QLineEdit* descriptionEntry = nullptr;  // (DescriptionEntry) over presetList in Set mode
 
   QPushButton* editButton = nullptr;
   QPushButton* saveAsButton = nullptr;
@@ -61,10 +64,11 @@ struct MainWindowControls {
   // Alt+A: the second access key of "&Save &As", which Qt does not take from the caption.
   QShortcut* saveAsShortcut = nullptr;
 
-  Panel3D* Status = nullptr;
-  Panel3D* Info = nullptr;
-  QLabel* Label1 = nullptr;  // the hidden drag marker
-  QLabel* Label2 = nullptr;  // hidden; its empty drag icon restores the plain outline
+  Panel3D* statusPanel = nullptr;     // (Status)
+  Panel3D* infoPanel = nullptr;       // (Info)
+  QLabel* dragMarker = nullptr;       // (Label1) hidden
+  QLabel* noDragIconLabel = nullptr;  // (Label2) hidden; its empty drag icon restores the
+                                      // plain outline
 };
 
 // Builds the controls of the main window inside window (client area 9270 by 6660 twips,

@@ -26,29 +26,33 @@ std::array<QRadioButton*, 2> AddOptionPair(QGroupBox* frame, const char* array,
 
 SetupDialogControls BuildSetupDialogLayout(QWidget* dialog) {
   SetupDialogControls c;
-  if (dialog->objectName().isEmpty()) dialog->setObjectName(QStringLiteral("Setup3D"));
+  dialog->setObjectName(QStringLiteral("Setup3D"));
   SetFixedWindow(dialog, 6045, 4080, QStringLiteral("Bootdeck - Setup"), QIcon(CommandIcon()),
                  MinimizeButton::kNo);
 
-  c.Frame3D1 = AddFrame(dialog, "Frame3D1", "Preferences", {120, 120, 5775, 3855});
-  QWidget* f = c.Frame3D1;
-  c.Label3 = AddLabel(f, "Label3", "Default Config:", {240, 390, 1335, 255});
-  c.Presets = layout::Add<QComboBox>(f, "Presets", {1680, 360, 3855, 300});
-  QPalette grey = c.Presets->palette();
+  c.preferencesFrame = AddFrame(dialog, "Frame3D1", "Preferences", {120, 120, 5775, 3855});
+  QWidget* f = c.preferencesFrame;
+  c.defaultConfigCaption = AddLabel(f, "Label3", "Default Config:", {240, 390, 1335, 255});
+  c.defaultConfigList = layout::Add<QComboBox>(f, "Presets", {1680, 360, 3855, 300});
+  QPalette grey = c.defaultConfigList->palette();
   grey.setColor(QPalette::Base, kLightGrey);
   grey.setColor(QPalette::Button, kLightGrey);
-  c.Presets->setPalette(grey);
-  c.Label1 = AddLabel(f, "Label1", "File Editor:", {240, 750, 975, 255});
-  c.Editor = layout::AddTextBox(f, "Editor", {1680, 720, 3855, 285});
+  c.defaultConfigList->setPalette(grey);
+  c.editorCaption = AddLabel(f, "Label1", "File Editor:", {240, 750, 975, 255});
+  c.editorField = layout::AddTextBox(f, "Editor", {1680, 720, 3855, 285});
 
-  c.Frame3D2 = AddFrame(f, "Frame3D2", "Editor Arguments", {240, 1200, 1695, 735});
-  c.Frame3D3 = AddFrame(f, "Frame3D3", "Confirmation", {240, 2040, 1695, 735});
-  c.Frame3D4 = AddFrame(f, "Frame3D4", "Automatic Exit", {240, 2880, 1695, 735});
-  c.Frame3D5 = AddFrame(f, "Frame3D5", "File Selection", {2040, 1200, 2175, 735});
-  c.Option3D1 = AddOptionPair(c.Frame3D2, "Option3D1", "&1", 615, "2", 1080, 495);
-  c.Option3D2 = AddOptionPair(c.Frame3D3, "Option3D2", "Yes", 615, "&No", 1080, 495);
-  c.Option3D3 = AddOptionPair(c.Frame3D4, "Option3D3", "&Yes", 615, "No", 1080, 495);
-  c.Option3D4 = AddOptionPair(c.Frame3D5, "Option3D4", "DblClick", 1095, "Dra&g", 1320, 735);
+  c.editorArgumentsFrame = AddFrame(f, "Frame3D2", "Editor Arguments", {240, 1200, 1695, 735});
+  c.confirmationFrame = AddFrame(f, "Frame3D3", "Confirmation", {240, 2040, 1695, 735});
+  c.automaticExitFrame = AddFrame(f, "Frame3D4", "Automatic Exit", {240, 2880, 1695, 735});
+  c.fileSelectionFrame = AddFrame(f, "Frame3D5", "File Selection", {2040, 1200, 2175, 735});
+  c.editorArgumentOptions =
+      AddOptionPair(c.editorArgumentsFrame, "Option3D1", "&1", 615, "2", 1080, 495);
+  c.confirmationOptions =
+      AddOptionPair(c.confirmationFrame, "Option3D2", "Yes", 615, "&No", 1080, 495);
+  c.automaticExitOptions =
+      AddOptionPair(c.automaticExitFrame, "Option3D3", "&Yes", 615, "No", 1080, 495);
+  c.fileSelectionOptions =
+      AddOptionPair(c.fileSelectionFrame, "Option3D4", "DblClick", 1095, "Dra&g", 1320, 735);
 
   // Like the main window's logo, but the caption keeps the dialog's font.
   c.logoBox = layout::AddPanel(f, "logoBox", "Bootdeck Version 3.0", {2040, 2040, 2175, 1095});
@@ -56,7 +60,8 @@ SetupDialogControls BuildSetupDialogLayout(QWidget* dialog) {
   QPalette dark = c.logoBox->palette();
   dark.setColor(QPalette::WindowText, kDarkGrey);
   c.logoBox->setPalette(dark);
-  c.Picture2 = layout::AddPicture(c.logoBox, "Picture2", ApplicationIcon(), {840, 480, 495, 495});
+  c.logoPicture =
+      layout::AddPicture(c.logoBox, "Picture2", ApplicationIcon(), {840, 480, 495, 495});
 
   c.multiconfigButton =
       AddButton(f, "multiconfigButton", "DOS &MultiConfig", {2040, 3240, 2175, 375});
@@ -65,10 +70,11 @@ SetupDialogControls BuildSetupDialogLayout(QWidget* dialog) {
   c.defaultButton = AddButton(f, "defaultButton", "&Default", {4320, 2400, 1215, 375});
   c.helpButton = AddButton(f, "helpButton", "&Help", {4320, 3240, 1215, 375});
 
-  layout::ChainTabOrder({c.Presets, c.Editor, c.Option3D1[0], c.Option3D1[1], c.Option3D2[0],
-                         c.Option3D2[1], c.Option3D3[0], c.Option3D3[1], c.Option3D4[0],
-                         c.Option3D4[1], c.multiconfigButton, c.okButton, c.defaultButton,
-                         c.cancelButton, c.helpButton});
+  layout::ChainTabOrder(
+      {c.defaultConfigList, c.editorField, c.editorArgumentOptions[0], c.editorArgumentOptions[1],
+       c.confirmationOptions[0], c.confirmationOptions[1], c.automaticExitOptions[0],
+       c.automaticExitOptions[1], c.fileSelectionOptions[0], c.fileSelectionOptions[1],
+       c.multiconfigButton, c.okButton, c.defaultButton, c.cancelButton, c.helpButton});
   ApplyClassicLook(dialog);
   return c;
 }

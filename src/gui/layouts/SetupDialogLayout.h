@@ -12,24 +12,26 @@
 
 namespace bootdeck {
 
-// Every control of the Setup dialog, named as in its layout table; the elements of the
-// option arrays are "Option3D1_0", "Option3D1_1" and so on.
+// Every control of the Setup dialog. Each carries its name of the layout tables as its
+// objectName (given in parentheses where it differs from the member's name); the elements of
+// an option pair are that name with "_0" and "_1".
 struct SetupDialogControls {
-  QGroupBox* Frame3D1 = nullptr;  // "Preferences"
-  QLabel* Label3 = nullptr;
-  QComboBox* Presets = nullptr;
-  QLabel* Label1 = nullptr;
-  QLineEdit* Editor = nullptr;
-  QGroupBox* Frame3D2 = nullptr;  // "Editor Arguments"
-  QGroupBox* Frame3D3 = nullptr;  // "Confirmation"
-  QGroupBox* Frame3D4 = nullptr;  // "Automatic Exit"
-  QGroupBox* Frame3D5 = nullptr;  // "File Selection"
+  QGroupBox* preferencesFrame = nullptr;      // (Frame3D1) "Preferences"
+  QLabel* defaultConfigCaption = nullptr;     // (Label3) "Default Config:"
+  QComboBox* defaultConfigList = nullptr;     // (Presets)
+  QLabel* editorCaption = nullptr;            // (Label1) "File Editor:"
+  QLineEdit* editorField = nullptr;           // (Editor)
+  QGroupBox* editorArgumentsFrame = nullptr;  // (Frame3D2) "Editor Arguments"
+  QGroupBox* confirmationFrame = nullptr;     // (Frame3D3) "Confirmation"
+  QGroupBox* automaticExitFrame = nullptr;    // (Frame3D4) "Automatic Exit"
+  QGroupBox* fileSelectionFrame = nullptr;    // (Frame3D5) "File Selection"
   Panel3D* logoBox = nullptr;
-  QLabel* Picture2 = nullptr;
-  std::array<QRadioButton*, 2> Option3D1{};
-  std::array<QRadioButton*, 2> Option3D2{};
-  std::array<QRadioButton*, 2> Option3D3{};
-  std::array<QRadioButton*, 2> Option3D4{};
+  QLabel* logoPicture = nullptr;  // (Picture2)
+  // Element 0 is the first of each pair as the layout places it.
+  std::array<QRadioButton*, 2> editorArgumentOptions{};  // (Option3D1) "&1", "2"
+  std::array<QRadioButton*, 2> confirmationOptions{};    // (Option3D2) "Yes", "&No"
+  std::array<QRadioButton*, 2> automaticExitOptions{};   // (Option3D3) "&Yes", "No"
+  std::array<QRadioButton*, 2> fileSelectionOptions{};   // (Option3D4) "DblClick", "Dra&g"
   QPushButton* multiconfigButton = nullptr;
   QPushButton* okButton = nullptr;
   QPushButton* cancelButton = nullptr;

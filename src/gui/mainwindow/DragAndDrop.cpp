@@ -25,24 +25,25 @@ QCursor OutlineCursor(const QSize& size) {
 // would otherwise act on the preset's files (a drop on Delete would delete them). A press of
 // another button while a drag is on belongs to that drag.
 void MainWindow::OnFileMouseDown(Qt::MouseButton, const QPoint& pos) {
-  if (fileSelect_ != FileSelectMode::kDrag || dragging_ || c_.File1->fileName().isEmpty()) return;
+  if (fileSelect_ != FileSelectMode::kDrag || dragging_ || c_.fileList->fileName().isEmpty())
+    return;
   StartDrag(pos);
 }
 
 void MainWindow::StartDrag(const QPoint& pos) {
   // The marker goes next to the pointer, as the original program placed it.
   const QFontMetrics metrics(font());
-  const QPoint listOrigin = c_.File1->mapTo(this, QPoint(0, 0));
-  c_.Label1->move(listOrigin.x() + metrics.horizontalAdvance(c_.File1->fileName()),
-                  listOrigin.y() + pos.y() + metrics.height());
+  const QPoint listOrigin = c_.fileList->mapTo(this, QPoint(0, 0));
+  c_.dragMarker->move(listOrigin.x() + metrics.horizontalAdvance(c_.fileList->fileName()),
+                      listOrigin.y() + pos.y() + metrics.height());
 
   dragging_ = true;
   dragIcon_ = DragFeedback::kNone;
   noDrop_ = false;
   dragTarget_ = nullptr;
-  QApplication::setOverrideCursor(OutlineCursor(c_.Label1->size()));
+  QApplication::setOverrideCursor(OutlineCursor(c_.dragMarker->size()));
   qApp->installEventFilter(this);
-  DragMovedTo(c_.File1->mapToGlobal(pos));
+  DragMovedTo(c_.fileList->mapToGlobal(pos));
 }
 
 void MainWindow::DragMovedTo(const QPoint& globalPos) {
@@ -55,11 +56,11 @@ void MainWindow::DragMovedTo(const QPoint& globalPos) {
 
 void MainWindow::DropAt(const QPoint& globalPos) {
   QWidget* target = DragTargetAt(globalPos);
-  if (target == c_.Autoexec || target == c_.AutoLabel) {
-    AssignToField(c_.Autoexec);
-  } else if (target == c_.Config || target == c_.ConfigLabel) {
-    AssignToField(c_.Config);
-  } else if (target == c_.Frame3D4 || IsPresetButton(target)) {
+  if (target == c_.autoexecField || target == c_.autoexecCaption) {
+    AssignToField(c_.autoexecField);
+  } else if (target == c_.configField || target == c_.configCaption) {
+    AssignToField(c_.configField);
+  } else if (target == c_.presetFrame || IsPresetButton(target)) {
     PatternAssignment();
   } else if (target == c_.editButton) {
     OnEdit();
@@ -91,23 +92,25 @@ QWidget* MainWindow::DragTargetAt(const QPoint& globalPos) const {
 }
 
 bool MainWindow::IsPresetButton(const QWidget* widget) const {
-  return std::find(c_.Option3D1.begin(), c_.Option3D1.end(), widget) != c_.Option3D1.end();
+  return std::find(c_.presetButtons.begin(), c_.presetButtons.end(), widget) !=
+         c_.presetButtons.end();
 }
 
 DragFeedback MainWindow::FeedbackFor(const QWidget* target) const {
-  if (target == c_.Autoexec || target == c_.AutoLabel || target == c_.Config ||
-      target == c_.ConfigLabel) {
+  if (target == c_.autoexecField || target == c_.autoexecCaption || target == c_.configField ||
+      target == c_.configCaption) {
     return DragFeedback::kFieldIcon;
   }
   if (target == c_.editButton || target == c_.saveAsButton || target == c_.deleteButton) {
     return DragFeedback::kCommandIcon;
   }
-  if (target == c_.File1 || target == c_.Frame3D2 || target == c_.Frame3D4 ||
+  if (target == c_.fileList || target == c_.fileListFrame || target == c_.presetFrame ||
       IsPresetButton(target)) {
     return DragFeedback::kFileIcon;
   }
-  if (target == c_.DescLabel || target == c_.Dir1 || target == c_.Drive1 || target == c_.Filter ||
-      target == this || target == c_.Label || target == c_.logoBox || target == c_.Presets) {
+  if (target == c_.descriptionsCaption || target == c_.directoryList || target == c_.driveList ||
+      target == c_.filterField || target == this || target == c_.labelField ||
+      target == c_.logoBox || target == c_.presetList) {
     return DragFeedback::kNoDrop;
   }
   return DragFeedback::kNone;
@@ -130,7 +133,7 @@ void MainWindow::DragLeave(QWidget* target) {
   if (feedback == DragFeedback::kNoDrop) {
     noDrop_ = false;
   } else {
-    dragIcon_ = DragFeedback::kNone;  // Label2's empty drag icon: the plain outline again
+    dragIcon_ = DragFeedback::kNone;  // the empty drag icon: the plain outline again
   }
   ShowDragPointer();
 }
@@ -150,7 +153,7 @@ void MainWindow::ShowDragPointer() {
       QApplication::changeOverrideCursor(QCursor(FileIcon()));
       break;
     case DragFeedback::kNone:
-      QApplication::changeOverrideCursor(OutlineCursor(c_.Label1->size()));
+      QApplication::changeOverrideCursor(OutlineCursor(c_.dragMarker->size()));
       break;
   }
 }

@@ -17,13 +17,14 @@ QString Extension(const QString& name) {
 // A drive of its own keeps the directory the list already shows on it: the drive's
 // current directory.
 void MainWindow::OnDriveChange(const QString& drive) {
-  if (c_.Dir1->path().left(1).compare(drive.left(1), Qt::CaseInsensitive) == 0) return;
+  if (c_.directoryList->path().left(1).compare(drive.left(1), Qt::CaseInsensitive) == 0) return;
   try {
-    c_.Dir1->setPath(drive);
+    c_.directoryList->setPath(drive);
   } catch (const DosError& error) {
     ShowDirectoryFailure(error.number, drive);
     try {
-      c_.Drive1->setDrive(c_.Dir1->path());  // back to the drive the directory list is on
+      c_.driveList->setDrive(
+          c_.directoryList->path());  // back to the drive the directory list is on
     } catch (const DosError&) {
     }
   }
@@ -31,7 +32,7 @@ void MainWindow::OnDriveChange(const QString& drive) {
 
 void MainWindow::OnDirChange(const QString& path) {
   try {
-    c_.File1->setPath(path);
+    c_.fileList->setPath(path);
   } catch (const DosError& error) {
     ShowDirectoryFailure(error.number, path);
   }
@@ -39,15 +40,15 @@ void MainWindow::OnDirChange(const QString& path) {
 
 void MainWindow::OnFilterChange(const QString& text) {
   if (text.isEmpty()) {
-    c_.Filter->setText(QStringLiteral("*.*"));
+    c_.filterField->setText(QStringLiteral("*.*"));
   } else if (!text.endsWith(QLatin1Char(';'))) {
-    c_.File1->setPattern(text);
+    c_.fileList->setPattern(text);
   }
 }
 
 void MainWindow::OnFileClick() {
-  c_.Status->setCaption(QStringLiteral(" ") + c_.File1->fileName() + QStringLiteral("  ") +
-                        FileInfoText(SelectedFilePath()));
+  c_.statusPanel->setCaption(QStringLiteral(" ") + c_.fileList->fileName() + QStringLiteral("  ") +
+                             FileInfoText(SelectedFilePath()));
   SelectElement(settings::kManualPreset);
 }
 
@@ -56,7 +57,7 @@ void MainWindow::OnFileDoubleClick() {
 }
 
 bool MainWindow::AcceptanceCheck() {
-  const QString name = c_.File1->fileName().toUpper();
+  const QString name = c_.fileList->fileName().toUpper();
   if (name == QStringLiteral("AUTOEXEC.BAT") || name == QStringLiteral("CONFIG.SYS")) {
     platform_.ui.MsgBox(QStringLiteral("Sorry, you can't assign your current ") + name +
                             QStringLiteral(" to a preset.  Use  SAVE AS  first, and then assign "
@@ -78,26 +79,26 @@ bool MainWindow::AcceptanceCheck() {
 // CONFIG.BAT goes to Autoexec by its extension, AUTOEXEC.SYS by its name: the tests run in
 // this order.
 void MainWindow::PatternAssignment() {
-  if (c_.File1->fileName().isEmpty() || !AcceptanceCheck()) return;
-  const QString name = c_.File1->fileName().toUpper();
+  if (c_.fileList->fileName().isEmpty() || !AcceptanceCheck()) return;
+  const QString name = c_.fileList->fileName().toUpper();
   const QString extension = Extension(name);
   if (extension == QStringLiteral("BAT") || name.startsWith(QStringLiteral("AUTO"))) {
-    c_.Autoexec->setCaption(SelectedFilePath());
+    c_.autoexecField->setCaption(SelectedFilePath());
   } else if (extension == QStringLiteral("SYS") || name.startsWith(QStringLiteral("CON"))) {
-    c_.Config->setCaption(SelectedFilePath());
+    c_.configField->setCaption(SelectedFilePath());
   }
 }
 
 // A direct drop on a field does not look at the name's pattern.
 void MainWindow::AssignToField(Panel3D* field) {
-  if (c_.File1->fileName().isEmpty() || !AcceptanceCheck()) return;
+  if (c_.fileList->fileName().isEmpty() || !AcceptanceCheck()) return;
   field->setCaption(SelectedFilePath());
 }
 
 QString MainWindow::SelectedFilePath() const {
-  QString path = c_.File1->path();
+  QString path = c_.fileList->path();
   if (!path.endsWith(QLatin1Char('\\'))) path += QLatin1Char('\\');
-  return path + c_.File1->fileName();
+  return path + c_.fileList->fileName();
 }
 
 QString MainWindow::FileInfoText(const QString& path) const {
@@ -115,7 +116,7 @@ QString MainWindow::FileInfoText(const QString& path) const {
 }
 
 void MainWindow::RefreshFileList() {
-  c_.File1->refresh();
+  c_.fileList->refresh();
 }
 
 }  // namespace bootdeck

@@ -57,11 +57,11 @@ void MainWindow::OnEdit() {
   // Each file goes to the editor as one argument of its own, whatever its name holds.
   QStringList files;
   if (currentPreset_ == settings::kManualPreset) {
-    if (!c_.File1->fileName().isEmpty()) files.append(SelectedFilePath());
+    if (!c_.fileList->fileName().isEmpty()) files.append(SelectedFilePath());
   } else {
     int left = editorArgs;
-    const QString autoexec = c_.Autoexec->caption();
-    const QString config = c_.Config->caption();
+    const QString autoexec = c_.autoexecField->caption();
+    const QString config = c_.configField->caption();
     if (!settings::IsPlaceholder(autoexec)) {
       files.append(autoexec);
       --left;
@@ -93,11 +93,11 @@ void MainWindow::OnEdit() {
     }
   }
   RefreshFileList();
-  c_.Status->setCaption(QString());
+  c_.statusPanel->setCaption(QString());
 }
 
 void MainWindow::OnSaveAs() {
-  const QString name = c_.File1->fileName();
+  const QString name = c_.fileList->fileName();
   if (name.isEmpty()) return;
 
   const qsizetype dot = name.indexOf(QLatin1Char('.'));
@@ -113,7 +113,7 @@ void MainWindow::OnSaveAs() {
     return;
   }
 
-  QString target = c_.File1->path();
+  QString target = c_.fileList->path();
   if (!target.endsWith(QLatin1Char('\\'))) target += QLatin1Char('\\');
   target += answer;
 
@@ -137,11 +137,11 @@ void MainWindow::OnSaveAs() {
   // An existing file is never replaced unasked, whatever the Confirm preference says; Info
   // shows what would be lost while the question is open.
   if (length > 0) {
-    c_.Info->setCaption(QStringLiteral(" ") + WithoutLeadingBlanks(answer) + QStringLiteral("  ") +
-                        FileInfoText(target));
+    c_.infoPanel->setCaption(QStringLiteral(" ") + WithoutLeadingBlanks(answer) +
+                             QStringLiteral("  ") + FileInfoText(target));
     const int reply = platform_.ui.MsgBox(QStringLiteral("Overwrite ") + target + QLatin1Char('?'),
                                           MsgBoxFlag::kConfirmQuestion, kConfirmTitle);
-    c_.Info->setCaption(QString());
+    c_.infoPanel->setCaption(QString());
     if (reply != kAnswerYes) return;
   }
 
@@ -157,13 +157,13 @@ void MainWindow::OnSaveAs() {
 void MainWindow::OnDelete() {
   if (currentPreset_ == settings::kManualPreset) {
     // With no file selected the question would name no file: there is nothing to delete.
-    if (c_.File1->fileName().isEmpty()) return;
+    if (c_.fileList->fileName().isEmpty()) return;
     DeleteOneFile(SelectedFilePath());
     return;
   }
   // The fields are used as they stand: a placeholder is offered too, and then not found.
-  const bool autoexecDeleted = DeleteOneFile(c_.Autoexec->caption());
-  const bool configDeleted = DeleteOneFile(c_.Config->caption());
+  const bool autoexecDeleted = DeleteOneFile(c_.autoexecField->caption());
+  const bool configDeleted = DeleteOneFile(c_.configField->caption());
   if (autoexecDeleted && configDeleted) ClearOperation();
 }
 

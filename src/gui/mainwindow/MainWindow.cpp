@@ -8,39 +8,42 @@ namespace bootdeck {
 
 MainWindow::MainWindow(const Platform& platform)
     : platform_(platform), profile_(platform.profile, platform.ui), presetMap_{0} {
-  setObjectName(QStringLiteral("Bootdeck"));
   c_ = BuildMainWindowLayout(this, platform.files);
-  controlSet_ = {
-      c_.Frame3D1,    c_.Frame3D2,     c_.Frame3D3,     c_.Frame3D4,    c_.logoBox,
-      c_.Picture1,    c_.File1,        c_.Filter,       c_.Dir1,        c_.Drive1,
-      c_.AutoLabel,   c_.Autoexec,     c_.ConfigLabel,  c_.Config,      c_.DescLabel,
-      c_.Label,       c_.LabelEntry,   c_.setBox,       c_.Presets,     c_.DescriptionEntry,
-      c_.editButton,  c_.saveAsButton, c_.deleteButton, c_.clearButton, c_.setupButton,
-      c_.aboutButton, c_.useButton,    c_.exitButton,   c_.closeButton, c_.helpButton,
-      c_.Status,      c_.Info,         c_.Label1,       c_.Label2};
-  for (QRadioButton* element : c_.Option3D1) controlSet_.insert(element);
+  controlSet_ = {c_.fileTypeFrame,  c_.fileListFrame,    c_.drivePathFrame,
+                 c_.presetFrame,    c_.logoBox,          c_.logoPicture,
+                 c_.fileList,       c_.filterField,      c_.directoryList,
+                 c_.driveList,      c_.autoexecCaption,  c_.autoexecField,
+                 c_.configCaption,  c_.configField,      c_.descriptionsCaption,
+                 c_.labelField,     c_.labelEntry,       c_.setBox,
+                 c_.presetList,     c_.descriptionEntry, c_.editButton,
+                 c_.saveAsButton,   c_.deleteButton,     c_.clearButton,
+                 c_.setupButton,    c_.aboutButton,      c_.useButton,
+                 c_.exitButton,     c_.closeButton,      c_.helpButton,
+                 c_.statusPanel,    c_.infoPanel,        c_.dragMarker,
+                 c_.noDragIconLabel};
+  for (QRadioButton* element : c_.presetButtons) controlSet_.insert(element);
   ConnectEvents();
 }
 
 // Every handler is connected directly: a handler that sets a control relies on that
 // control's own handler running at once, inside the setting call.
 void MainWindow::ConnectEvents() {
-  for (int element = 0; element < static_cast<int>(c_.Option3D1.size()); ++element) {
-    connect(c_.Option3D1[element], &QRadioButton::toggled, this, [this, element](bool on) {
+  for (int element = 0; element < static_cast<int>(c_.presetButtons.size()); ++element) {
+    connect(c_.presetButtons[element], &QRadioButton::toggled, this, [this, element](bool on) {
       if (on) OnPresetButtonClick(element);
     });
   }
   connect(c_.setBox, &QCheckBox::toggled, this, [this] { OnSetBoxClick(); });
-  connect(c_.Presets, &QComboBox::activated, this, &MainWindow::OnPresetListPick);
+  connect(c_.presetList, &QComboBox::activated, this, &MainWindow::OnPresetListPick);
 
-  connect(c_.Drive1, &DriveListBox::driveChanged, this, &MainWindow::OnDriveChange);
-  connect(c_.Drive1, &DriveListBox::accessFailed, this, &MainWindow::ShowDirectoryFailure);
-  connect(c_.Dir1, &DirListBox::pathChanged, this, &MainWindow::OnDirChange);
-  connect(c_.Dir1, &DirListBox::accessFailed, this, &MainWindow::ShowDirectoryFailure);
-  connect(c_.Filter, &QLineEdit::textChanged, this, &MainWindow::OnFilterChange);
-  connect(c_.File1, &FileListBox::fileClicked, this, &MainWindow::OnFileClick);
-  connect(c_.File1, &FileListBox::fileDoubleClicked, this, &MainWindow::OnFileDoubleClick);
-  connect(c_.File1, &FileListBox::mouseButtonDown, this, &MainWindow::OnFileMouseDown);
+  connect(c_.driveList, &DriveListBox::driveChanged, this, &MainWindow::OnDriveChange);
+  connect(c_.driveList, &DriveListBox::accessFailed, this, &MainWindow::ShowDirectoryFailure);
+  connect(c_.directoryList, &DirListBox::pathChanged, this, &MainWindow::OnDirChange);
+  connect(c_.directoryList, &DirListBox::accessFailed, this, &MainWindow::ShowDirectoryFailure);
+  connect(c_.filterField, &QLineEdit::textChanged, this, &MainWindow::OnFilterChange);
+  connect(c_.fileList, &FileListBox::fileClicked, this, &MainWindow::OnFileClick);
+  connect(c_.fileList, &FileListBox::fileDoubleClicked, this, &MainWindow::OnFileDoubleClick);
+  connect(c_.fileList, &FileListBox::mouseButtonDown, this, &MainWindow::OnFileMouseDown);
 
   connect(c_.useButton, &QPushButton::clicked, this, &MainWindow::OnUse);
   connect(c_.exitButton, &QPushButton::clicked, this, &MainWindow::OnExitWin);

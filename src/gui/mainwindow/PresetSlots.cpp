@@ -41,19 +41,19 @@ void MainWindow::OnSetBoxClick() {
     // With Manual selected, a click on any preset button, the one that was selected too,
     // raises its click event and so stores the fields.
     SelectElement(kManualPreset);
-    c_.LabelEntry->setText(c_.Label->caption());
-    c_.DescriptionEntry->setText(c_.Presets->currentText());
-    c_.LabelEntry->show();
-    c_.DescriptionEntry->show();
-    c_.Label->hide();
-    c_.Presets->hide();
+    c_.labelEntry->setText(c_.labelField->caption());
+    c_.descriptionEntry->setText(c_.presetList->currentText());
+    c_.labelEntry->show();
+    c_.descriptionEntry->show();
+    c_.labelField->hide();
+    c_.presetList->hide();
   } else {
     setMode_ = false;
-    c_.Label->setCaption(c_.LabelEntry->text());
-    c_.LabelEntry->hide();
-    c_.DescriptionEntry->hide();
-    c_.Label->show();
-    c_.Presets->show();
+    c_.labelField->setCaption(c_.labelEntry->text());
+    c_.labelEntry->hide();
+    c_.descriptionEntry->hide();
+    c_.labelField->show();
+    c_.presetList->show();
   }
 }
 
@@ -64,16 +64,16 @@ void MainWindow::OnPresetListPick(int entry) {
 
 // Selecting an element raises its click event only when it was not selected before.
 void MainWindow::SelectElement(int element) {
-  c_.Option3D1.at(element)->setChecked(true);
+  c_.presetButtons.at(element)->setChecked(true);
 }
 
 void MainWindow::StorePreset(int16_t n) {
   const QString section = PresetSection(n);
   const std::pair<QString, QString> entries[] = {
-      {kLabel, c_.Label->caption()},
-      {kAutoexec, c_.Autoexec->caption()},
-      {kConfig, c_.Config->caption()},
-      {kDescription, c_.DescriptionEntry->text()},
+      {kLabel, c_.labelField->caption()},
+      {kAutoexec, c_.autoexecField->caption()},
+      {kConfig, c_.configField->caption()},
+      {kDescription, c_.descriptionEntry->text()},
   };
   for (const auto& [key, value] : entries) {
     if (profile_.WriteProfileEntry(section, key, value) == 0) {
@@ -91,7 +91,7 @@ void MainWindow::LoadButtonCaption(int16_t n) {
     platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + kLabel);
     return;
   }
-  c_.Option3D1.at(n)->setText(label);
+  c_.presetButtons.at(n)->setText(label);
 }
 
 QString MainWindow::PresetListDescription(int16_t n) {
@@ -116,10 +116,10 @@ void MainWindow::LoadPreset(int16_t n) {
       0) {
     return readFailed(kLabel);
   }
-  c_.Label->setCaption(value);
+  c_.labelField->setCaption(value);
 
-  for (Panel3D* field : {c_.Autoexec, c_.Config}) {
-    const QString& key = field == c_.Autoexec ? kAutoexec : kConfig;
+  for (Panel3D* field : {c_.autoexecField, c_.configField}) {
+    const QString& key = field == c_.autoexecField ? kAutoexec : kConfig;
     if (profile_.ReadProfileString(section, key, kNoFile, value, kPathMaxLength) == 0) {
       return readFailed(key);
     }
@@ -143,8 +143,8 @@ bool MainWindow::CheckPresetFile(const QString& path) {
 }
 
 void MainWindow::FillPresetList() {
-  c_.Presets->clear();
-  c_.Presets->addItem(kNoneEntry);
+  c_.presetList->clear();
+  c_.presetList->addItem(kNoneEntry);
   presetMap_ = {kManualPreset};
 
   const int16_t last = dos_.dosVersion < 6 ? kLastUserPreset : kMultiConfigPreset;
@@ -152,7 +152,7 @@ void MainWindow::FillPresetList() {
     LoadButtonCaption(n);
     const QString description = PresetListDescription(n);
     if (!description.isEmpty()) {
-      c_.Presets->addItem(description);
+      c_.presetList->addItem(description);
       presetMap_.append(n);
     }
   }
@@ -161,21 +161,21 @@ void MainWindow::FillPresetList() {
 
 void MainWindow::SyncPresetList() {
   const qsizetype entry = presetMap_.indexOf(currentPreset_);
-  c_.Presets->setCurrentIndex(entry >= 0 ? static_cast<int>(entry) : 0);
+  c_.presetList->setCurrentIndex(entry >= 0 ? static_cast<int>(entry) : 0);
 }
 
 bool MainWindow::ListShowsCurrentPreset() {
-  const int entry = c_.Presets->currentIndex();
+  const int entry = c_.presetList->currentIndex();
   return entry >= 0 && entry < presetMap_.size() && presetMap_.at(entry) == currentPreset_;
 }
 
 void MainWindow::UpdatePresetListEntry() {
   const qsizetype entry = presetMap_.indexOf(currentPreset_);
-  const QString description = c_.DescriptionEntry->text();
+  const QString description = c_.descriptionEntry->text();
   if (entry >= 0 && !IsDeletedDescription(description)) {
-    c_.Presets->removeItem(static_cast<int>(entry));
-    c_.Presets->insertItem(static_cast<int>(entry), description);
-    c_.Presets->setCurrentIndex(static_cast<int>(entry));
+    c_.presetList->removeItem(static_cast<int>(entry));
+    c_.presetList->insertItem(static_cast<int>(entry), description);
+    c_.presetList->setCurrentIndex(static_cast<int>(entry));
     return;
   }
   FillPresetList();
@@ -189,13 +189,13 @@ void MainWindow::SelectStartupPreset() {
   }
 
   LoadButtonCaption(kMultiConfigPreset);
-  QRadioButton* multiConfig = c_.Option3D1.at(kMultiConfigPreset);
+  QRadioButton* multiConfig = c_.presetButtons.at(kMultiConfigPreset);
   if (multiConfig->text().left(6).toUpper() == QStringLiteral("PRESET")) {
     multiConfig->hide();
     if (currentPreset_ == kMultiConfigPreset) currentPreset_ = kFirstPreset;
   } else {
     if (dos_.dosVersion >= 6 && presetMap_.last() != kMultiConfigPreset) {
-      c_.Presets->addItem(PresetListDescription(kMultiConfigPreset));
+      c_.presetList->addItem(PresetListDescription(kMultiConfigPreset));
       presetMap_.append(kMultiConfigPreset);
     }
     multiConfig->show();
@@ -211,45 +211,45 @@ void MainWindow::MakeBackupPreset(int16_t n) {
   if (profile_.ReadProfileString(PresetSection(n), kLabel, QString(), label, kLabelMaxLength) > 0) {
     return;
   }
-  c_.Autoexec->setCaption(kBackupAutoexec);
-  c_.Config->setCaption(kBackupConfig);
+  c_.autoexecField->setCaption(kBackupAutoexec);
+  c_.configField->setCaption(kBackupConfig);
   try {
     platform_.files.FileCopy(kLiveAutoexecSource, kBackupAutoexec);
     platform_.files.FileCopy(kLiveConfigSource, kBackupConfig);
   } catch (const DosError&) {
     return;  // no backup this time; the next start tries again
   }
-  c_.Label->setCaption(kBackupLabel);
+  c_.labelField->setCaption(kBackupLabel);
   c_.setBox->setChecked(true);
-  c_.DescriptionEntry->setText(kBackupDescriptionPrefix + platform_.system.CurrentDate());
+  c_.descriptionEntry->setText(kBackupDescriptionPrefix + platform_.system.CurrentDate());
   SelectElement(n);
 }
 
 void MainWindow::ClearOperation() {
   const int16_t n = currentPreset_;
   if (n == kManualPreset) {
-    c_.Label->setCaption(kNoFile);
-    c_.Autoexec->setCaption(kNoFile);
-    c_.Config->setCaption(kNoFile);
+    c_.labelField->setCaption(kNoFile);
+    c_.autoexecField->setCaption(kNoFile);
+    c_.configField->setCaption(kNoFile);
     SyncPresetList();
     return;
   }
 
-  c_.Label->setCaption(DefaultPresetLabel(n));
-  c_.Autoexec->setCaption(kNoFile);
-  c_.Config->setCaption(kNoFile);
+  c_.labelField->setCaption(DefaultPresetLabel(n));
+  c_.autoexecField->setCaption(kNoFile);
+  c_.configField->setCaption(kNoFile);
   if (n == kMultiConfigPreset) {
     // Stored as deleted too, and the list rebuilt now: no entry may lead to the hidden
     // element, neither now nor after the next start.
-    c_.DescriptionEntry->setText(kDeleted);
+    c_.descriptionEntry->setText(kDeleted);
     StorePreset(n);
-    c_.Option3D1.at(kMultiConfigPreset)->hide();
+    c_.presetButtons.at(kMultiConfigPreset)->hide();
     FillPresetList();
     SelectElement(kFirstPreset);
     return;
   }
   c_.setBox->setChecked(true);
-  c_.DescriptionEntry->setText(kDeleted);
+  c_.descriptionEntry->setText(kDeleted);
   SelectElement(n);
 }
 

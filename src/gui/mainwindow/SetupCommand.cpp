@@ -16,7 +16,7 @@ void MainWindow::OnSetup() {
   }
   LoadPreferences();
   SelectStartupPreset();
-  c_.Status->setCaption(QString());
+  c_.statusPanel->setCaption(QString());
 }
 
 }  // namespace bootdeck

@@ -19,7 +19,7 @@ void MainWindow::Load() {
   if (profile_.ReadProfileString(kPreferences, kDefaultPath, kDefaultPathDefault, path,
                                  kPathMaxLength) > 0) {
     try {
-      c_.Dir1->setPath(path);
+      c_.directoryList->setPath(path);
     } catch (const DosError& error) {
       pathShown = false;
       ShowDirectoryFailure(error.number, path);
@@ -33,7 +33,7 @@ void MainWindow::Load() {
   if (pathShown) {
     const QString drive = path.contains(QLatin1Char(':')) ? path.left(1) : QStringLiteral("C");
     try {
-      c_.Drive1->setDrive(drive);
+      c_.driveList->setDrive(drive);
     } catch (const DosError& error) {
       ShowDirectoryFailure(error.number, drive + QLatin1Char(':'));
     }
@@ -43,7 +43,7 @@ void MainWindow::Load() {
   if (profile_.ReadProfileString(kPreferences, kDefaultFilter, kDefaultFilterDefault, filter,
                                  kPathMaxLength) > 0) {
     if (filter.endsWith(QLatin1Char(';'))) filter[filter.size() - 1] = QLatin1Char(' ');
-    c_.Filter->setText(filter);
+    c_.filterField->setText(filter);
   } else {
     platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + kDefaultFilter);
   }
@@ -120,8 +120,8 @@ void MainWindow::UnloadStep() {
     return false;
   };
 
-  if (!write(kDefaultPath, c_.Dir1->path())) return;
-  if (!write(kDefaultFilter, c_.Filter->text())) return;
+  if (!write(kDefaultPath, c_.directoryList->path())) return;
+  if (!write(kDefaultFilter, c_.filterField->text())) return;
   QString editor;
   if (profile_.ReadProfileString(kPreferences, kEditor, kEditorDefault, editor, kPathMaxLength) ==
       0) {

@@ -14,8 +14,8 @@ const QString kLiveConfig = QStringLiteral("c:\\config.sys");
 }  // namespace
 
 void MainWindow::OnUse() {
-  const QString autoexec = c_.Autoexec->caption();
-  const QString config = c_.Config->caption();
+  const QString autoexec = c_.autoexecField->caption();
+  const QString config = c_.configField->caption();
   // An empty field (nothing loaded into it since the start) names no file either.
   if (settings::IsPlaceholder(autoexec) || settings::IsPlaceholder(config) || autoexec.isEmpty() ||
       config.isEmpty()) {
@@ -35,7 +35,7 @@ void MainWindow::OnUse() {
     RequestRestart();
     return;
   }
-  c_.Info->setCaption(QStringLiteral("On E&xit:  ") + c_.Presets->currentText());
+  c_.infoPanel->setCaption(QStringLiteral("On E&xit:  ") + c_.presetList->currentText());
   c_.exitButton->show();
 }
 

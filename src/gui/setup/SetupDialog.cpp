@@ -26,7 +26,6 @@ SetupDialog::SetupDialog(QWidget* mainWindow, const Platform& platform, ProfileS
                          const DosInfo& dos)
     : QDialog(mainWindow), platform_(platform), profile_(profile), dos_(dos), presetMap_{0} {
   controls_ = BuildSetupDialogLayout(this);
-  setObjectName(QStringLiteral("Setup3D"));
   connect(controls_.okButton, &QPushButton::clicked, this, &SetupDialog::OnOk);
   connect(controls_.defaultButton, &QPushButton::clicked, this, &SetupDialog::OnDefault);
   connect(controls_.cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -42,26 +41,26 @@ void SetupDialog::Load() {
   // A failed read ends the load step: the controls after it, and the MultiConfig button,
   // keep the state the layout gave them.
   const bool loaded = LoadPreferenceControls();
-  editorAsLoaded_ = controls_.Editor->text();
+  editorAsLoaded_ = controls_.editorField->text();
   if (!loaded) return;
   controls_.multiconfigButton->setVisible(dos_.dosVersion >= 6);
 }
 
 void SetupDialog::FillDefaultConfigList() {
-  controls_.Presets->clear();
+  controls_.defaultConfigList->clear();
   presetMap_ = {settings::kManualPreset};
-  controls_.Presets->addItem(settings::kNoneEntry);
+  controls_.defaultConfigList->addItem(settings::kNoneEntry);
   for (int16_t n = settings::kFirstPreset; n <= settings::kLastUserPreset; ++n) {
     const QString description = GetPresetDescription(n);
     if (description.isEmpty()) continue;
-    controls_.Presets->addItem(description);
+    controls_.defaultConfigList->addItem(description);
     presetMap_.append(n);
   }
 }
 
 void SetupDialog::SelectDefaultConfig(int16_t presetNumber) {
   const qsizetype entry = presetMap_.indexOf(presetNumber);
-  controls_.Presets->setCurrentIndex(entry < 0 ? 0 : static_cast<int>(entry));
+  controls_.defaultConfigList->setCurrentIndex(entry < 0 ? 0 : static_cast<int>(entry));
 }
 
 bool SetupDialog::LoadPreferenceControls() {
@@ -71,30 +70,30 @@ bool SetupDialog::LoadPreferenceControls() {
                                  settings::kPathMaxLength) == 0) {
     return ShowReadFailure(settings::kEditor);
   }
-  controls_.Editor->setText(value);
+  controls_.editorField->setText(value);
 
   const int16_t editorArgs =
       profile_.ReadProfileInt(section, settings::kEditorArgs, settings::kEditorArgsDefault);
   if (editorArgs == 0) return ShowReadFailure(settings::kEditorArgs);
-  Select(controls_.Option3D1, editorArgs == 1 ? 0 : 1);
+  Select(controls_.editorArgumentOptions, editorArgs == 1 ? 0 : 1);
 
   if (profile_.ReadProfileString(section, settings::kConfirm, settings::kConfirmDefault, value,
                                  settings::kYesNoMaxLength) == 0) {
     return ShowReadFailure(settings::kConfirm);
   }
-  Select(controls_.Option3D2, SameText(value, settings::kYes) ? 0 : 1);
+  Select(controls_.confirmationOptions, SameText(value, settings::kYes) ? 0 : 1);
 
   if (profile_.ReadProfileString(section, settings::kAutoExit, settings::kAutoExitDefault, value,
                                  settings::kYesNoMaxLength) == 0) {
     return ShowReadFailure(settings::kAutoExit);
   }
-  Select(controls_.Option3D3, SameText(value, settings::kYes) ? 0 : 1);
+  Select(controls_.automaticExitOptions, SameText(value, settings::kYes) ? 0 : 1);
 
   if (profile_.ReadProfileString(section, settings::kFileSelect, settings::kFileSelectDefault,
                                  value, settings::kFileSelectMaxLength) == 0) {
     return ShowReadFailure(settings::kFileSelect);
   }
-  Select(controls_.Option3D4, SameText(value, settings::kClick) ? 0 : 1);
+  Select(controls_.fileSelectionOptions, SameText(value, settings::kClick) ? 0 : 1);
   return true;
 }
 
@@ -107,12 +106,12 @@ bool SetupDialog::ShowReadFailure(const QString& key) {
 DefaultConfigSelection SetupDialog::Selection() const {
   DefaultConfigSelection selection;
   selection.presetNumbers = presetMap_;
-  selection.selectedEntry = controls_.Presets->currentIndex();
+  selection.selectedEntry = controls_.defaultConfigList->currentIndex();
   return selection;
 }
 
 int16_t SetupDialog::SelectedPreset() const {
-  const int entry = controls_.Presets->currentIndex();
+  const int entry = controls_.defaultConfigList->currentIndex();
   return entry >= 0 && entry < presetMap_.size() ? presetMap_.at(entry) : settings::kManualPreset;
 }
 
@@ -148,14 +147,16 @@ void SetupDialog::showEvent(QShowEvent* event) {
 void SetupDialog::OnOk() {
   const QString& section = settings::kPreferences;
   const std::pair<QString, QString> entries[] = {
-      {settings::kEditor, controls_.Editor->text()},
+      {settings::kEditor, controls_.editorField->text()},
       {settings::kEditorArgs,
-       controls_.Option3D1[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("2")},
+       controls_.editorArgumentOptions[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("2")},
       {settings::kPreset, QString::number(SelectedPreset())},
-      {settings::kConfirm, controls_.Option3D2[0]->isChecked() ? settings::kYes : settings::kNo},
-      {settings::kAutoExit, controls_.Option3D3[0]->isChecked() ? settings::kYes : settings::kNo},
+      {settings::kConfirm,
+       controls_.confirmationOptions[0]->isChecked() ? settings::kYes : settings::kNo},
+      {settings::kAutoExit,
+       controls_.automaticExitOptions[0]->isChecked() ? settings::kYes : settings::kNo},
       {settings::kFileSelect,
-       controls_.Option3D4[0]->isChecked() ? settings::kClick : settings::kDrag},
+       controls_.fileSelectionOptions[0]->isChecked() ? settings::kClick : settings::kDrag},
   };
   bool editorWritten = false;
   for (const auto& [key, value] : entries) {
@@ -173,7 +174,7 @@ void SetupDialog::OnOk() {
 // confirmed is the value as Edit will read it back (blanks and quotes taken off, cut at the
 // longest path), and only when the user typed it, not when it merely still stands there.
 void SetupDialog::ConfirmTypedEditor() {
-  const QString typed = controls_.Editor->text();
+  const QString typed = controls_.editorField->text();
   if (typed == editorAsLoaded_) return;
   QString stored;
   if (profile_.ReadProfileString(settings::kPreferences, settings::kEditor,
@@ -185,11 +186,11 @@ void SetupDialog::ConfirmTypedEditor() {
 }
 
 void SetupDialog::OnDefault() {
-  controls_.Presets->setCurrentIndex(0);
-  controls_.Editor->setText(settings::kEditorDefault);
-  Select(controls_.Option3D1, 0);
-  Select(controls_.Option3D2, 0);
-  Select(controls_.Option3D3, 1);
+  controls_.defaultConfigList->setCurrentIndex(0);
+  controls_.editorField->setText(settings::kEditorDefault);
+  Select(controls_.editorArgumentOptions, 0);
+  Select(controls_.confirmationOptions, 0);
+  Select(controls_.automaticExitOptions, 1);
 }
 
 void SetupDialog::OnHelp() {

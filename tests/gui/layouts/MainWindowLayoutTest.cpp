@@ -93,11 +93,11 @@ TEST_F(MainWindowLayout, EveryControlAsInTheTable) {
     }
   }
   EXPECT_EQ(controls, std::size(kMainWindow));
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(c.Option3D1Group->id(c.Option3D1[i]), i);
-  EXPECT_TRUE(c.Option3D1Group->exclusive());
-  EXPECT_FALSE(c.Presets->isEditable());
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(c.presetButtonGroup->id(c.presetButtons[i]), i);
+  EXPECT_TRUE(c.presetButtonGroup->exclusive());
+  EXPECT_FALSE(c.presetList->isEditable());
   EXPECT_FALSE(c.setBox->isChecked());
-  EXPECT_FALSE(c.Picture1->pixmap().isNull());
+  EXPECT_FALSE(c.logoPicture->pixmap().isNull());
 }
 
 TEST_F(MainWindowLayout, WindowIsFixedLightGreyWithTheApplicationIcon) {
@@ -109,7 +109,7 @@ TEST_F(MainWindowLayout, WindowIsFixedLightGreyWithTheApplicationIcon) {
   EXPECT_FALSE(window.windowIcon().isNull());
   EXPECT_EQ(window.palette().color(QPalette::Window), kLightGrey);
   EXPECT_EQ(window.style()->name(), "windows");
-  EXPECT_EQ(c.Presets->style()->name(), "windows");
+  EXPECT_EQ(c.presetList->style()->name(), "windows");
 }
 
 // The program gives the whole application the look before its first window is made; a
@@ -141,7 +141,7 @@ TEST_F(ApplicationLook, WindowsAndMessageBoxesMadeAfterItLookClassic) {
       EXPECT_EQ(control->font().family(), DefaultWindowFont().family());
     }
   }
-  EXPECT_EQ(c.Presets->view()->style()->name(), "windows");
+  EXPECT_EQ(c.presetList->view()->style()->name(), "windows");
   EXPECT_EQ(c.logoBox->font().pointSize(), 12);
   EXPECT_EQ(window.palette().color(QPalette::Window), kLightGrey);
 
@@ -151,7 +151,8 @@ TEST_F(ApplicationLook, WindowsAndMessageBoxesMadeAfterItLookClassic) {
 }
 
 TEST_F(MainWindowLayout, PanelsAreSunkenAndTheLogoIsDarkGreyAtTheTop) {
-  for (Panel3D* panel : {c.Autoexec, c.Config, c.Label, c.Status, c.Info, c.logoBox}) {
+  for (Panel3D* panel :
+       {c.autoexecField, c.configField, c.labelField, c.statusPanel, c.infoPanel, c.logoBox}) {
     SCOPED_TRACE(panel->objectName().toStdString());
     EXPECT_EQ(panel->frameShape(), QFrame::Panel);
     EXPECT_EQ(panel->frameShadow(), QFrame::Sunken);
@@ -160,7 +161,7 @@ TEST_F(MainWindowLayout, PanelsAreSunkenAndTheLogoIsDarkGreyAtTheTop) {
     EXPECT_EQ(panel->focusPolicy(), Qt::NoFocus);
     EXPECT_FALSE(panel->accessibleName().isEmpty());
   }
-  EXPECT_EQ(c.Status->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+  EXPECT_EQ(c.statusPanel->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
   EXPECT_EQ(c.logoBox->alignment(), Qt::AlignHCenter | Qt::AlignTop);
   EXPECT_EQ(c.logoBox->palette().color(QPalette::WindowText), kDarkGrey);
   EXPECT_EQ(c.logoBox->font().pointSize(), 12);
@@ -168,16 +169,16 @@ TEST_F(MainWindowLayout, PanelsAreSunkenAndTheLogoIsDarkGreyAtTheTop) {
   // The caption lies inside the panel's bevel, above the picture.
   const QRect caption = c.logoBox->captionRect();
   EXPECT_TRUE(c.logoBox->contentsRect().contains(caption));
-  EXPECT_LE(caption.bottom(), c.Picture1->geometry().top());
+  EXPECT_LE(caption.bottom(), c.logoPicture->geometry().top());
 }
 
 TEST_F(MainWindowLayout, PanelKeepsItsCaptionVerbatim) {
-  c.Info->setCaption(QStringLiteral("On E&xit:  Daily work"));
-  EXPECT_EQ(c.Info->caption(), "On E&xit:  Daily work");
-  EXPECT_EQ(c.Info->text(), "On Exit:  Daily work");
-  EXPECT_EQ(c.Info->accessibleName(), "On Exit:  Daily work");
-  c.Info->setCaption(QString());
-  EXPECT_EQ(c.Info->accessibleName(), "Info");
+  c.infoPanel->setCaption(QStringLiteral("On E&xit:  Daily work"));
+  EXPECT_EQ(c.infoPanel->caption(), "On E&xit:  Daily work");
+  EXPECT_EQ(c.infoPanel->text(), "On Exit:  Daily work");
+  EXPECT_EQ(c.infoPanel->accessibleName(), "On Exit:  Daily work");
+  c.infoPanel->setCaption(QString());
+  EXPECT_EQ(c.infoPanel->accessibleName(), "Info");
 }
 
 // Focus order by tab index; controls without focus and hidden ones are passed over.
@@ -189,20 +190,20 @@ TEST_F(MainWindowLayout, TabKeyFollowsTheTabIndexes) {
       "closeButton", "helpButton",   "aboutButton",  "Filter",       "Dir1",        "Drive1",
       "File1",       "Presets"};
   ASSERT_NO_FATAL_FAILURE(testing::ShowAndActivate(&window));
-  EXPECT_EQ(testing::TabRound(c.Option3D1[1], shown.size()),
+  EXPECT_EQ(testing::TabRound(c.presetButtons[1], shown.size()),
             testing::Joined(shown + QStringList{shown[0]}));
 
   // With every hidden control shown, each takes its place in the order.
-  c.Option3D1[11]->show();
-  c.LabelEntry->show();
-  c.DescriptionEntry->show();
+  c.presetButtons[11]->show();
+  c.labelEntry->show();
+  c.descriptionEntry->show();
   c.exitButton->show();
   QStringList all = shown;
   all.insert(all.indexOf("Option3D1_0"), "Option3D1_11");
   all.insert(all.indexOf("editButton"), "LabelEntry");
   all.insert(all.indexOf("editButton"), "DescriptionEntry");
   all.insert(all.indexOf("helpButton"), "exitButton");
-  EXPECT_EQ(testing::TabRound(c.Option3D1[1], all.size()),
+  EXPECT_EQ(testing::TabRound(c.presetButtons[1], all.size()),
             testing::Joined(all + QStringList{all[0]}));
 }
 
@@ -226,8 +227,8 @@ TEST_F(MainWindowLayout, AccessKeysClickTheirControls) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicked.count() == 1; }));
   }
   EXPECT_EQ(c.saveAsButton->text(), "&Save &As");
-  EXPECT_TRUE(c.Option3D1[3]->isChecked());
-  EXPECT_FALSE(c.Option3D1[10]->isChecked());
+  EXPECT_TRUE(c.presetButtons[3]->isChecked());
+  EXPECT_FALSE(c.presetButtons[10]->isChecked());
 }
 
 }  // namespace

@@ -54,12 +54,12 @@ const LayoutRow kSetupDialog[] = {
 
 TEST_F(SetupDialogLayout, EveryControlAsInTheTable) {
   for (const LayoutRow& row : kSetupDialog) testing::ExpectLayout(&dialog, row);
-  EXPECT_FALSE(c.Presets->isEditable());
-  EXPECT_EQ(c.Presets->palette().color(QPalette::Base), kLightGrey);
-  EXPECT_FALSE(c.Picture2->pixmap().isNull());
+  EXPECT_FALSE(c.defaultConfigList->isEditable());
+  EXPECT_EQ(c.defaultConfigList->palette().color(QPalette::Base), kLightGrey);
+  EXPECT_FALSE(c.logoPicture->pixmap().isNull());
   EXPECT_EQ(c.logoBox->palette().color(QPalette::WindowText), kDarkGrey);
   EXPECT_EQ(c.logoBox->font(), dialog.font());
-  EXPECT_LE(c.logoBox->captionRect().bottom(), c.Picture2->geometry().top());
+  EXPECT_LE(c.logoBox->captionRect().bottom(), c.logoPicture->geometry().top());
 }
 
 TEST_F(SetupDialogLayout, DialogIsFixedWithTheCommandIcon) {
@@ -76,8 +76,9 @@ TEST_F(SetupDialogLayout, DialogIsFixedWithTheCommandIcon) {
 
 // Selecting an element clears the other one of its array only.
 TEST_F(SetupDialogLayout, EachOptionPairExcludesItselfOnly) {
-  const std::array<std::array<QRadioButton*, 2>, 4> arrays = {c.Option3D1, c.Option3D2, c.Option3D3,
-                                                              c.Option3D4};
+  const std::array<std::array<QRadioButton*, 2>, 4> arrays = {
+      c.editorArgumentOptions, c.confirmationOptions, c.automaticExitOptions,
+      c.fileSelectionOptions};
   for (const auto& pair : arrays) pair[0]->setChecked(true);
   for (const auto& pair : arrays) {
     pair[1]->setChecked(true);
@@ -91,15 +92,15 @@ TEST_F(SetupDialogLayout, TabKeyFollowsTheTabIndexesAndSkipsAHiddenMultiConfig) 
                        "Option3D2_0",   "Option3D2_1",  "Option3D3_0",       "Option3D3_1",
                        "Option3D4_0",   "Option3D4_1",  "multiconfigButton", "okButton",
                        "defaultButton", "cancelButton", "helpButton"};
-  c.Option3D2[1]->setChecked(true);
-  c.Option3D4[0]->setChecked(true);
+  c.confirmationOptions[1]->setChecked(true);
+  c.fileSelectionOptions[0]->setChecked(true);
   ASSERT_NO_FATAL_FAILURE(testing::ShowAndActivate(&dialog));
-  EXPECT_EQ(testing::TabRound(c.Presets, order.size()),
+  EXPECT_EQ(testing::TabRound(c.defaultConfigList, order.size()),
             testing::Joined(order + QStringList{order[0]}));
 
   c.multiconfigButton->hide();
   order.removeOne("multiconfigButton");
-  EXPECT_EQ(testing::TabRound(c.Presets, order.size()),
+  EXPECT_EQ(testing::TabRound(c.defaultConfigList, order.size()),
             testing::Joined(order + QStringList{order[0]}));
 }
 
@@ -108,10 +109,10 @@ TEST_F(SetupDialogLayout, AccessKeysSelectTheMarkedOptions) {
   struct Case {
     Qt::Key key;
     QRadioButton* option;
-  } const cases[] = {{Qt::Key_1, c.Option3D1[0]},
-                     {Qt::Key_N, c.Option3D2[1]},
-                     {Qt::Key_Y, c.Option3D3[0]},
-                     {Qt::Key_G, c.Option3D4[1]}};
+  } const cases[] = {{Qt::Key_1, c.editorArgumentOptions[0]},
+                     {Qt::Key_N, c.confirmationOptions[1]},
+                     {Qt::Key_Y, c.automaticExitOptions[0]},
+                     {Qt::Key_G, c.fileSelectionOptions[1]}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.option->objectName().toStdString());
     QTest::keyClick(&dialog, k.key, Qt::AltModifier);

@@ -27,7 +27,7 @@ class FileBrowserTest : public MainWindowTest {
   }
   void DoubleClickFile(const QString& name) {
     SelectFile(name);
-    emit c().File1->fileDoubleClicked();
+    emit c().fileList->fileDoubleClicked();
   }
 };
 
@@ -57,12 +57,12 @@ TEST_F(FileBrowserTest, DoubleClickAssignsByNameAfterTheAcceptanceCheck) {
   Start();
   for (const AssignmentCase& test : cases) {
     SCOPED_TRACE(test.file);
-    c().Autoexec->setCaption("(None)");
-    c().Config->setCaption("(None)");
+    c().autoexecField->setCaption("(None)");
+    c().configField->setCaption("(None)");
     tm.ui.Clear();
     DoubleClickFile(test.file);
-    EXPECT_EQ(c().Autoexec->caption(), test.autoexec);
-    EXPECT_EQ(c().Config->caption(), test.config);
+    EXPECT_EQ(c().autoexecField->caption(), test.autoexec);
+    EXPECT_EQ(c().configField->caption(), test.config);
     EXPECT_EQ(tm.ui.Texts().join('|'), test.message);
     if (*test.message) {
       EXPECT_EQ(tm.ui.boxes.first().flags, MsgBoxFlag::kExclamation);
@@ -80,52 +80,52 @@ TEST_F(FileBrowserTest, ClickShowsTheFileAndSelectsManual) {
   EXPECT_EQ(w.currentPreset(), 0);
   EXPECT_TRUE(Element(0)->isChecked());
   const QString date = tm.system.GeneralDate(tm.files().FileDateTime("C:\\CFG\\README.TXT"));
-  EXPECT_EQ(c().Status->caption(), " README.TXT  5 bytes " + date);
+  EXPECT_EQ(c().statusPanel->caption(), " README.TXT  5 bytes " + date);
 }
 
 TEST_F(FileBrowserTest, FilterRuleAndRootPaths) {
   Start();
-  c().Filter->setText("");
-  EXPECT_EQ(c().Filter->text(), "*.*");
-  EXPECT_EQ(c().File1->pattern(), "*.*");
-  c().Filter->setText("*.sys;");
-  EXPECT_EQ(c().File1->pattern(), "*.*");  // the user is typing the next pattern
-  c().Filter->setText("*.sys;*.txt");
-  EXPECT_EQ(c().File1->pattern(), "*.sys;*.txt");
+  c().filterField->setText("");
+  EXPECT_EQ(c().filterField->text(), "*.*");
+  EXPECT_EQ(c().fileList->pattern(), "*.*");
+  c().filterField->setText("*.sys;");
+  EXPECT_EQ(c().fileList->pattern(), "*.*");  // the user is typing the next pattern
+  c().filterField->setText("*.sys;*.txt");
+  EXPECT_EQ(c().fileList->pattern(), "*.sys;*.txt");
 
   tm.Put("C:\\AUTOGAME.BAT", "x");
-  c().Dir1->setPath("C:\\");
-  c().Filter->setText("*.*");
+  c().directoryList->setPath("C:\\");
+  c().filterField->setText("*.*");
   SelectFile("AUTOGAME.BAT");
-  emit c().File1->fileDoubleClicked();
-  EXPECT_EQ(c().Autoexec->caption(), "C:\\AUTOGAME.BAT");
+  emit c().fileList->fileDoubleClicked();
+  EXPECT_EQ(c().autoexecField->caption(), "C:\\AUTOGAME.BAT");
 }
 
 TEST_F(FileBrowserTest, TheFileListFollowsTheDirectoryAndTheActivation) {
   Start();
-  c().Dir1->setPath("C:\\");
-  EXPECT_EQ(c().File1->path(), "C:\\");
-  c().Dir1->setPath("C:\\CFG");
+  c().directoryList->setPath("C:\\");
+  EXPECT_EQ(c().fileList->path(), "C:\\");
+  c().directoryList->setPath("C:\\CFG");
   tm.Put("C:\\CFG\\NEW.BAT", "x");
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  EXPECT_EQ(c().File1->findItems("NEW.BAT", Qt::MatchFixedString).size(), 1);
+  EXPECT_EQ(c().fileList->findItems("NEW.BAT", Qt::MatchFixedString).size(), 1);
 }
 
 // Drag and drop, driven by press, move and release as a user would.
 class DragTest : public FileBrowserTest {
  protected:
   void Press(const QString& name) {
-    const auto items = c().File1->findItems(name, Qt::MatchFixedString);
+    const auto items = c().fileList->findItems(name, Qt::MatchFixedString);
     ASSERT_FALSE(items.isEmpty());
-    QTest::mousePress(c().File1->viewport(), Qt::LeftButton, {},
-                      c().File1->visualItemRect(items.first()).center());
+    QTest::mousePress(c().fileList->viewport(), Qt::LeftButton, {},
+                      c().fileList->visualItemRect(items.first()).center());
   }
   // A point of the control that no child covers (a frame's centre may lie on a field).
   QPoint FreePoint(QWidget* target) const {
-    return target == c().Frame3D4 ? QPoint(target->width() - 6, target->height() - 6)
-                                  : target->rect().center();
+    return target == c().presetFrame ? QPoint(target->width() - 6, target->height() - 6)
+                                     : target->rect().center();
   }
   void MoveTo(QWidget* target) { QTest::mouseMove(target, FreePoint(target)); }
   void ReleaseOn(QWidget* target) {
@@ -142,50 +142,53 @@ class DragTest : public FileBrowserTest {
 TEST_F(DragTest, DropOnAFieldAssignsTheFileWhateverItsName) {
   Press("README.TXT");
   ASSERT_TRUE(window->dragging());
-  MoveTo(c().Config);
+  MoveTo(c().configField);
   EXPECT_EQ(window->dragPointer(), DragFeedback::kFieldIcon);
-  ReleaseOn(c().Config);
+  ReleaseOn(c().configField);
   EXPECT_FALSE(window->dragging());
-  EXPECT_EQ(c().Config->caption(), "C:\\CFG\\README.TXT");
-  EXPECT_EQ(c().File1->fileName(), "README.TXT");
+  EXPECT_EQ(c().configField->caption(), "C:\\CFG\\README.TXT");
+  EXPECT_EQ(c().fileList->fileName(), "README.TXT");
 }
 
 TEST_F(DragTest, FeedbackFollowsTheControlUnderThePointer) {
   Press("Games.Bat");
   const std::pair<QWidget*, DragFeedback> path[] = {
-      {c().AutoLabel, DragFeedback::kFieldIcon},   {c().saveAsButton, DragFeedback::kCommandIcon},
-      {c().Option3D1[4], DragFeedback::kFileIcon}, {c().Dir1, DragFeedback::kNoDrop},
-      {c().Presets, DragFeedback::kNoDrop},        {c().Frame3D4, DragFeedback::kFileIcon},
+      {c().autoexecCaption, DragFeedback::kFieldIcon},
+      {c().saveAsButton, DragFeedback::kCommandIcon},
+      {c().presetButtons[4], DragFeedback::kFileIcon},
+      {c().directoryList, DragFeedback::kNoDrop},
+      {c().presetList, DragFeedback::kNoDrop},
+      {c().presetFrame, DragFeedback::kFileIcon},
       {c().useButton, DragFeedback::kNone},  // leaving the frame cleared the icon
-      {c().Filter, DragFeedback::kNoDrop},
+      {c().filterField, DragFeedback::kNoDrop},
   };
   for (const auto& [target, feedback] : path) {
     SCOPED_TRACE(target->objectName().toStdString());
     MoveTo(target);
     EXPECT_EQ(window->dragPointer(), feedback);
   }
-  ReleaseOn(c().Filter);
-  EXPECT_EQ(c().Autoexec->caption(), "");  // no drop action there
-  EXPECT_EQ(c().Config->caption(), "");
+  ReleaseOn(c().filterField);
+  EXPECT_EQ(c().autoexecField->caption(), "");  // no drop action there
+  EXPECT_EQ(c().configField->caption(), "");
 }
 
 TEST_F(DragTest, DropOnTheFrameOrAPresetButtonAssignsByPattern) {
   Press("net.sys");
-  MoveTo(c().Frame3D4);
-  ReleaseOn(c().Frame3D4);
-  EXPECT_EQ(c().Config->caption(), "C:\\CFG\\net.sys");
+  MoveTo(c().presetFrame);
+  ReleaseOn(c().presetFrame);
+  EXPECT_EQ(c().configField->caption(), "C:\\CFG\\net.sys");
   Press("Games.Bat");
-  MoveTo(c().Option3D1[3]);
-  ReleaseOn(c().Option3D1[3]);
-  EXPECT_EQ(c().Autoexec->caption(), "C:\\CFG\\Games.Bat");
-  EXPECT_FALSE(c().Option3D1[3]->isChecked());  // the drop does not select the button
+  MoveTo(c().presetButtons[3]);
+  ReleaseOn(c().presetButtons[3]);
+  EXPECT_EQ(c().autoexecField->caption(), "C:\\CFG\\Games.Bat");
+  EXPECT_FALSE(c().presetButtons[3]->isChecked());  // the drop does not select the button
 }
 
 TEST_F(DragTest, ARefusedFileChangesNothing) {
   Press("SETUP.EXE");
-  MoveTo(c().Autoexec);
-  ReleaseOn(c().Autoexec);
-  EXPECT_EQ(c().Autoexec->caption(), "");
+  MoveTo(c().autoexecField);
+  ReleaseOn(c().autoexecField);
+  EXPECT_EQ(c().autoexecField->caption(), "");
   EXPECT_EQ(tm.ui.Texts(),
             QStringList{"Sorry, a file of type EXE is not a valid file type to use in a boot "
                         "configuration."});
@@ -201,11 +204,11 @@ TEST_F(DragTest, APressWithoutASelectedFileDragsNothing) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   ASSERT_EQ(window->currentPreset(), 2);
-  ASSERT_EQ(c().File1->count(), 0);
-  QWidget* const targets[] = {c().deleteButton, c().editButton, c().saveAsButton, c().Config};
+  ASSERT_EQ(c().fileList->count(), 0);
+  QWidget* const targets[] = {c().deleteButton, c().editButton, c().saveAsButton, c().configField};
   for (QWidget* target : targets) {
     SCOPED_TRACE(target->objectName().toStdString());
-    QTest::mousePress(c().File1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mousePress(c().fileList->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(window->dragging());
     MoveTo(target);
     ReleaseOn(target);
@@ -215,19 +218,19 @@ TEST_F(DragTest, APressWithoutASelectedFileDragsNothing) {
   EXPECT_TRUE(tm.ui.boxes.isEmpty()) << tm.ui.Texts().join('|').toStdString();
   EXPECT_TRUE(tm.ui.inputs.isEmpty());
   EXPECT_TRUE(tm.system.started.isEmpty());
-  EXPECT_EQ(c().Config->caption(), "C:\\CFG\\net.sys");
+  EXPECT_EQ(c().configField->caption(), "C:\\CFG\\net.sys");
 }
 
 // A press of another button while dragging neither moves the selection under the dragged
 // file nor starts a second drag whose pointer would outlive the first.
 TEST_F(DragTest, ASecondPressBelongsToTheDragInProgress) {
   Press("Games.Bat");
-  QTest::mousePress(c().File1->viewport(), Qt::RightButton, {}, QPoint(10, 10));
-  MoveTo(c().Autoexec);
-  ReleaseOn(c().Autoexec);
-  QTest::mouseRelease(c().File1->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+  QTest::mousePress(c().fileList->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+  MoveTo(c().autoexecField);
+  ReleaseOn(c().autoexecField);
+  QTest::mouseRelease(c().fileList->viewport(), Qt::RightButton, {}, QPoint(10, 10));
   EXPECT_FALSE(window->dragging());
-  EXPECT_EQ(c().Autoexec->caption(), "C:\\CFG\\Games.Bat");
+  EXPECT_EQ(c().autoexecField->caption(), "C:\\CFG\\Games.Bat");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -237,7 +240,7 @@ TEST_F(DragTest, ClickModeStartsNoDrag) {
   window->show();
   Press("Games.Bat");
   EXPECT_FALSE(window->dragging());
-  QTest::mouseRelease(c().File1->viewport(), Qt::LeftButton);
+  QTest::mouseRelease(c().fileList->viewport(), Qt::LeftButton);
 }
 
 }  // namespace

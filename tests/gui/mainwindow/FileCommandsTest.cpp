@@ -58,7 +58,7 @@ class FileCommandsTest : public MainWindowTest {
   }
   QStringList Listed() const {
     QStringList names;
-    for (int i = 0; i < c().File1->count(); ++i) names.append(c().File1->item(i)->text());
+    for (int i = 0; i < c().fileList->count(); ++i) names.append(c().fileList->item(i)->text());
     return names;
   }
   void MakeReadOnly(const QString& dosPath) {
@@ -138,7 +138,7 @@ TEST_P(EditTest, StartsTheEditorOnTheSelection) {
   StartWith(test.preferences, test.preset2);
   if (!test.preset2.isEmpty()) SelectPreset(2);
   if (*test.selected) SelectFile(test.selected);
-  c().Status->setCaption(" before");
+  c().statusPanel->setCaption(" before");
   tm.ui.Clear();
   tm.system.startError = test.startError;
   tm.Put("C:\\CFG\\LATER.BAT", "REM\r\n");  // made while the window was open
@@ -156,7 +156,7 @@ TEST_P(EditTest, StartsTheEditorOnTheSelection) {
     EXPECT_TRUE(tm.system.started.isEmpty());
   }
   EXPECT_EQ(Describe(tm.ui.boxes), test.boxes);
-  EXPECT_EQ(c().Status->caption(), test.statusCleared ? "" : " before");
+  EXPECT_EQ(c().statusPanel->caption(), test.statusCleared ? "" : " before");
   // The list is refreshed whenever the editor was to start, also when it failed to.
   EXPECT_EQ(Listed().contains("LATER.BAT"), test.statusCleared);
 }
@@ -214,7 +214,7 @@ TEST_P(EditConfirmationTest, AsksBeforeRunningACommandFromTheDrive) {
   if (test.confirmedBefore) {
     ASSERT_TRUE(ConfirmEditor(tm.machine(), "/bin/sh -c 'id >x'"));
   }
-  c().Status->setCaption(" before");
+  c().statusPanel->setCaption(" before");
   tm.ui.Clear();
   for (const int reply : test.replies) tm.ui.answers.push_back(reply);
 
@@ -223,7 +223,7 @@ TEST_P(EditConfirmationTest, AsksBeforeRunningACommandFromTheDrive) {
   EXPECT_EQ(Describe(tm.ui.boxes), test.boxes);
   EXPECT_EQ(tm.system.started.size(), test.started ? 1 : 0);
   // "No" ends the command: nothing refreshed, the status panel keeps its text.
-  EXPECT_EQ(c().Status->caption(), test.started ? "" : " before");
+  EXPECT_EQ(c().statusPanel->caption(), test.started ? "" : " before");
   QFile list(tm.Root() + "/confirmed-editors");
   EXPECT_EQ(list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray("(none)"), test.listAfter);
 
@@ -241,7 +241,7 @@ TEST_F(FileCommandsTest, EditorTypedInSetupStartsWithoutAQuestion) {
   StartWith("Editor=/bin/sh -c 'id >x'\r\n");
   tm.ui.WhileModal([](QDialog& form) {
     const SetupDialogControls& setup = static_cast<SetupDialog&>(form).controls();
-    setup.Editor->setText("myedit -n");
+    setup.editorField->setText("myedit -n");
     setup.okButton->click();
   });
   c().setupButton->click();
@@ -325,7 +325,7 @@ TEST_P(SaveAsTest, CopiesTheSelectedFileToTheAnsweredName) {
   if (*test.written) {
     EXPECT_TRUE(Listed().contains(QString(test.written).mid(7)));
   }
-  EXPECT_EQ(c().Info->caption(), "");
+  EXPECT_EQ(c().infoPanel->caption(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SaveAsTest, ::testing::ValuesIn(kSaveAsCases),
@@ -359,7 +359,7 @@ TEST_F(FileCommandsTest, SaveAsAsksWithTheSelectedNameAndItsStemAsDefault) {
   EXPECT_TRUE(tm.ui.boxes.isEmpty());
 
   // Nothing selected: no input box at all.
-  c().File1->setCurrentItem(nullptr);
+  c().fileList->setCurrentItem(nullptr);
   tm.ui.inputs.clear();
   c().saveAsButton->click();
   EXPECT_TRUE(tm.ui.inputs.isEmpty());
@@ -369,16 +369,16 @@ TEST_F(FileCommandsTest, OverwriteQuestionShowsTheTargetInInfoWhateverConfirmSay
   tm.Put("C:\\CFG\\OLD.BAT", "REM old\r\n");
   StartWith("Confirm=No\r\n");
   SelectFile("NET.BAT");
-  c().Info->setCaption("On E&xit:  Network");
+  c().infoPanel->setCaption("On E&xit:  Network");
   const QString info = tm.system.GeneralDate(tm.files().FileDateTime("C:\\CFG\\OLD.BAT"));
   QString shown;
-  tm.ui.onBox = [&](const ScriptedUserInterface::Box&) { shown = c().Info->caption(); };
+  tm.ui.onBox = [&](const ScriptedUserInterface::Box&) { shown = c().infoPanel->caption(); };
   tm.ui.Type("OLD.BAT");
   tm.ui.AnswerNo();
   c().saveAsButton->click();
   EXPECT_EQ(Describe(tm.ui.boxes), "292 Confirm: Overwrite C:\\CFG\\OLD.BAT?");
   EXPECT_EQ(shown, " OLD.BAT  9 bytes " + info);
-  EXPECT_EQ(c().Info->caption(), "");
+  EXPECT_EQ(c().infoPanel->caption(), "");
   EXPECT_EQ(tm.Get("C:\\CFG\\OLD.BAT"), "REM old\r\n");
 }
 
@@ -458,8 +458,8 @@ TEST_P(DeleteTest, DeletesTheSelectionAndFreesAPresetWhoseFilesAreGone) {
   EXPECT_EQ(Setting("Button 2", "Label"), test.presetCleared ? "Preset &2" : "&Net");
   EXPECT_EQ(Setting("Button 2", "Description"), test.presetCleared ? "(Deleted)" : "Network");
   if (test.presetCleared) {
-    EXPECT_EQ(c().Autoexec->caption(), "(None)");
-    EXPECT_EQ(c().Config->caption(), "(None)");
+    EXPECT_EQ(c().autoexecField->caption(), "(None)");
+    EXPECT_EQ(c().configField->caption(), "(None)");
     EXPECT_EQ(Element(2)->text(), "Preset &2");
   }
 }
@@ -487,8 +487,8 @@ TEST_F(FileCommandsTest, ClearEmptiesTheFieldsAndFreesAPresetButLeavesItsFiles) 
   tm.ui.Clear();
   c().clearButton->click();
   EXPECT_TRUE(tm.ui.boxes.isEmpty());
-  EXPECT_EQ(c().Autoexec->caption(), "(None)");
-  EXPECT_EQ(c().Config->caption(), "(None)");
+  EXPECT_EQ(c().autoexecField->caption(), "(None)");
+  EXPECT_EQ(c().configField->caption(), "(None)");
   EXPECT_EQ(Setting("Button 2", "Label"), "Preset &2");
   EXPECT_EQ(Setting("Button 2", "Autoexec"), "(None)");
   EXPECT_EQ(Setting("Button 2", "Description"), "(Deleted)");
@@ -498,12 +498,12 @@ TEST_F(FileCommandsTest, ClearEmptiesTheFieldsAndFreesAPresetButLeavesItsFiles) 
 
   // Manual: only the fields.
   Element(0)->setChecked(true);
-  c().Label->setCaption("Mine");
-  c().Autoexec->setCaption("C:\\CFG\\NET.BAT");
+  c().labelField->setCaption("Mine");
+  c().autoexecField->setCaption("C:\\CFG\\NET.BAT");
   const QByteArray before = tm.Ini();
   c().clearButton->click();
-  EXPECT_EQ(c().Label->caption(), "(None)");
-  EXPECT_EQ(c().Autoexec->caption(), "(None)");
+  EXPECT_EQ(c().labelField->caption(), "(None)");
+  EXPECT_EQ(c().autoexecField->caption(), "(None)");
   EXPECT_EQ(tm.Ini(), before);
 }
 

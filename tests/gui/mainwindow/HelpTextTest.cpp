@@ -58,13 +58,13 @@ using HelpAndAboutTest = MainWindowTest;
 TEST_F(HelpAndAboutTest, HelpShowsOneQuestionBoxAndChangesNothing) {
   Start();
   tm.ui.Clear();
-  const QString status = c().Status->caption();
+  const QString status = c().statusPanel->caption();
   const QByteArray ini = tm.Ini();
   c().helpButton->click();
   ASSERT_EQ(tm.ui.boxes.size(), 1);
   EXPECT_EQ(tm.ui.boxes.first(),
             (ScriptedUserInterface::Box{ExpectedHelpText(), MsgBoxFlag::kQuestion, "Help"}));
-  EXPECT_EQ(c().Status->caption(), status);
+  EXPECT_EQ(c().statusPanel->caption(), status);
   EXPECT_EQ(tm.Ini(), ini);
 }
 

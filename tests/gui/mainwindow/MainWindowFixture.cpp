@@ -15,21 +15,21 @@ QListWidgetItem* ItemNamed(const FileListBox* list, const QString& name) {
 }  // namespace
 
 void MainWindowTest::SelectFile(const QString& name) const {
-  QListWidgetItem* item = ItemNamed(c().File1, name);
+  QListWidgetItem* item = ItemNamed(c().fileList, name);
   ASSERT_NE(item, nullptr) << name.toStdString();
-  c().File1->setCurrentItem(item);
+  c().fileList->setCurrentItem(item);
 }
 
 void MainWindowTest::ClickFile(const QString& name) const {
-  QListWidgetItem* item = ItemNamed(c().File1, name);
+  QListWidgetItem* item = ItemNamed(c().fileList, name);
   ASSERT_NE(item, nullptr) << name.toStdString();
-  QTest::mouseClick(c().File1->viewport(), Qt::LeftButton, {},
-                    c().File1->visualItemRect(item).center());
+  QTest::mouseClick(c().fileList->viewport(), Qt::LeftButton, {},
+                    c().fileList->visualItemRect(item).center());
 }
 
 QStringList MainWindowTest::PresetEntries() const {
   QStringList entries;
-  for (int i = 0; i < c().Presets->count(); ++i) entries.append(c().Presets->itemText(i));
+  for (int i = 0; i < c().presetList->count(); ++i) entries.append(c().presetList->itemText(i));
   return entries;
 }
 

@@ -28,7 +28,7 @@ class MainWindowTest : public ::testing::Test {
   void Close() { window->close(); }
 
   const MainWindowControls& c() const { return window->controls(); }
-  QRadioButton* Element(int n) const { return c().Option3D1.at(n); }
+  QRadioButton* Element(int n) const { return c().presetButtons.at(n); }
   // Selects a file of File1 by name, as a click on it would (without the click event).
   void SelectFile(const QString& name) const;
   // Clicks a file of File1 with the mouse.

@@ -39,8 +39,8 @@ class PresetSlotsTest : public MainWindowTest {
   }
   void TypeIntoSetBoxes(const QString& label, const QString& description) {
     c().setBox->setChecked(true);
-    c().LabelEntry->setText(label);
-    c().DescriptionEntry->setText(description);
+    c().labelEntry->setText(label);
+    c().descriptionEntry->setText(description);
   }
 };
 
@@ -64,20 +64,20 @@ TEST_F(PresetSlotsTest, SelectingAPresetLoadsItsFieldsAndListEntry) {
   MainWindow& w = Start();
   Element(3)->click();
   EXPECT_EQ(w.currentPreset(), 3);
-  EXPECT_EQ(c().Label->caption(), "&Games");
-  EXPECT_EQ(c().Autoexec->caption(), "C:\\CFG\\GAME.BAT");
-  EXPECT_EQ(c().Config->caption(), "C:\\CFG\\GAME.SYS");
-  EXPECT_EQ(c().Presets->currentText(), "Games");
+  EXPECT_EQ(c().labelField->caption(), "&Games");
+  EXPECT_EQ(c().autoexecField->caption(), "C:\\CFG\\GAME.BAT");
+  EXPECT_EQ(c().configField->caption(), "C:\\CFG\\GAME.SYS");
+  EXPECT_EQ(c().presetList->currentText(), "Games");
 
   Element(4)->click();  // no description: the list shows "(None)"
-  EXPECT_EQ(c().Autoexec->caption(), "(None)");
-  EXPECT_EQ(c().Presets->currentText(), "(None)");
+  EXPECT_EQ(c().autoexecField->caption(), "(None)");
+  EXPECT_EQ(c().presetList->currentText(), "(None)");
 
-  c().Presets->setCurrentIndex(0);
-  emit c().Presets->activated(0);  // the user picks "(None)"
+  c().presetList->setCurrentIndex(0);
+  emit c().presetList->activated(0);  // the user picks "(None)"
   EXPECT_EQ(w.currentPreset(), 0);
   EXPECT_TRUE(Element(0)->isChecked());
-  EXPECT_EQ(c().Config->caption(), "C:\\CFG\\NET.SYS");  // the fields keep their captions
+  EXPECT_EQ(c().configField->caption(), "C:\\CFG\\NET.SYS");  // the fields keep their captions
   EXPECT_TRUE(tm.ui.boxes.isEmpty()) << tm.ui.Texts().join('|').toStdString();
 }
 
@@ -92,8 +92,8 @@ TEST_F(PresetSlotsTest, AMissingPresetFileIsNamedAndTheOtherStillChecked) {
             (QList<ScriptedUserInterface::Box>{
                 {"The file C:\\GONE\\AUTO.BAT" + tail, MsgBoxFlag::kStop, "Bootdeck"},
                 {"The file C:\\CFG\\MISSING.SYS" + tail, MsgBoxFlag::kStop, "Bootdeck"}}));
-  EXPECT_EQ(c().Autoexec->caption(), "c:\\gone\\auto.bat");
-  EXPECT_EQ(c().Label->caption(), "Preset &7");
+  EXPECT_EQ(c().autoexecField->caption(), "c:\\gone\\auto.bat");
+  EXPECT_EQ(c().labelField->caption(), "Preset &7");
 }
 
 TEST_F(PresetSlotsTest, SetStoresTheFieldsOnTheClickedButton) {
@@ -103,8 +103,8 @@ TEST_F(PresetSlotsTest, SetStoresTheFieldsOnTheClickedButton) {
   TypeIntoSetBoxes("&Office", "Office work");
   EXPECT_TRUE(w.setMode());
   EXPECT_EQ(w.currentPreset(), 0);
-  EXPECT_TRUE(c().Label->isHidden());
-  EXPECT_FALSE(c().DescriptionEntry->isHidden());
+  EXPECT_TRUE(c().labelField->isHidden());
+  EXPECT_FALSE(c().descriptionEntry->isHidden());
 
   Element(5)->click();
   EXPECT_FALSE(w.setMode());
@@ -116,7 +116,7 @@ TEST_F(PresetSlotsTest, SetStoresTheFieldsOnTheClickedButton) {
   EXPECT_EQ(Element(5)->text(), "&Office");
   EXPECT_EQ(PresetEntries(), QStringList({"(None)", "BD Backup Dated: 07-04-1994", "Network",
                                           "Games", "Office work", "Tenth"}));
-  EXPECT_EQ(c().Presets->currentText(), "Office work");
+  EXPECT_EQ(c().presetList->currentText(), "Office work");
 }
 
 TEST_F(PresetSlotsTest, SetWhileAPresetIsSelectedStoresItOnTheSameButton) {
@@ -128,7 +128,7 @@ TEST_F(PresetSlotsTest, SetWhileAPresetIsSelectedStoresItOnTheSameButton) {
   EXPECT_EQ(w.currentPreset(), 3);
   EXPECT_TRUE(Section(3).contains("Label=&Games 2\r\n"));
   EXPECT_EQ(PresetEntries().at(3), "Games again");  // replaced in place
-  EXPECT_EQ(c().Presets->currentIndex(), 3);
+  EXPECT_EQ(c().presetList->currentIndex(), 3);
 }
 
 TEST_F(PresetSlotsTest, SetIntoTheMultiConfigButtonIsRefused) {
@@ -153,9 +153,9 @@ TEST_F(PresetSlotsTest, UncheckingSetStoresNothing) {
   const QByteArray before = tm.Ini();
   TypeIntoSetBoxes("Typed", "Never stored");
   c().setBox->setChecked(false);
-  EXPECT_EQ(c().Label->caption(), "Typed");
-  EXPECT_FALSE(c().Label->isHidden());
-  EXPECT_TRUE(c().LabelEntry->isHidden());
+  EXPECT_EQ(c().labelField->caption(), "Typed");
+  EXPECT_FALSE(c().labelField->isHidden());
+  EXPECT_TRUE(c().labelEntry->isHidden());
   EXPECT_EQ(w.currentPreset(), 0);
   EXPECT_EQ(tm.Ini(), before);
 }
@@ -170,7 +170,7 @@ TEST_F(PresetSlotsTest, TheSetupCommandInSetModeLoadsThePresetItSelects) {
   const QByteArray games = Section(3);
   tm.ui.WhileModal([](QDialog& form) {
     const SetupDialogControls& setup = static_cast<SetupDialog&>(form).controls();
-    setup.Presets->setCurrentIndex(3);  // "Games": preset 3 becomes the startup preset
+    setup.defaultConfigList->setCurrentIndex(3);  // "Games": preset 3 becomes the startup preset
     setup.okButton->click();
   });
   c().setupButton->click();
@@ -178,9 +178,9 @@ TEST_F(PresetSlotsTest, TheSetupCommandInSetModeLoadsThePresetItSelects) {
   EXPECT_FALSE(w.setMode());
   EXPECT_FALSE(c().setBox->isChecked());
   EXPECT_EQ(w.currentPreset(), 3);
-  EXPECT_EQ(c().Label->caption(), "&Games");
-  EXPECT_EQ(c().Autoexec->caption(), "C:\\CFG\\GAME.BAT");
-  EXPECT_EQ(c().Presets->currentText(), "Games");
+  EXPECT_EQ(c().labelField->caption(), "&Games");
+  EXPECT_EQ(c().autoexecField->caption(), "C:\\CFG\\GAME.BAT");
+  EXPECT_EQ(c().presetList->currentText(), "Games");
 }
 
 TEST_F(PresetSlotsTest, ClearFreesPresetsAndRebuildsTheList) {
@@ -194,7 +194,7 @@ TEST_F(PresetSlotsTest, ClearFreesPresetsAndRebuildsTheList) {
     EXPECT_EQ(Section(n), "Label=" + settings::DefaultPresetLabel(n).toLatin1() +
                               "\r\nAutoexec=(None)\r\nConfig=(None)\r\nDescription=(Deleted)\r\n");
     EXPECT_EQ(Element(n)->text(), settings::DefaultPresetLabel(n));
-    EXPECT_EQ(c().Presets->currentText(), "(None)");
+    EXPECT_EQ(c().presetList->currentText(), "(None)");
   }
   EXPECT_EQ(PresetEntries(), QStringList({"(None)", "BD Backup Dated: 07-04-1994"}));
 }
@@ -206,9 +206,9 @@ TEST_F(PresetSlotsTest, ClearOfManualEmptiesTheFieldsOnly) {
   Element(0)->click();
   const QByteArray before = tm.Ini();
   c().clearButton->click();
-  EXPECT_EQ(c().Label->caption(), "(None)");
-  EXPECT_EQ(c().Autoexec->caption(), "(None)");
-  EXPECT_EQ(c().Config->caption(), "(None)");
+  EXPECT_EQ(c().labelField->caption(), "(None)");
+  EXPECT_EQ(c().autoexecField->caption(), "(None)");
+  EXPECT_EQ(c().configField->caption(), "(None)");
   EXPECT_EQ(tm.Ini(), before);
 }
 
@@ -285,7 +285,7 @@ TEST_F(PresetSlotsTest, FirstStartBacksUpTheLiveFilesOnPresetOne) {
   EXPECT_EQ(w.currentPreset(), 1);
   EXPECT_TRUE(Element(1)->isChecked());
   EXPECT_EQ(Element(1)->text(), "&1 - BD Backup");
-  EXPECT_EQ(c().Presets->currentText(), "BD Backup Dated: 07-04-1994");
+  EXPECT_EQ(c().presetList->currentText(), "BD Backup Dated: 07-04-1994");
   EXPECT_FALSE(w.setMode());
   EXPECT_TRUE(tm.ui.boxes.isEmpty()) << tm.ui.Texts().join('|').toStdString();
 
@@ -297,7 +297,7 @@ TEST_F(PresetSlotsTest, FirstStartBacksUpTheLiveFilesOnPresetOne) {
 
 TEST_F(PresetSlotsTest, NoBackupWithoutLiveFilesAndNoMessage) {
   MainWindow& w = Start();
-  EXPECT_EQ(c().Autoexec->caption(), "c:\\AutoExec.BD$");
+  EXPECT_EQ(c().autoexecField->caption(), "c:\\AutoExec.BD$");
   EXPECT_EQ(w.currentPreset(), 0);
   EXPECT_FALSE(tm.Ini().contains("[Button 1]"));
   EXPECT_TRUE(tm.ui.boxes.isEmpty());

@@ -10,10 +10,10 @@ using StartupTest = MainWindowTest;
 TEST_F(StartupTest, FirstStartWithoutSettingsFileUsesTheDefaults) {
   MainWindow& w = Start();
   EXPECT_EQ(w.windowTitle(), "Bootdeck");
-  EXPECT_EQ(c().Dir1->path(), "C:\\");
-  EXPECT_EQ(c().Drive1->drive(), "c:");
-  EXPECT_EQ(c().Filter->text(), "auto*.*;con*.*;*.bat;*.sys");
-  EXPECT_EQ(c().File1->pattern(), "auto*.*;con*.*;*.bat;*.sys");
+  EXPECT_EQ(c().directoryList->path(), "C:\\");
+  EXPECT_EQ(c().driveList->drive(), "c:");
+  EXPECT_EQ(c().filterField->text(), "auto*.*;con*.*;*.bat;*.sys");
+  EXPECT_EQ(c().fileList->pattern(), "auto*.*;con*.*;*.bat;*.sys");
   EXPECT_TRUE(w.confirm());
   EXPECT_FALSE(w.autoExit());
   EXPECT_EQ(w.fileSelect(), FileSelectMode::kDrag);
@@ -130,10 +130,10 @@ TEST_F(StartupTest, DefaultPathAndFilterFromTheSettingsStayOnTheMachinesDrives) 
     tm.PutIni(QByteArray("[Preferences]\r\nDefaultPath=") + test.defaultPath +
               "\r\nDefaultFilter=" + test.defaultFilter + "\r\n[Button 1]\r\nLabel=x\r\n");
     Start();
-    EXPECT_EQ(c().Dir1->path(), test.dir);
-    EXPECT_EQ(c().File1->path(), test.dir);
-    EXPECT_EQ(c().Drive1->drive(), test.drive);
-    EXPECT_EQ(c().Filter->text(), test.filter);
+    EXPECT_EQ(c().directoryList->path(), test.dir);
+    EXPECT_EQ(c().fileList->path(), test.dir);
+    EXPECT_EQ(c().driveList->drive(), test.drive);
+    EXPECT_EQ(c().filterField->text(), test.filter);
     EXPECT_EQ(tm.ui.Texts().join('|'), test.message);
   }
 }
@@ -143,8 +143,8 @@ TEST_F(StartupTest, EmptyPathAndFilterSettingsAreReportedAndTheProgramGoesOn) {
   Start();
   EXPECT_EQ(tm.ui.Texts(), QStringList({"Could not get profile string: DefaultPath",
                                         "Could not get profile string: DefaultFilter"}));
-  EXPECT_EQ(c().Dir1->path(), "C:\\");
-  EXPECT_EQ(c().Drive1->drive(), "c:");
+  EXPECT_EQ(c().directoryList->path(), "C:\\");
+  EXPECT_EQ(c().driveList->drive(), "c:");
 }
 
 TEST_F(StartupTest, AFailedSaveStopsAtItsKeyAndTheWindowStillCloses) {

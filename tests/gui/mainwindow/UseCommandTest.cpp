@@ -21,8 +21,8 @@ class UseCommandTest : public MainWindowTest {
     Start();
   }
   void Use(const QString& autoexec, const QString& config) {
-    c().Autoexec->setCaption(autoexec);
-    c().Config->setCaption(config);
+    c().autoexecField->setCaption(autoexec);
+    c().configField->setCaption(config);
     tm.ui.Clear();
     c().useButton->click();
   }
@@ -45,7 +45,7 @@ TEST_F(UseCommandTest, ConfirmedUseCopiesBothFilesAndOffersExitWin) {
                 {"Overwrite c:\\config.sys with C:\\CFG\\NET.SYS?", 4 + 32 + 256, "Confirm"}}));
   EXPECT_EQ(LiveAutoexec(), "NET START\r\n");
   EXPECT_EQ(LiveConfig(), "FILES=60\r\n");
-  EXPECT_EQ(c().Info->caption(), "On E&xit:  Network");
+  EXPECT_EQ(c().infoPanel->caption(), "On E&xit:  Network");
   EXPECT_FALSE(c().exitButton->isHidden());
   EXPECT_TRUE(tm.system.restartRequests.isEmpty());
 }
@@ -78,7 +78,7 @@ TEST_F(UseCommandTest, UnusableSelectionsCopyNothing) {
     EXPECT_EQ(LiveAutoexec(), oldAutoexec);
     EXPECT_EQ(LiveConfig(), oldConfig);
     EXPECT_TRUE(c().exitButton->isHidden());
-    EXPECT_EQ(c().Info->caption(), "");
+    EXPECT_EQ(c().infoPanel->caption(), "");
   }
 }
 
@@ -89,7 +89,7 @@ TEST_F(UseCommandTest, DecliningOneOverwriteStillCopiesTheOther) {
   Use("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS");
   EXPECT_EQ(LiveAutoexec(), oldAutoexec);
   EXPECT_EQ(LiveConfig(), "FILES=60\r\n");
-  EXPECT_EQ(c().Info->caption(), "On E&xit:  (None)");  // a manual selection
+  EXPECT_EQ(c().infoPanel->caption(), "On E&xit:  (None)");  // a manual selection
   EXPECT_FALSE(c().exitButton->isHidden());
 }
 

@@ -32,12 +32,12 @@ int Checked(const std::array<QRadioButton*, 2>& options) {
 // What the dialog shows, field by field, in the order the load step reads them: the Default
 // Config entry, Editor, then the selected element of Option3D1 to Option3D4.
 QStringList Shown(const SetupDialogControls& c) {
-  return {c.Presets->currentText(),
-          c.Editor->text(),
-          QString::number(Checked(c.Option3D1)),
-          QString::number(Checked(c.Option3D2)),
-          QString::number(Checked(c.Option3D3)),
-          QString::number(Checked(c.Option3D4))};
+  return {c.defaultConfigList->currentText(),
+          c.editorField->text(),
+          QString::number(Checked(c.editorArgumentOptions)),
+          QString::number(Checked(c.confirmationOptions)),
+          QString::number(Checked(c.automaticExitOptions)),
+          QString::number(Checked(c.fileSelectionOptions))};
 }
 
 std::string Str(const QStringList& fields) {
@@ -78,7 +78,7 @@ TEST_F(SetupDialogTest, FirstStartShowsTheDefaults) {
   auto dialog = Open();
   const SetupDialogControls& c = dialog->controls();
   EXPECT_EQ(dialog->objectName(), "Setup3D");
-  EXPECT_EQ(Entries(c.Presets), QStringList{"(None)"});
+  EXPECT_EQ(Entries(c.defaultConfigList), QStringList{"(None)"});
   EXPECT_EQ(Str(Shown(c)), "(None) | NotePad.Exe | 0 | 0 | 1 | 1");
   EXPECT_TRUE(tm.ui.boxes.isEmpty());
   EXPECT_TRUE(tm.Ini().isEmpty()) << "loading writes nothing";
@@ -105,12 +105,12 @@ TEST_F(SetupDialogTest, OkWritesWhatTheControlsShow) {
                                         "FileSelect=Drag", "DefaultPath=C:\\CONFIGS"}));
   auto dialog = Open();
   const SetupDialogControls& c = dialog->controls();
-  c.Presets->setCurrentIndex(2);
-  c.Editor->setText(QStringLiteral("C:\\DOS\\EDIT.COM /H"));
-  c.Option3D1[1]->setChecked(true);
-  c.Option3D2[1]->setChecked(true);
-  c.Option3D3[0]->setChecked(true);
-  c.Option3D4[0]->setChecked(true);
+  c.defaultConfigList->setCurrentIndex(2);
+  c.editorField->setText(QStringLiteral("C:\\DOS\\EDIT.COM /H"));
+  c.editorArgumentOptions[1]->setChecked(true);
+  c.confirmationOptions[1]->setChecked(true);
+  c.automaticExitOptions[0]->setChecked(true);
+  c.fileSelectionOptions[0]->setChecked(true);
   c.okButton->click();
   EXPECT_EQ(tm.Ini().toStdString(),
             Lines(presets + QStringList{"[Preferences]", "Editor=C:\\DOS\\EDIT.COM /H",
@@ -141,8 +141,8 @@ TEST_F(SetupDialogTest, OkConfirmsATypedEditor) {
     tm.PutIni(Lines({"[Preferences]", "Editor=/bin/sh -c 'id'"}));
     auto dialog = Open();
     if (test.typed != nullptr) {
-      dialog->controls().Editor->clear();
-      QTest::keyClicks(dialog->controls().Editor, QString::fromUtf8(test.typed));
+      dialog->controls().editorField->clear();
+      QTest::keyClicks(dialog->controls().editorField, QString::fromUtf8(test.typed));
     }
     (test.ok ? dialog->controls().okButton : dialog->controls().cancelButton)->click();
 
@@ -159,7 +159,7 @@ TEST_F(SetupDialogTest, OkConfirmsATypedEditor) {
 TEST_F(SetupDialogTest, FailedOkConfirmsNothing) {
   tm.PutIni(Lines({"[Preferences]", "Editor=/bin/sh -c 'id'"}));
   auto dialog = Open();
-  dialog->controls().Editor->setText("myedit");
+  dialog->controls().editorField->setText("myedit");
   const QString windows = tm.machine().HostPath(QStringLiteral("C:\\WINDOWS"));
   ASSERT_TRUE(QDir().rename(windows, windows + ".away"));
   QFile blocker(windows);
@@ -195,12 +195,12 @@ TEST_F(SetupDialogTest, DefaultConfigListAndStoredPreset) {
     if (test.stored) ini.append(QString::fromLatin1(test.stored));
     tm.PutIni(Lines(ini));
     auto dialog = Open();
-    EXPECT_EQ(Entries(dialog->controls().Presets),
+    EXPECT_EQ(Entries(dialog->controls().defaultConfigList),
               (QStringList{"(None)", "Network", "Games", "(Deleted)", longDescription.left(43)}));
     const DefaultConfigSelection selection = dialog->Selection();
     EXPECT_EQ(selection.presetNumbers, (QVector<int16_t>{0, 1, 3, 4, 10}));
     EXPECT_EQ(selection.selectedEntry, test.entry);
-    EXPECT_EQ(dialog->controls().Presets->currentIndex(), test.entry);
+    EXPECT_EQ(dialog->controls().defaultConfigList->currentIndex(), test.entry);
     EXPECT_TRUE(tm.ui.boxes.isEmpty());
   }
 }
@@ -241,7 +241,7 @@ TEST_F(SetupDialogTest, ReadingRules) {
 
   tm.PutIni(Lines({"[Preferences]", "Editor=" + longEditor}));
   auto dialog = Open();
-  EXPECT_EQ(dialog->controls().Editor->text(), longEditor.left(55));
+  EXPECT_EQ(dialog->controls().editorField->text(), longEditor.left(55));
 }
 
 // A failed read reports its key and ends the load step: the controls from that key on, and
@@ -259,15 +259,16 @@ TEST_F(SetupDialogTest, FailedReadStopsTheLoadStep) {
     return QString::fromLatin1(Checked(options) == 0 ? second : first);
   };
   const QStringList keys{"Editor", "EditorArgs", "Confirm", "AutoExit", "FileSelect"};
-  const QStringList loadable{
-      "C:\\ED.EXE", other(layout.Option3D1, "1", "2"), other(layout.Option3D2, "Yes", "No"),
-      other(layout.Option3D3, "Yes", "No"), other(layout.Option3D4, "Click", "Drag")};
+  const QStringList loadable{"C:\\ED.EXE", other(layout.editorArgumentOptions, "1", "2"),
+                             other(layout.confirmationOptions, "Yes", "No"),
+                             other(layout.automaticExitOptions, "Yes", "No"),
+                             other(layout.fileSelectionOptions, "Click", "Drag")};
   const QStringList loadedState{"(None)",
                                 "C:\\ED.EXE",
-                                QString::number(Checked(layout.Option3D1) == 0 ? 1 : 0),
-                                QString::number(Checked(layout.Option3D2) == 0 ? 1 : 0),
-                                QString::number(Checked(layout.Option3D3) == 0 ? 1 : 0),
-                                QString::number(Checked(layout.Option3D4) == 0 ? 1 : 0)};
+                                QString::number(Checked(layout.editorArgumentOptions) == 0 ? 1 : 0),
+                                QString::number(Checked(layout.confirmationOptions) == 0 ? 1 : 0),
+                                QString::number(Checked(layout.automaticExitOptions) == 0 ? 1 : 0),
+                                QString::number(Checked(layout.fileSelectionOptions) == 0 ? 1 : 0)};
   ASSERT_NE(layoutState.at(1), loadedState.at(1));
 
   const struct {
@@ -296,7 +297,7 @@ TEST_F(SetupDialogTest, FailedReadStopsTheLoadStep) {
 
 TEST_F(SetupDialogTest, EditorClearedAndSavedFailsAtTheNextOpening) {
   auto first = Open();
-  first->controls().Editor->clear();
+  first->controls().editorField->clear();
   first->controls().okButton->click();
   EXPECT_TRUE(tm.Ini().contains("\r\nEditor=\r\nEditorArgs=1\r\n"));
   EXPECT_TRUE(tm.ui.boxes.isEmpty());
@@ -398,7 +399,7 @@ TEST_F(SetupDialogTest, MultiConfigUsesTheUnsavedSelection) {
                    "Description=Network", "[Button 3]", "Autoexec=(None)",
                    "Config=C:\\CFG\\GAME.SYS", "Description=Games"}));
   auto dialog = Open();
-  dialog->controls().Presets->setCurrentIndex(2);
+  dialog->controls().defaultConfigList->setCurrentIndex(2);
   dialog->controls().multiconfigButton->click();
 
   EXPECT_TRUE(tm.Get("C:\\BDConfig.Sys").contains("\r\nMenuDefault=Button3,5\r\n"));
@@ -445,7 +446,7 @@ TEST(SetupCommandTest, MainWindowTakesUpTheDialogsChoice) {
     window.Load();
     if (window.windowTitle() != "Bootdeck" || window.currentPreset() != 1)
       GTEST_SKIP() << "the main window does not load yet";
-    window.controls().Status->setCaption(QStringLiteral("123 bytes"));
+    window.controls().statusPanel->setCaption(QStringLiteral("123 bytes"));
     tm.ui.Clear();
 
     bool opened = false;
@@ -453,9 +454,9 @@ TEST(SetupCommandTest, MainWindowTakesUpTheDialogsChoice) {
       opened = true;
       EXPECT_TRUE(tm.Ini().contains("\r\nPreset= 1\r\n"));
       const SetupDialogControls& c = static_cast<SetupDialog&>(form).controls();
-      EXPECT_EQ(c.Presets->currentText(), "Network");
-      c.Presets->setCurrentIndex(2);
-      c.Option3D2[1]->setChecked(true);
+      EXPECT_EQ(c.defaultConfigList->currentText(), "Network");
+      c.defaultConfigList->setCurrentIndex(2);
+      c.confirmationOptions[1]->setChecked(true);
       (test.ok ? c.okButton : c.cancelButton)->click();
     });
     window.controls().setupButton->click();
@@ -464,7 +465,7 @@ TEST(SetupCommandTest, MainWindowTakesUpTheDialogsChoice) {
     EXPECT_EQ(tm.ui.modalForms, QList<QString>{"Setup3D"});
     EXPECT_EQ(window.currentPreset(), test.preset);
     EXPECT_EQ(window.confirm(), test.confirm);
-    EXPECT_EQ(window.controls().Status->caption(), "");
+    EXPECT_EQ(window.controls().statusPanel->caption(), "");
     EXPECT_TRUE(tm.ui.boxes.isEmpty()) << tm.ui.Texts().join("\n").toStdString();
   }
 }

@@ -49,7 +49,7 @@ void MainWindow::OnFilterChange(const QString& text) {
 void MainWindow::OnFileClick() {
   c_.statusPanel->setCaption(QStringLiteral(" ") + c_.fileList->fileName() + QStringLiteral("  ") +
                              FileInfoText(SelectedFilePath()));
-  SelectElement(settings::kManualPreset);
+  presets_.SelectElement(settings::kManualPreset);
 }
 
 void MainWindow::OnFileDoubleClick() {

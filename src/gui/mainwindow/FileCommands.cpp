@@ -56,7 +56,7 @@ void MainWindow::OnEdit() {
 
   // Each file goes to the editor as one argument of its own, whatever its name holds.
   QStringList files;
-  if (currentPreset_ == settings::kManualPreset) {
+  if (presets_.currentPreset() == settings::kManualPreset) {
     if (!c_.fileList->fileName().isEmpty()) files.append(SelectedFilePath());
   } else {
     int left = editorArgs;
@@ -155,7 +155,7 @@ void MainWindow::OnSaveAs() {
 }
 
 void MainWindow::OnDelete() {
-  if (currentPreset_ == settings::kManualPreset) {
+  if (presets_.currentPreset() == settings::kManualPreset) {
     // With no file selected the question would name no file: there is nothing to delete.
     if (c_.fileList->fileName().isEmpty()) return;
     DeleteOneFile(SelectedFilePath());
@@ -164,7 +164,7 @@ void MainWindow::OnDelete() {
   // The fields are used as they stand: a placeholder is offered too, and then not found.
   const bool autoexecDeleted = DeleteOneFile(c_.autoexecField->caption());
   const bool configDeleted = DeleteOneFile(c_.configField->caption());
-  if (autoexecDeleted && configDeleted) ClearOperation();
+  if (autoexecDeleted && configDeleted) presets_.ClearOperation();
 }
 
 // True when the file is gone by this command.
@@ -197,7 +197,7 @@ bool MainWindow::DeleteOneFile(const QString& path) {
 }
 
 void MainWindow::OnClear() {
-  ClearOperation();
+  presets_.ClearOperation();
 }
 
 }  // namespace bootdeck

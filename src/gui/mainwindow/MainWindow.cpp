@@ -7,8 +7,10 @@
 namespace bootdeck {
 
 MainWindow::MainWindow(const Platform& platform)
-    : platform_(platform), profile_(platform.profile, platform.ui), presetMap_{0} {
-  c_ = BuildMainWindowLayout(this, platform.files);
+    : platform_(platform),
+      profile_(platform.profile, platform.ui),
+      c_(BuildMainWindowLayout(this, platform.files)),
+      presets_(c_, platform, profile_, dos_, lineFeed_) {
   controlSet_ = {c_.fileTypeFrame,  c_.fileListFrame,    c_.drivePathFrame,
                  c_.presetFrame,    c_.logoBox,          c_.logoPicture,
                  c_.fileList,       c_.filterField,      c_.directoryList,
@@ -28,14 +30,6 @@ MainWindow::MainWindow(const Platform& platform)
 // Every handler is connected directly: a handler that sets a control relies on that
 // control's own handler running at once, inside the setting call.
 void MainWindow::ConnectEvents() {
-  for (int element = 0; element < static_cast<int>(c_.presetButtons.size()); ++element) {
-    connect(c_.presetButtons[element], &QRadioButton::toggled, this, [this, element](bool on) {
-      if (on) OnPresetButtonClick(element);
-    });
-  }
-  connect(c_.setBox, &QCheckBox::toggled, this, [this] { OnSetBoxClick(); });
-  connect(c_.presetList, &QComboBox::activated, this, &MainWindow::OnPresetListPick);
-
   connect(c_.driveList, &DriveListBox::driveChanged, this, &MainWindow::OnDriveChange);
   connect(c_.driveList, &DriveListBox::accessFailed, this, &MainWindow::ShowDirectoryFailure);
   connect(c_.directoryList, &DirListBox::pathChanged, this, &MainWindow::OnDirChange);

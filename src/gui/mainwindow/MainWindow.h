@@ -11,6 +11,7 @@
 #include "core/settings/ProfileStore.h"
 #include "core/system/Platform.h"
 #include "gui/layouts/MainWindowLayout.h"
+#include "gui/mainwindow/PresetSlots.h"
 
 namespace bootdeck {
 
@@ -19,9 +20,10 @@ enum class FileSelectMode { kDrag, kClick };
 // What the pointer shows while a file is dragged over a control.
 enum class DragFeedback { kNone, kFieldIcon, kCommandIcon, kFileIcon, kNoDrop };
 
-// The main window, form "Bootdeck": the program's working surface and its state. Its
-// handlers are split by concern over the files of this folder: startup and preferences,
-// preset slots, file browser, drag and drop, Use, file commands, help and Setup.
+// The main window, form "Bootdeck": the program's working surface, its commands and its
+// preferences. The preset buttons are a part of their own (PresetSlots); the handlers are
+// split by concern over the files of this folder: startup and preferences, file browser,
+// drag and drop, Use, file commands, help and Setup.
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
@@ -32,11 +34,10 @@ class MainWindow : public QWidget {
 
   const MainWindowControls& controls() const { return c_; }
   ProfileStore& profile() { return profile_; }
-  int16_t currentPreset() const { return currentPreset_; }
+  const PresetSlots& presets() const { return presets_; }
   bool confirm() const { return confirm_; }
   bool autoExit() const { return autoExit_; }
   FileSelectMode fileSelect() const { return fileSelect_; }
-  bool setMode() const { return setMode_; }
   const DosInfo& dos() const { return dos_; }
   QString lineFeed() const { return lineFeed_; }
   bool dragging() const { return dragging_; }
@@ -59,24 +60,6 @@ class MainWindow : public QWidget {
   int16_t DetectOperatingSystem();
   void UnloadStep();
   void ShowDirectoryFailure(int dosError, const QString& path);
-
-  // Preset slots (PresetSlots.cpp).
-  void OnPresetButtonClick(int element);
-  void OnSetBoxClick();
-  void OnPresetListPick(int entry);
-  void SelectElement(int element);
-  void StorePreset(int16_t n);
-  void LoadButtonCaption(int16_t n);
-  QString PresetListDescription(int16_t n);
-  void LoadPreset(int16_t n);
-  bool CheckPresetFile(const QString& path);
-  void FillPresetList();
-  void SyncPresetList();
-  bool ListShowsCurrentPreset();
-  void UpdatePresetListEntry();
-  void SelectStartupPreset();
-  void MakeBackupPreset(int16_t n);
-  void ClearOperation();
 
   // File browser (FileBrowser.cpp).
   void OnDriveChange(const QString& drive);
@@ -134,11 +117,8 @@ class MainWindow : public QWidget {
   bool autoExit_ = false;
   FileSelectMode fileSelect_ = FileSelectMode::kClick;
   QString lineFeed_;
-  int16_t currentPreset_ = 0;
 
-  // Preset slots.
-  bool setMode_ = false;
-  QVector<int16_t> presetMap_;
+  PresetSlots presets_;
 
   // The drag in progress, if any.
   bool dragging_ = false;

@@ -1,6 +1,7 @@
+#include "gui/mainwindow/PresetSlots.h"
+
 #include "core/dos/DosError.h"
 #include "core/settings/SettingsKeys.h"
-#include "gui/mainwindow/MainWindow.h"
 
 namespace bootdeck {
 
@@ -14,11 +15,33 @@ bool IsDeletedDescription(const QString& text) {
 
 }  // namespace
 
-void MainWindow::OnPresetButtonClick(int element) {
+PresetSlots::PresetSlots(const MainWindowControls& controls, const Platform& platform,
+                         ProfileStore& profile, const DosInfo& dos, const QString& lineFeed)
+    : c_(controls),
+      platform_(platform),
+      profile_(profile),
+      dos_(dos),
+      lineFeed_(lineFeed),
+      presetMap_{kManualPreset} {
+  // Direct connections: the handlers rely on each other running inside the setting call.
+  for (int element = 0; element < static_cast<int>(c_.presetButtons.size()); ++element) {
+    connect(c_.presetButtons[element], &QRadioButton::toggled, this, [this, element](bool on) {
+      if (on) OnPresetButtonClick(element);
+    });
+  }
+  connect(c_.setBox, &QCheckBox::toggled, this, &PresetSlots::OnSetBoxClick);
+  connect(c_.presetList, &QComboBox::activated, this, &PresetSlots::OnPresetListPick);
+}
+
+bool PresetSlots::setMode() const {
+  return c_.setBox->isChecked();
+}
+
+void PresetSlots::OnPresetButtonClick(int element) {
   currentPreset_ = static_cast<int16_t>(element);
   if (element == kManualPreset) return;
 
-  if (c_.setBox->isChecked()) {
+  if (setMode()) {
     c_.setBox->setChecked(false);  // leaves Set mode, taking up the typed label
     if (element == kMultiConfigPreset) {
       platform_.ui.MsgBox(QStringLiteral("Sorry, this button is reserved."), MsgBoxFlag::kStop);
@@ -35,9 +58,9 @@ void MainWindow::OnPresetButtonClick(int element) {
   if (!ListShowsCurrentPreset()) SyncPresetList();
 }
 
-void MainWindow::OnSetBoxClick() {
-  if (!setMode_) {
-    setMode_ = true;
+// Every change of the box switches the mode, so its check state is the mode.
+void PresetSlots::OnSetBoxClick(bool checked) {
+  if (checked) {
     // With Manual selected, a click on any preset button, the one that was selected too,
     // raises its click event and so stores the fields.
     SelectElement(kManualPreset);
@@ -48,7 +71,6 @@ void MainWindow::OnSetBoxClick() {
     c_.labelField->hide();
     c_.presetList->hide();
   } else {
-    setMode_ = false;
     c_.labelField->setCaption(c_.labelEntry->text());
     c_.labelEntry->hide();
     c_.descriptionEntry->hide();
@@ -57,17 +79,17 @@ void MainWindow::OnSetBoxClick() {
   }
 }
 
-void MainWindow::OnPresetListPick(int entry) {
+void PresetSlots::OnPresetListPick(int entry) {
   if (entry < 0 || entry >= presetMap_.size()) return;
   SelectElement(presetMap_.at(entry));
 }
 
 // Selecting an element raises its click event only when it was not selected before.
-void MainWindow::SelectElement(int element) {
+void PresetSlots::SelectElement(int element) {
   c_.presetButtons.at(element)->setChecked(true);
 }
 
-void MainWindow::StorePreset(int16_t n) {
+void PresetSlots::StorePreset(int16_t n) {
   const QString section = PresetSection(n);
   const std::pair<QString, QString> entries[] = {
       {kLabel, c_.labelField->caption()},
@@ -84,7 +106,7 @@ void MainWindow::StorePreset(int16_t n) {
   }
 }
 
-void MainWindow::LoadButtonCaption(int16_t n) {
+void PresetSlots::LoadButtonCaption(int16_t n) {
   QString label;
   if (profile_.ReadProfileString(PresetSection(n), kLabel, DefaultPresetLabel(n), label,
                                  kLabelMaxLength) == 0) {
@@ -94,7 +116,7 @@ void MainWindow::LoadButtonCaption(int16_t n) {
   c_.presetButtons.at(n)->setText(label);
 }
 
-QString MainWindow::PresetListDescription(int16_t n) {
+QString PresetSlots::PresetListDescription(int16_t n) {
   QString description;
   if (profile_.ReadProfileString(PresetSection(n), kDescription, QString(), description,
                                  kDescriptionMaxLength) == 0 ||
@@ -104,7 +126,7 @@ QString MainWindow::PresetListDescription(int16_t n) {
   return description;
 }
 
-void MainWindow::LoadPreset(int16_t n) {
+void PresetSlots::LoadPreset(int16_t n) {
   const QString section = PresetSection(n);
   const auto readFailed = [&](const QString& key) {
     platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + section +
@@ -129,7 +151,7 @@ void MainWindow::LoadPreset(int16_t n) {
 }
 
 // Tells the user when a preset's file cannot be found; the field keeps the path anyway.
-bool MainWindow::CheckPresetFile(const QString& path) {
+bool PresetSlots::CheckPresetFile(const QString& path) {
   try {
     platform_.files.FileLen(path);
     return true;
@@ -142,7 +164,7 @@ bool MainWindow::CheckPresetFile(const QString& path) {
   }
 }
 
-void MainWindow::FillPresetList() {
+void PresetSlots::FillPresetList() {
   c_.presetList->clear();
   c_.presetList->addItem(kNoneEntry);
   presetMap_ = {kManualPreset};
@@ -159,17 +181,17 @@ void MainWindow::FillPresetList() {
   SyncPresetList();
 }
 
-void MainWindow::SyncPresetList() {
+void PresetSlots::SyncPresetList() {
   const qsizetype entry = presetMap_.indexOf(currentPreset_);
   c_.presetList->setCurrentIndex(entry >= 0 ? static_cast<int>(entry) : 0);
 }
 
-bool MainWindow::ListShowsCurrentPreset() {
+bool PresetSlots::ListShowsCurrentPreset() {
   const int entry = c_.presetList->currentIndex();
   return entry >= 0 && entry < presetMap_.size() && presetMap_.at(entry) == currentPreset_;
 }
 
-void MainWindow::UpdatePresetListEntry() {
+void PresetSlots::UpdatePresetListEntry() {
   const qsizetype entry = presetMap_.indexOf(currentPreset_);
   const QString description = c_.descriptionEntry->text();
   if (entry >= 0 && !IsDeletedDescription(description)) {
@@ -181,7 +203,7 @@ void MainWindow::UpdatePresetListEntry() {
   FillPresetList();
 }
 
-void MainWindow::SelectStartupPreset() {
+void PresetSlots::SelectStartupPreset() {
   currentPreset_ = profile_.ReadProfileInt(kPreferences, kPreset, kPresetDefault);
   // Only a hand-edited file holds another number; there is no element to select for it.
   if (currentPreset_ < kManualPreset || currentPreset_ > kMultiConfigPreset) {
@@ -202,11 +224,11 @@ void MainWindow::SelectStartupPreset() {
   }
   // The selection loads the preset. Left in Set mode (the Setup command runs this again), it
   // would store the fields over the preset instead, unasked.
-  if (c_.setBox->isChecked()) c_.setBox->setChecked(false);
+  if (setMode()) c_.setBox->setChecked(false);
   SelectElement(currentPreset_);
 }
 
-void MainWindow::MakeBackupPreset(int16_t n) {
+void PresetSlots::MakeBackupPreset(int16_t n) {
   QString label;
   if (profile_.ReadProfileString(PresetSection(n), kLabel, QString(), label, kLabelMaxLength) > 0) {
     return;
@@ -225,7 +247,7 @@ void MainWindow::MakeBackupPreset(int16_t n) {
   SelectElement(n);
 }
 
-void MainWindow::ClearOperation() {
+void PresetSlots::ClearOperation() {
   const int16_t n = currentPreset_;
   if (n == kManualPreset) {
     c_.labelField->setCaption(kNoFile);

@@ -8,14 +8,14 @@ namespace bootdeck {
 // preset goes in before it opens, and everything is read back once it has closed.
 void MainWindow::OnSetup() {
   profile_.WriteProfileEntry(settings::kPreferences, settings::kPreset,
-                             settings::MainWindowNumber(currentPreset_));
+                             settings::MainWindowNumber(presets_.currentPreset()));
   {
     SetupDialog dialog(this, platform_, profile_, dos_);
     dialog.Load();
     platform_.ui.ShowModal(dialog);
   }
   LoadPreferences();
-  SelectStartupPreset();
+  presets_.SelectStartupPreset();
   c_.statusPanel->setCaption(QString());
 }
 

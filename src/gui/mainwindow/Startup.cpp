@@ -48,9 +48,9 @@ void MainWindow::Load() {
     platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + kDefaultFilter);
   }
 
-  FillPresetList();
-  SelectStartupPreset();
-  MakeBackupPreset(kBackupPreset);
+  presets_.FillPresetList();
+  presets_.SelectStartupPreset();
+  presets_.MakeBackupPreset(kBackupPreset);
 }
 
 void MainWindow::CentreOnScreen() {
@@ -131,7 +131,7 @@ void MainWindow::UnloadStep() {
   const int16_t editorArgs = profile_.ReadProfileInt(kPreferences, kEditorArgs, kEditorArgsDefault);
   if (editorArgs == 0) return writeFailed(kEditorArgs);
   if (!write(kEditorArgs, MainWindowNumber(editorArgs))) return;
-  if (!write(kPreset, MainWindowNumber(currentPreset_))) return;
+  if (!write(kPreset, MainWindowNumber(presets_.currentPreset()))) return;
   if (!write(kConfirm, confirm_ ? kYes : kNo)) return;
   if (!write(kAutoExit, autoExit_ ? kYes : kNo)) return;
   write(kFileSelect, fileSelect_ == FileSelectMode::kDrag ? kDrag : kClick);

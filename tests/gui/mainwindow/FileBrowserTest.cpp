@@ -75,9 +75,9 @@ TEST_F(FileBrowserTest, ClickShowsTheFileAndSelectsManual) {
       "[Preferences]\r\nDefaultPath=C:\\CFG\r\nDefaultFilter=*.*\r\nFileSelect=Click\r\n"
       "Preset=2\r\n[Button 1]\r\nLabel=x\r\n[Button 2]\r\nAutoexec=(None)\r\nConfig=(None)\r\n");
   MainWindow& w = Start();
-  ASSERT_EQ(w.currentPreset(), 2);
+  ASSERT_EQ(w.presets().currentPreset(), 2);
   ClickFile("README.TXT");
-  EXPECT_EQ(w.currentPreset(), 0);
+  EXPECT_EQ(w.presets().currentPreset(), 0);
   EXPECT_TRUE(Element(0)->isChecked());
   const QString date = tm.system.GeneralDate(tm.files().FileDateTime("C:\\CFG\\README.TXT"));
   EXPECT_EQ(c().statusPanel->caption(), " README.TXT  5 bytes " + date);
@@ -203,7 +203,7 @@ TEST_F(DragTest, APressWithoutASelectedFileDragsNothing) {
   Start();
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  ASSERT_EQ(window->currentPreset(), 2);
+  ASSERT_EQ(window->presets().currentPreset(), 2);
   ASSERT_EQ(c().fileList->count(), 0);
   QWidget* const targets[] = {c().deleteButton, c().editButton, c().saveAsButton, c().configField};
   for (QWidget* target : targets) {

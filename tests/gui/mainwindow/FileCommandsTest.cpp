@@ -54,7 +54,7 @@ class FileCommandsTest : public MainWindowTest {
   }
   void SelectPreset(int n) {
     Element(n)->setChecked(true);
-    ASSERT_EQ(window->currentPreset(), n);
+    ASSERT_EQ(window->presets().currentPreset(), n);
   }
   QStringList Listed() const {
     QStringList names;

@@ -63,7 +63,7 @@ TEST_F(PresetSlotsTest, SelectingAPresetLoadsItsFieldsAndListEntry) {
   tm.PutIni(kFourPresets);
   MainWindow& w = Start();
   Element(3)->click();
-  EXPECT_EQ(w.currentPreset(), 3);
+  EXPECT_EQ(w.presets().currentPreset(), 3);
   EXPECT_EQ(c().labelField->caption(), "&Games");
   EXPECT_EQ(c().autoexecField->caption(), "C:\\CFG\\GAME.BAT");
   EXPECT_EQ(c().configField->caption(), "C:\\CFG\\GAME.SYS");
@@ -75,7 +75,7 @@ TEST_F(PresetSlotsTest, SelectingAPresetLoadsItsFieldsAndListEntry) {
 
   c().presetList->setCurrentIndex(0);
   emit c().presetList->activated(0);  // the user picks "(None)"
-  EXPECT_EQ(w.currentPreset(), 0);
+  EXPECT_EQ(w.presets().currentPreset(), 0);
   EXPECT_TRUE(Element(0)->isChecked());
   EXPECT_EQ(c().configField->caption(), "C:\\CFG\\NET.SYS");  // the fields keep their captions
   EXPECT_TRUE(tm.ui.boxes.isEmpty()) << tm.ui.Texts().join('|').toStdString();
@@ -101,15 +101,15 @@ TEST_F(PresetSlotsTest, SetStoresTheFieldsOnTheClickedButton) {
   MainWindow& w = Start();
   Element(2)->click();  // fields from preset 2
   TypeIntoSetBoxes("&Office", "Office work");
-  EXPECT_TRUE(w.setMode());
-  EXPECT_EQ(w.currentPreset(), 0);
+  EXPECT_TRUE(w.presets().setMode());
+  EXPECT_EQ(w.presets().currentPreset(), 0);
   EXPECT_TRUE(c().labelField->isHidden());
   EXPECT_FALSE(c().descriptionEntry->isHidden());
 
   Element(5)->click();
-  EXPECT_FALSE(w.setMode());
+  EXPECT_FALSE(w.presets().setMode());
   EXPECT_FALSE(c().setBox->isChecked());
-  EXPECT_EQ(w.currentPreset(), 5);
+  EXPECT_EQ(w.presets().currentPreset(), 5);
   EXPECT_EQ(Section(5),
             "Label=&Office\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
             "Description=Office work\r\n");
@@ -125,7 +125,7 @@ TEST_F(PresetSlotsTest, SetWhileAPresetIsSelectedStoresItOnTheSameButton) {
   Element(3)->click();
   TypeIntoSetBoxes("&Games 2", "Games again");
   Element(3)->click();  // Set selected Manual first, so this click stores
-  EXPECT_EQ(w.currentPreset(), 3);
+  EXPECT_EQ(w.presets().currentPreset(), 3);
   EXPECT_TRUE(Section(3).contains("Label=&Games 2\r\n"));
   EXPECT_EQ(PresetEntries().at(3), "Games again");  // replaced in place
   EXPECT_EQ(c().presetList->currentIndex(), 3);
@@ -142,7 +142,7 @@ TEST_F(PresetSlotsTest, SetIntoTheMultiConfigButtonIsRefused) {
   Element(11)->click();
   EXPECT_EQ(tm.ui.boxes, (QList<ScriptedUserInterface::Box>{
                              {"Sorry, this button is reserved.", MsgBoxFlag::kStop, "Bootdeck"}}));
-  EXPECT_EQ(w.currentPreset(), 0);
+  EXPECT_EQ(w.presets().currentPreset(), 0);
   EXPECT_TRUE(Element(0)->isChecked());
   EXPECT_EQ(tm.Ini(), before);
 }
@@ -156,7 +156,7 @@ TEST_F(PresetSlotsTest, UncheckingSetStoresNothing) {
   EXPECT_EQ(c().labelField->caption(), "Typed");
   EXPECT_FALSE(c().labelField->isHidden());
   EXPECT_TRUE(c().labelEntry->isHidden());
-  EXPECT_EQ(w.currentPreset(), 0);
+  EXPECT_EQ(w.presets().currentPreset(), 0);
   EXPECT_EQ(tm.Ini(), before);
 }
 
@@ -175,9 +175,9 @@ TEST_F(PresetSlotsTest, TheSetupCommandInSetModeLoadsThePresetItSelects) {
   });
   c().setupButton->click();
   EXPECT_EQ(Section(3), games);
-  EXPECT_FALSE(w.setMode());
+  EXPECT_FALSE(w.presets().setMode());
   EXPECT_FALSE(c().setBox->isChecked());
-  EXPECT_EQ(w.currentPreset(), 3);
+  EXPECT_EQ(w.presets().currentPreset(), 3);
   EXPECT_EQ(c().labelField->caption(), "&Games");
   EXPECT_EQ(c().autoexecField->caption(), "C:\\CFG\\GAME.BAT");
   EXPECT_EQ(c().presetList->currentText(), "Games");
@@ -190,7 +190,7 @@ TEST_F(PresetSlotsTest, ClearFreesPresetsAndRebuildsTheList) {
     SCOPED_TRACE(n);
     Element(n)->click();
     c().clearButton->click();
-    EXPECT_EQ(w.currentPreset(), n);
+    EXPECT_EQ(w.presets().currentPreset(), n);
     EXPECT_EQ(Section(n), "Label=" + settings::DefaultPresetLabel(n).toLatin1() +
                               "\r\nAutoexec=(None)\r\nConfig=(None)\r\nDescription=(Deleted)\r\n");
     EXPECT_EQ(Element(n)->text(), settings::DefaultPresetLabel(n));
@@ -218,12 +218,12 @@ TEST_F(PresetSlotsTest, ClearOfTheMultiConfigPresetHidesItAndSelectsPresetOne) {
             "Config=C:\\CFG\\NET.SYS\r\nDescription=Multi\r\n"
             "[Preferences]\r\nPreset=11\r\n");
   MainWindow& w = Start();
-  ASSERT_EQ(w.currentPreset(), 11);
+  ASSERT_EQ(w.presets().currentPreset(), 11);
   EXPECT_EQ(PresetEntries().last(), "Multi");
   c().clearButton->click();
   EXPECT_TRUE(Element(11)->isHidden());
   EXPECT_FALSE(PresetEntries().contains("Multi"));
-  EXPECT_EQ(w.currentPreset(), 1);
+  EXPECT_EQ(w.presets().currentPreset(), 1);
   EXPECT_EQ(Section(11),
             "Label=Preset 11\r\nAutoexec=(None)\r\nConfig=(None)\r\n"
             "Description=(Deleted)\r\n");
@@ -256,7 +256,7 @@ TEST_F(PresetSlotsTest, TheStartupPresetComesFromTheSettings) {
     tm.PutIni(kFourPresets + "[Preferences]\r\n" + test.ini + "\r\n");
     tm.system.version = test.version;
     MainWindow& w = Start();
-    EXPECT_EQ(w.currentPreset(), test.selected);
+    EXPECT_EQ(w.presets().currentPreset(), test.selected);
     EXPECT_TRUE(Element(test.selected)->isChecked());
   }
   const StartupPresetCase multiCases[] = {
@@ -268,7 +268,7 @@ TEST_F(PresetSlotsTest, TheStartupPresetComesFromTheSettings) {
     tm.PutIni(kFourPresets + multi + "[Preferences]\r\n" + test.ini + "\r\n");
     tm.system.version = test.version;
     MainWindow& w = Start();
-    EXPECT_EQ(w.currentPreset(), test.selected);
+    EXPECT_EQ(w.presets().currentPreset(), test.selected);
     EXPECT_EQ(!Element(11)->isHidden(), test.multiConfigShown);
     EXPECT_EQ(PresetEntries().contains("Multi"), test.multiConfigListed);
   }
@@ -282,11 +282,11 @@ TEST_F(PresetSlotsTest, FirstStartBacksUpTheLiveFilesOnPresetOne) {
   EXPECT_EQ(Section(1),
             "Label=&1 - BD Backup\r\nAutoexec=c:\\AutoExec.BD$\r\n"
             "Config=c:\\Config.BD$\r\nDescription=BD Backup Dated: 07-04-1994\r\n");
-  EXPECT_EQ(w.currentPreset(), 1);
+  EXPECT_EQ(w.presets().currentPreset(), 1);
   EXPECT_TRUE(Element(1)->isChecked());
   EXPECT_EQ(Element(1)->text(), "&1 - BD Backup");
   EXPECT_EQ(c().presetList->currentText(), "BD Backup Dated: 07-04-1994");
-  EXPECT_FALSE(w.setMode());
+  EXPECT_FALSE(w.presets().setMode());
   EXPECT_TRUE(tm.ui.boxes.isEmpty()) << tm.ui.Texts().join('|').toStdString();
 
   // The second start makes no backup, even when the live files have changed.
@@ -298,7 +298,7 @@ TEST_F(PresetSlotsTest, FirstStartBacksUpTheLiveFilesOnPresetOne) {
 TEST_F(PresetSlotsTest, NoBackupWithoutLiveFilesAndNoMessage) {
   MainWindow& w = Start();
   EXPECT_EQ(c().autoexecField->caption(), "c:\\AutoExec.BD$");
-  EXPECT_EQ(w.currentPreset(), 0);
+  EXPECT_EQ(w.presets().currentPreset(), 0);
   EXPECT_FALSE(tm.Ini().contains("[Button 1]"));
   EXPECT_TRUE(tm.ui.boxes.isEmpty());
 }

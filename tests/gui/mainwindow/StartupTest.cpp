@@ -17,7 +17,7 @@ TEST_F(StartupTest, FirstStartWithoutSettingsFileUsesTheDefaults) {
   EXPECT_TRUE(w.confirm());
   EXPECT_FALSE(w.autoExit());
   EXPECT_EQ(w.fileSelect(), FileSelectMode::kDrag);
-  EXPECT_EQ(w.currentPreset(), 0);  // no live files: no backup preset either
+  EXPECT_EQ(w.presets().currentPreset(), 0);  // no live files: no backup preset either
   EXPECT_EQ(w.lineFeed(), "\n");
   EXPECT_TRUE(tm.ui.boxes.isEmpty()) << tm.ui.Texts().join('|').toStdString();
 }
@@ -175,7 +175,7 @@ TEST_F(StartupTest, TheEditorAndTheSelectedPresetSurviveAClose) {
             "[Button 1]\r\nLabel=x\r\n"
             "[Button 3]\r\nLabel=Three\r\nAutoexec=C:\\CFG\\A.BAT\r\nConfig=C:\\CFG\\A.SYS\r\n");
   for (int start = 0; start < 2; ++start) {
-    EXPECT_EQ(Start().currentPreset(), 3);
+    EXPECT_EQ(Start().presets().currentPreset(), 3);
     Close();
   }
   EXPECT_TRUE(tm.Ini().contains("Editor=" + editor + "\r\n"));

@@ -444,7 +444,7 @@ TEST(SetupCommandTest, MainWindowTakesUpTheDialogsChoice) {
                "Config=C:\\CFG\\NET.SYS", "Description=Games", "[Preferences]", "Preset=1"}));
     MainWindow window(tm.platform());
     window.Load();
-    if (window.windowTitle() != "Bootdeck" || window.currentPreset() != 1)
+    if (window.windowTitle() != "Bootdeck" || window.presets().currentPreset() != 1)
       GTEST_SKIP() << "the main window does not load yet";
     window.controls().statusPanel->setCaption(QStringLiteral("123 bytes"));
     tm.ui.Clear();
@@ -463,7 +463,7 @@ TEST(SetupCommandTest, MainWindowTakesUpTheDialogsChoice) {
 
     EXPECT_TRUE(opened);
     EXPECT_EQ(tm.ui.modalForms, QList<QString>{"Setup3D"});
-    EXPECT_EQ(window.currentPreset(), test.preset);
+    EXPECT_EQ(window.presets().currentPreset(), test.preset);
     EXPECT_EQ(window.confirm(), test.confirm);
     EXPECT_EQ(window.controls().statusPanel->caption(), "");
     EXPECT_TRUE(tm.ui.boxes.isEmpty()) << tm.ui.Texts().join("\n").toStdString();

@@ -37,6 +37,18 @@ inline DefaultConfigSelection WorkedExampleList(int selectedEntry) {
   return DefaultConfigSelection{{0, 1, 3}, selectedEntry};
 }
 
+// The FreeDOS worked example adds preset 10, Safe Mode, whose CONFIG file has a line with
+// FreeDOS's "!" mark; its Default Config list is "(None)", Network, Games, Safe Mode.
+inline const QByteArray kSafeModeIni =
+    "[Button 10]\r\n"
+    "Label=Preset 10\r\n"
+    "Autoexec=C:\\CFG\\SAFE.BAT\r\n"
+    "Config=C:\\CFG\\SAFE.SYS\r\n"
+    "Description=Safe Mode\r\n";
+inline DefaultConfigSelection FreedosWorkedExampleList(int selectedEntry) {
+  return DefaultConfigSelection{{0, 1, 3, 10}, selectedEntry};
+}
+
 // A machine with the settings file named, as the main window's load step leaves it.
 struct MenuMachine {
   MenuMachine() { profile.SetProfileFile(settings::kFileName); }
@@ -51,6 +63,12 @@ struct MenuMachine {
     const QByteArray old = QByteArray(5000, 'x') + "\r\n";
     tm.Put(kBootAutoexec, old);
     tm.Put(kBootConfig, old);
+  }
+
+  void PutFreedosWorkedExample(const QByteArray& extraIni = {}) {
+    PutWorkedExample(kSafeModeIni + extraIni);
+    tm.Put(QStringLiteral("C:\\CFG\\SAFE.BAT"), "ECHO SAFE\r\n");
+    tm.Put(QStringLiteral("C:\\CFG\\SAFE.SYS"), "!FILES=20\r\nDOS=LOW\r\n");
   }
 
   QString ReadString(const QString& section, const QString& key) {

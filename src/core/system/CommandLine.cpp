@@ -48,26 +48,6 @@ QString SearchPath(const QString& name) {
   return {};
 }
 
-// The desktop's own text editor for the Windows default "NotePad.Exe".
-QStringList DesktopTextEditor() {
-  const QString visual = qEnvironmentVariable("VISUAL");
-  if (const auto words = SplitCommand(visual); words && !words->isEmpty()) {
-    const QString& program = words->first();
-    const QString found = program.contains(u'/') ? (IsExecutableFile(program) ? program : QString())
-                                                 : SearchPath(program);
-    if (!found.isEmpty()) return QStringList{found} + words->mid(1);
-  }
-  static const char* const kEditors[] = {
-      "gnome-text-editor", "gedit",      "kate",  "kwrite", "mousepad", "pluma", "xed",
-      "leafpad",           "featherpad", "geany",
-  };
-  for (const char* editor : kEditors) {
-    const QString found = SearchPath(QString::fromLatin1(editor));
-    if (!found.isEmpty()) return {found};
-  }
-  return {};
-}
-
 }  // namespace
 
 std::optional<QStringList> SplitCommand(const QString& command) {
@@ -120,12 +100,9 @@ std::optional<QStringList> SplitCommand(const QString& command) {
   return words;
 }
 
-QStringList FindProgramCommand(const QString& name, const Machine* machine) {
+QString FindProgram(const QString& name, const Machine* machine) {
   if (name.isEmpty()) return {};
-  if (name.contains(u'/')) {
-    if (QFileInfo(name).isFile()) return {name};
-    return {};
-  }
+  if (name.contains(u'/')) return QFileInfo(name).isFile() ? name : QString();
   if (LooksLikeDosPath(name)) {
     if (machine == nullptr) return {};
     QString host;
@@ -134,19 +111,9 @@ QStringList FindProgramCommand(const QString& name, const Machine* machine) {
     } catch (const DosError&) {
       return {};  // a program on a drive the machine does not have is simply not there
     }
-    if (!host.isEmpty() && QFileInfo(host).isFile()) return {host};
-    return {};
+    return !host.isEmpty() && QFileInfo(host).isFile() ? host : QString();
   }
-  if (const QString found = SearchPath(name); !found.isEmpty()) return {found};
-  if (name.compare(QStringLiteral("NotePad.Exe"), Qt::CaseInsensitive) == 0) {
-    return DesktopTextEditor();
-  }
-  return {};
-}
-
-QString FindProgram(const QString& name, const Machine* machine) {
-  const QStringList command = FindProgramCommand(name, machine);
-  return command.isEmpty() ? QString() : command.first();
+  return SearchPath(name);
 }
 
 }  // namespace bootdeck

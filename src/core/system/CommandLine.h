@@ -15,15 +15,9 @@ class Machine;
 std::optional<QStringList> SplitCommand(const QString& command);
 
 // The program to run for a program name: a host path (with a "/") to an existing file as it
-// is; a DOS path (a drive letter or a "\") resolved through the machine when one is given; a
-// name found on PATH; or, for "NotePad.Exe" (any case, no directory) not on PATH, the
-// desktop's text editor ($VISUAL, then the first installed of a short list). Empty when
-// nothing can be run. An existing file that is not executable is returned all the same: the
-// caller tells "missing" from "cannot be run".
+// is; a DOS path (a drive letter or a "\") resolved through the machine when one is given; or
+// a name found on PATH. Empty when there is no such program. An existing file that is not
+// executable is returned all the same: the caller tells "missing" from "cannot be run".
 QString FindProgram(const QString& name, const Machine* machine = nullptr);
-
-// As FindProgram, followed by the arguments that come with the program found ($VISUAL may
-// hold a command such as "emacsclient -c"). Empty when nothing can be run.
-QStringList FindProgramCommand(const QString& name, const Machine* machine = nullptr);
 
 }  // namespace bootdeck

@@ -4,9 +4,12 @@
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <cerrno>
 
 #include "core/dos/DosError.h"
 #include "core/system/CommandLine.h"
+#include "core/system/DetachedProcess.h"
+#include "core/system/EditorCommand.h"
 
 // The process environment in its own order (QProcessEnvironment sorts it by name).
 extern char** environ;
@@ -87,16 +90,20 @@ void HostSystem::StartProgram(const QString& command, const QStringList& dosPath
   // An editor command that cannot even be split names no program that can be located.
   const std::optional<QStringList> words = SplitCommand(command);
   if (!words || words->isEmpty()) throw DosError{DosErrorNumber::kFileNotFound};
-  const QStringList program = FindProgramCommand(words->first(), &machine_);
-  if (program.isEmpty()) throw DosError{DosErrorNumber::kFileNotFound};
+  const std::optional<Editor> editor = FindEditor(*words, &machine_);
+  if (!editor) throw DosError{DosErrorNumber::kFileNotFound};
 
-  QStringList arguments = program.mid(1) + words->mid(1);
-  for (const QString& dosPath : dosPathArguments) arguments.append(machine_.HostPath(dosPath));
+  QStringList files;
+  for (const QString& dosPath : dosPathArguments) files.append(machine_.HostPath(dosPath));
+  const QList<EditorLaunch> launches = editor->Launches(files);
+  if (launches.isEmpty()) throw DosError{DosErrorNumber::kFileNotFound};
 
-  // No shell: each argument reaches the program as one word, whatever characters it holds.
-  if (!QFileInfo(program.first()).isExecutable() ||
-      !QProcess::startDetached(program.first(), arguments)) {
-    throw DosError{DosErrorNumber::kPathFileAccessError};
+  // No shell and no xdg-open (which may run a .BAT file): each argument reaches the program
+  // as one word, whatever characters it holds, and a program that fails to start is reported.
+  for (const EditorLaunch& launch : launches) {
+    const int error = StartDetached(launch.program, launch.arguments, launch.workingDirectory);
+    if (error == ENOENT || error == ENOTDIR) throw DosError{DosErrorNumber::kFileNotFound};
+    if (error != 0) throw DosError{DosErrorNumber::kPathFileAccessError};
   }
 }
 

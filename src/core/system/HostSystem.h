@@ -7,7 +7,8 @@ namespace bootdeck {
 
 // The services of the Linux host: $BOOTDECK_DOS_VERSION (default 6.22), the process
 // environment, the system clock and locale, $BOOTDECK_RESTART (or systemctl reboot) for the
-// restart request, and detached processes for programs.
+// restart request, and detached processes for the editor (see FindEditor for what NotePad.Exe
+// stands for).
 class HostSystem : public SystemServices {
  public:
   explicit HostSystem(const Machine& machine) : machine_(machine) {}

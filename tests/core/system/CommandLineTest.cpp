@@ -98,29 +98,11 @@ TEST_F(FindProgramTest, NotepadOnPathWins) {
   EXPECT_EQ(FindProgram("NotePad.Exe"), notepad);
 }
 
-TEST_F(FindProgramTest, NotepadFallsBackToVisualWithItsArguments) {
-  const QString visual = Make(Bin() + "/my apps", "my-visual");
-  visual_.Set("'" + visual.toUtf8() + "' --new-window");
-  for (const char* name : {"NotePad.Exe", "notepad.exe", "NOTEPAD.EXE"}) {
-    EXPECT_EQ(FindProgramCommand(name), (QStringList{visual, "--new-window"})) << name;
-  }
-  // Only the Windows default means "the desktop's editor".
-  EXPECT_EQ(FindProgram("edit.com"), QString());
-  EXPECT_EQ(FindProgram("C:\\WINDOWS\\NOTEPAD.EXE"), QString());
-}
-
-TEST_F(FindProgramTest, NotepadFallsBackToTheFirstInstalledEditor) {
-  OnlyFakePrograms();
-  visual_.Set("bd-visual-not-installed");
-  const QString mousepad = Make(Bin(), "mousepad");
-  Make(Bin(), "geany");
-  EXPECT_EQ(FindProgram("notepad.exe"), mousepad);
-  const QString gedit = Make(Bin(), "gedit");
-  EXPECT_EQ(FindProgram("notepad.exe"), gedit);
-}
-
+// The desktop's editor that NotePad.Exe stands for is the editor order's business: to
+// FindProgram it is a name like any other.
 TEST_F(FindProgramTest, NothingRunnableIsEmpty) {
   OnlyFakePrograms();
+  visual_.Set(Make(Bin(), "my-visual").toUtf8());
   EXPECT_EQ(FindProgram("NotePad.Exe"), QString());
   EXPECT_EQ(FindProgram(""), QString());
 }

@@ -1,9 +1,10 @@
 #include "core/system/ConfirmedEditors.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
+#include "core/dos/AtomicReplace.h"
+#include "core/dos/DosError.h"
 #include "core/dos/Machine.h"
 
 namespace bootdeck {
@@ -48,11 +49,14 @@ bool ConfirmEditor(const Machine& machine, const QString& command) {
   if (commands.contains(command)) return true;
   commands.append(command);
 
-  // Written beside the list and renamed over it: a crash leaves the old list whole.
-  QSaveFile file(ListPath(machine));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  for (const QString& entry : commands) file.write(entry.toUtf8() + '\n');
-  return file.commit();
+  try {
+    AtomicReplace file(ListPath(machine));
+    for (const QString& entry : commands) file.Write(entry.toUtf8() + '\n');
+    file.Commit();
+  } catch (const DosError&) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace bootdeck

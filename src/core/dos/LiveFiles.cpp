@@ -1,0 +1,63 @@
+#include "core/dos/LiveFiles.h"
+
+#include <QRegularExpression>
+
+#include "core/dos/DosError.h"
+#include "core/dos/TextFile.h"
+
+namespace bootdeck {
+
+namespace {
+
+// The first path that exists, else the last one.
+QString FirstExisting(const DosFiles& files, const QString& preferred, const QString& fallback) {
+  try {
+    files.FileLen(preferred);
+    return preferred;
+  } catch (const DosError& e) {
+    if (e.number != DosErrorNumber::kFileNotFound) throw;
+  }
+  return fallback;
+}
+
+}  // namespace
+
+LiveFiles StandardLiveFiles() {
+  return {QStringLiteral("c:\\autoexec.bat"), QStringLiteral("c:\\config.sys")};
+}
+
+LiveFiles FreedosLiveFiles(const DosFiles& files) {
+  const LiveFiles standard = StandardLiveFiles();
+  return {FirstExisting(files, QStringLiteral("c:\\fdauto.bat"), standard.autoexec),
+          FirstExisting(files, QStringLiteral("c:\\fdconfig.sys"), standard.config)};
+}
+
+QStringList ShellStartFiles(const QStringList& configLines) {
+  static const QRegularExpression kShellLine(
+      QStringLiteral("^[ \\t]*[!?]?[ \\t]*(?:[0-9]+[ \\t]*\\?)?[ \\t]*SHELL(?:HIGH)?[ \\t]*\\??"
+                     "[ \\t]*[= \\t](.*)$"),
+      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression kStartFile(QStringLiteral("/P=([^ \\t/]+)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+  QStringList startFiles;
+  for (const QString& line : configLines) {
+    const QRegularExpressionMatch shell = kShellLine.match(line);
+    if (!shell.hasMatch()) continue;
+    const QRegularExpressionMatch startFile = kStartFile.match(shell.captured(1));
+    if (!startFile.hasMatch()) continue;
+    const QString path = startFile.captured(1);
+    if (!startFiles.contains(path, Qt::CaseInsensitive)) startFiles.append(path);
+  }
+  return startFiles;
+}
+
+QStringList ShellStartFilesOf(const Machine& machine, const QString& configPath) {
+  TextFileReader reader;
+  reader.Open(machine, configPath);
+  QStringList lines;
+  while (!reader.AtEnd()) lines.append(reader.ReadLine());
+  reader.Close();
+  return ShellStartFiles(lines);
+}
+
+}  // namespace bootdeck

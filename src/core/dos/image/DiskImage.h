@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "core/dos/image/ImageEntry.h"
+
+namespace bootdeck {
+
+// One FAT volume inside a disk image file, reached through mtools (one process per
+// operation; a listing runs mdir and mattrib side by side). Paths are the drive-relative
+// components of a DOS path, matched case-insensitively. Every failure throws DosError: 53 a
+// missing file, 76 a missing folder, 75 a refused access (a folder where a file is meant,
+// a read-only file, an existing name for a new folder), 64 a name that cannot be a plain 8.3
+// entry, 61 a full disk, 55 an image that another process has open or locked (writes
+// only; reading goes on), 71 an image that is missing or holds no usable volume (the reason
+// goes to standard error) or mtools missing.
+//
+// Listings and file contents are kept for as long as the image file keeps its size,
+// modification time and inode: whatever writes into the image changes one of them.
+//
+// A write never leaves a half-written file: the new content goes completely into
+// ~BDxxxxx.TMP in the same folder, with ~BDxxxxx.NAM naming the target after it, the old
+// file becomes ~BDxxxxx.OLD, the new one takes the target's name, and the old one and the
+// name file go. Whatever an interruption leaves is put right at the next listing of the
+// folder, never by deleting the only copy of a file.
+class DiskImage {
+ public:
+  // The index-th FAT volume (from 0) of the image: its partitions of the FAT types in table
+  // order, or a bare volume as volume 0.
+  explicit DiskImage(QString imagePath, int volumeIndex = 0);
+
+  QString ImagePath() const { return path_; }
+  int VolumeIndex() const { return index_; }
+  // False when the image is missing or holds no usable volume.
+  bool IsReady() const;
+
+  // The folder's entries in the folder's order, without "." and "..".
+  QList<ImageEntry> List(const QStringList& folder) const;
+  // One entry; the root (no components) is a directory with an empty name.
+  ImageEntry Examine(const QStringList& path) const;
+  QByteArray Read(const QStringList& path) const;
+  // Creates or replaces the file, as a plain upper-case 8.3 entry when new.
+  void Write(const QStringList& path, const QByteArray& content) const;
+  void Delete(const QStringList& path) const;
+  void MakeFolder(const QStringList& path) const;
+
+ private:
+  struct FileState {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNanos = 0;
+    bool operator==(const FileState&) const = default;
+  };
+  struct Fetched;
+
+  FileState Sync() const;
+  std::optional<FileState> StatImage() const;
+  void Forget() const;
+  QString Image() const;
+  Fetched Fetch(const QStringList& folder, const QStringList& readName) const;
+  QList<ImageEntry> ListAfterSync(const QStringList& folder, const FileState& state) const;
+  bool Recover(const QStringList& folder, const QList<ImageEntry>& entries) const;
+  void RequireWritable() const;
+  void ReplaceFile(const QStringList& folder, const QList<ImageEntry>& entries,
+                   const QString& target, bool exists, const QByteArray& content) const;
+
+  QString path_;
+  int index_;
+  mutable std::optional<FileState> state_;
+  mutable qint64 offset_ = -1;
+  mutable QString reportedProblem_;
+  mutable QHash<QString, QList<ImageEntry>> listings_;
+  mutable QHash<QString, QByteArray> contents_;
+  mutable qint64 contentBytes_ = 0;
+};
+
+}  // namespace bootdeck

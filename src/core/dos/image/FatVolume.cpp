@@ -1,0 +1,143 @@
+#include "core/dos/image/FatVolume.h"
+
+#include <QFile>
+
+namespace bootdeck {
+
+namespace {
+
+constexpr qint64 kSector = 512;
+constexpr qint64 kVhdFooter = 512;
+
+unsigned Byte(const QByteArray& bytes, int at) {
+  return static_cast<unsigned char>(bytes[at]);
+}
+
+quint32 Little16(const QByteArray& bytes, int at) {
+  return Byte(bytes, at) | Byte(bytes, at + 1) << 8;
+}
+
+quint32 Little32(const QByteArray& bytes, int at) {
+  return Little16(bytes, at) | Little16(bytes, at + 2) << 16;
+}
+
+quint32 Big32(const QByteArray& bytes, int at) {
+  return Byte(bytes, at) << 24 | Byte(bytes, at + 1) << 16 | Byte(bytes, at + 2) << 8 |
+         Byte(bytes, at + 3);
+}
+
+bool HasSignature(const QByteArray& sector) {
+  return sector.size() >= kSector && Byte(sector, 510) == 0x55 && Byte(sector, 511) == 0xAA;
+}
+
+// The size in bytes of the FAT volume whose boot sector this is, or 0 when its jump and BIOS
+// parameter block do not describe one.
+qint64 FatVolumeBytes(const QByteArray& sector) {
+  if (sector.size() < kSector) return 0;
+  if (Byte(sector, 0) != 0xEB && Byte(sector, 0) != 0xE9) return 0;
+  const quint32 bytesPerSector = Little16(sector, 11);
+  const quint32 sectorsPerCluster = Byte(sector, 13);
+  const quint32 reserved = Little16(sector, 14);
+  const quint32 fats = Byte(sector, 16);
+  const quint32 rootEntries = Little16(sector, 17);
+  const quint32 media = Byte(sector, 21);
+  const quint32 fatSectors =
+      Little16(sector, 22) != 0 ? Little16(sector, 22) : Little32(sector, 36);
+  const quint32 total = Little16(sector, 19) != 0 ? Little16(sector, 19) : Little32(sector, 32);
+  const bool sizeOk = bytesPerSector == 512 || bytesPerSector == 1024 || bytesPerSector == 2048 ||
+                      bytesPerSector == 4096;
+  const bool clusterOk =
+      sectorsPerCluster != 0 && (sectorsPerCluster & (sectorsPerCluster - 1)) == 0;
+  const bool fat32 = Little16(sector, 22) == 0;
+  if (!sizeOk || !clusterOk || reserved == 0 || (fats != 1 && fats != 2) ||
+      (media != 0xF0 && media < 0xF8) || fatSectors == 0 || total == 0 ||
+      (fat32 != (rootEntries == 0))) {
+    return 0;
+  }
+  const qint64 metadata = qint64(reserved) + qint64(fats) * fatSectors +
+                          (qint64(rootEntries) * 32 + bytesPerSector - 1) / bytesPerSector;
+  if (metadata >= total) return 0;
+  return qint64(total) * bytesPerSector;
+}
+
+bool IsFatPartitionType(unsigned type) {
+  return type == 0x01 || type == 0x04 || type == 0x06 || type == 0x0B || type == 0x0C ||
+         type == 0x0E;
+}
+
+FatVolumeSearch Problem(const QString& text) {
+  return {-1, text};
+}
+
+}  // namespace
+
+FatVolumeSearch FindFatVolume(const ImageBytes& read, qint64 fileSize, int index) {
+  qint64 usable = fileSize;
+  if (fileSize >= kVhdFooter + kSector) {
+    const QByteArray footer = read(fileSize - kVhdFooter, kVhdFooter);
+    if (footer.size() == kVhdFooter && footer.startsWith("conectix")) {
+      if (Big32(footer, 60) != 2) {
+        return Problem(QStringLiteral("only fixed-size VHD images can be read, not dynamic ones"));
+      }
+      usable -= kVhdFooter;
+    }
+  }
+  if (usable < kSector) return Problem(QStringLiteral("the image is too small for a disk"));
+
+  const QByteArray first = read(0, kSector);
+  if (first.size() < kSector) return Problem(QStringLiteral("the image cannot be read"));
+  const qint64 bareBytes = FatVolumeBytes(first);
+  if (bareBytes > 0) {
+    if (index > 0) return Problem(QStringLiteral("a bare FAT volume has no further partition"));
+    if (bareBytes > usable)
+      return Problem(QStringLiteral("the FAT volume is larger than the image"));
+    return {0, {}};
+  }
+  if (!HasSignature(first)) {
+    return Problem(QStringLiteral("neither a partition table nor a FAT boot sector was found"));
+  }
+
+  int seen = 0;
+  for (int entry = 0; entry < 4; ++entry) {
+    const int at = 446 + entry * 16;
+    const unsigned status = Byte(first, at);
+    if (status != 0x00 && status != 0x80) {
+      return Problem(QStringLiteral("the partition table is damaged"));
+    }
+    const quint32 start = Little32(first, at + 8);
+    const quint32 sectors = Little32(first, at + 12);
+    if (!IsFatPartitionType(Byte(first, at + 4)) || start == 0 || sectors == 0) continue;
+    if (seen++ != index) continue;
+    const qint64 offset = qint64(start) * kSector;
+    if (offset + qint64(sectors) * kSector > usable) {
+      return Problem(
+          QStringLiteral("FAT partition %1 reaches past the end of the image").arg(index + 1));
+    }
+    const qint64 volumeBytes = FatVolumeBytes(read(offset, kSector));
+    if (volumeBytes == 0) {
+      return Problem(
+          QStringLiteral("the boot sector of FAT partition %1 is damaged").arg(index + 1));
+    }
+    if (volumeBytes > qint64(sectors) * kSector) {
+      return Problem(QStringLiteral("the FAT volume of partition %1 is larger than its partition")
+                         .arg(index + 1));
+    }
+    return {offset, {}};
+  }
+  if (seen == 0) return Problem(QStringLiteral("the partition table has no FAT partition"));
+  return Problem(QStringLiteral("the partition table has no FAT partition %1").arg(index + 1));
+}
+
+FatVolumeSearch FindFatVolumeInFile(const QString& path, int index) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return Problem(QStringLiteral("the image cannot be opened: %1").arg(file.errorString()));
+  }
+  const ImageBytes read = [&file](qint64 offset, qint64 length) {
+    if (!file.seek(offset)) return QByteArray();
+    return file.read(length);
+  };
+  return FindFatVolume(read, file.size(), index);
+}
+
+}  // namespace bootdeck

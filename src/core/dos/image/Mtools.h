@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace bootdeck {
+
+// One run of an mtools command ("mdir", "mcopy", ...) with its arguments.
+struct MtoolsCall {
+  QString tool;
+  QStringList arguments;
+};
+
+struct MtoolsOutcome {
+  bool started = false;
+  int exitCode = -1;
+  QByteArray output;
+  QByteArray errors;
+  bool Succeeded() const { return started && exitCode == 0; }
+};
+
+// The -i argument that names the FAT volume at offset inside an image file.
+QString MtoolsImageArgument(const QString& imagePath, qint64 offset);
+
+// Runs each call as its own process, all at once, and returns when every one has ended. No
+// shell runs; the processes read nothing (standard input is empty) and get a configuration of
+// their own, so the user's mtools settings change neither their names nor their output.
+QList<MtoolsOutcome> RunMtools(const QList<MtoolsCall>& calls);
+MtoolsOutcome RunMtools(const MtoolsCall& call);
+
+// Throws DosError 71 when mtools could not be started, saying so on standard error the first
+// time in the program's run; the text is kept for the user interface (MtoolsMissingNotice).
+void RequireMtoolsStarted(const MtoolsOutcome& outcome);
+
+// The text that says mtools is missing, once: empty until an image drive needed mtools and
+// found it missing, and empty again after it has been taken.
+QString TakeMtoolsMissingNotice();
+
+// The DOS error number of a failed mtools run, from what it wrote on standard error: 61 for
+// a full disk or root directory, 75 for a refused access, 53 for a missing name, 57 else.
+int DosErrorOfMtools(const MtoolsOutcome& outcome);
+
+}  // namespace bootdeck

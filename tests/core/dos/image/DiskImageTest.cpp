@@ -1,0 +1,303 @@
+#include "core/dos/image/DiskImage.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <map>
+
+#include "core/dos/DosError.h"
+#include "core/dos/image/ImageInUse.h"
+#include "core/dos/image/Mtools.h"
+#include "support/DiskImages.h"
+#include "support/DosErrorOf.h"
+#include "support/ScopedEnvironment.h"
+
+namespace bootdeck {
+namespace {
+
+using namespace testing;
+using namespace DosErrorNumber;
+
+QStringList Path(const char* text) {
+  return QString::fromLatin1(text).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+}
+
+QStringList Names(const QList<ImageEntry>& entries) {
+  QStringList names;
+  for (const ImageEntry& entry : entries) names.append(entry.name);
+  return names;
+}
+
+void MakeReadOnly(const QString& image, qint64 offset, const QString& mtoolsPath) {
+  RunTool(QStringLiteral("mattrib"),
+          {QStringLiteral("+r"), QStringLiteral("-i"),
+           image + QStringLiteral("@@") + QString::number(offset), mtoolsPath});
+}
+
+// A floppy image in a temporary folder, for the tests that need one kind only.
+struct Floppy {
+  Floppy() { MakeFloppy(path); }
+  QTemporaryDir dir;
+  QString path = dir.filePath(QStringLiteral("floppy.img"));
+  DiskImage image{path};
+};
+
+TEST(DiskImageTest, WritesReadsAndDeletesOnEveryKindOfVolume) {
+  QTemporaryDir dir;
+  const QString floppy = dir.filePath(QStringLiteral("floppy.img"));
+  const QString fat32 = dir.filePath(QStringLiteral("fat32.img"));
+  const QString disk = dir.filePath(QStringLiteral("disk.img"));
+  const QString vhd = dir.filePath(QStringLiteral("disk.vhd"));
+  MakeFloppy(floppy);
+  MakeFat32(fat32);
+  const QList<qint64> partitions = MakePartitionedDisk(disk);
+  ASSERT_TRUE(QFile::copy(disk, vhd));
+  AppendVhdFooter(vhd);
+
+  const struct {
+    const char* kind;
+    QString path;
+    int index;
+    qint64 offset;
+  } volumes[] = {
+      {"FAT12 floppy", floppy, 0, 0},
+      {"FAT32 volume", fat32, 0, 0},
+      {"first FAT16 partition", disk, 0, partitions[0]},
+      {"second FAT16 partition", disk, 1, partitions[1]},
+      {"fixed-size VHD", vhd, 1, partitions[1]},
+  };
+  for (const auto& volume : volumes) {
+    SCOPED_TRACE(volume.kind);
+    const DiskImage image(volume.path, volume.index);
+    ASSERT_TRUE(image.IsReady());
+    image.MakeFolder(Path("Windows"));
+    image.Write(Path("windows\\Bootdeck.Ini"), "[Preferences]\r\nPreset= 1\r\n");
+    image.Write(Path("AutoExec.Bat"), "@ECHO OFF\r\n");
+    EXPECT_EQ(FsckProblems(volume.path, volume.offset), QString());
+
+    const QList<ImageEntry> root = image.List({});
+    EXPECT_EQ(Names(root),
+              (QStringList{QStringLiteral("WINDOWS"), QStringLiteral("AUTOEXEC.BAT")}));
+    EXPECT_TRUE(root[0].isDirectory);
+    EXPECT_EQ(root[1].size, 11);
+    EXPECT_LE(qAbs(root[1].modified.secsTo(QDateTime::currentDateTime())), 120);
+    EXPECT_EQ(image.Read(Path("WINDOWS\\BOOTDECK.INI")), "[Preferences]\r\nPreset= 1\r\n");
+
+    image.Write(Path("WINDOWS\\BOOTDECK.INI"), "[Preferences]\r\nPreset=2\r\n");
+    EXPECT_EQ(image.Read(Path("windows\\bootdeck.ini")), "[Preferences]\r\nPreset=2\r\n");
+    EXPECT_EQ(image.Examine(Path("WINDOWS\\BOOTDECK.INI")).size, 25);
+    EXPECT_EQ(NamesInImage(volume.path, volume.offset, QStringLiteral("::/WINDOWS")),
+              QStringList{QStringLiteral("BOOTDECK.INI")});  // no temporary is left
+    EXPECT_EQ(FsckProblems(volume.path, volume.offset), QString());
+
+    image.Delete(Path("AUTOEXEC.BAT"));
+    EXPECT_EQ(Names(image.List({})), QStringList{QStringLiteral("WINDOWS")});
+    EXPECT_EQ(FsckProblems(volume.path, volume.offset), QString());
+  }
+  // Each partition is a volume of its own.
+  EXPECT_EQ(NamesInImage(disk, partitions[0], QStringLiteral("::/")),
+            QStringList{QStringLiteral("WINDOWS")});
+  EXPECT_EQ(NamesInImage(vhd, partitions[0], QStringLiteral("::/")), QStringList());
+}
+
+TEST(DiskImageTest, NewNamesArePlainUpperCaseShortEntries) {
+  Floppy floppy;
+  floppy.image.Write(Path("Config.Sys"), "FILES=30\r\n");
+  floppy.image.Write(Path("autoexec.bd$"), "REM\r\n");
+  floppy.image.MakeFolder(Path("Dos"));
+  // mdir -b prints a long name wherever there is one.
+  EXPECT_EQ(NamesInImage(floppy.path, 0, QStringLiteral("::/")),
+            (QStringList{QStringLiteral("CONFIG.SYS"), QStringLiteral("AUTOEXEC.BD$"),
+                         QStringLiteral("DOS")}));
+  EXPECT_EQ(FsckProblems(floppy.path, 0), QString());
+  for (const char* name :
+       {"Long name.txt", "TOOLONGNAME.TXT", "A.TEXT", "A+B.TXT", "CAF\xc3\xa9.TXT"}) {
+    EXPECT_EQ(ErrorOf([&] { floppy.image.Write({QString::fromUtf8(name)}, "x"); }), kBadFileName)
+        << name;
+  }
+}
+
+TEST(DiskImageTest, FailuresCarryTheirDosNumbers) {
+  Floppy floppy;
+  const DiskImage& image = floppy.image;
+  image.MakeFolder(Path("DOS"));
+  image.Write(Path("DOS\\HIMEM.SYS"), "driver");
+  image.Write(Path("LOCKED.TXT"), "keep");
+  MakeReadOnly(floppy.path, 0, QStringLiteral("::/LOCKED.TXT"));
+  PutInImage(floppy.path, 0, QStringLiteral("::/IO.SYS"), "hidden");
+  RunTool(QStringLiteral("mattrib"),
+          {QStringLiteral("+h"), QStringLiteral("-i"), floppy.path, QStringLiteral("::/IO.SYS")});
+
+  const struct {
+    const char* what;
+    std::function<void()> action;
+    int number;
+  } cases[] = {
+      {"read a missing file", [&] { image.Read(Path("NONE.TXT")); }, kFileNotFound},
+      {"read in a missing folder", [&] { image.Read(Path("NONE\\X.TXT")); }, kPathNotFound},
+      {"list a missing folder", [&] { image.List(Path("NONE")); }, kPathNotFound},
+      {"list a file", [&] { image.List(Path("DOS\\HIMEM.SYS")); }, kPathNotFound},
+      {"examine a missing file", [&] { image.Examine(Path("DOS\\NONE")); }, kFileNotFound},
+      {"read a folder", [&] { image.Read(Path("DOS")); }, kPathFileAccessError},
+      {"write over a folder", [&] { image.Write(Path("DOS"), "x"); }, kPathFileAccessError},
+      {"write into a missing folder", [&] { image.Write(Path("NONE\\X"), "x"); }, kPathNotFound},
+      {"write a read-only file", [&] { image.Write(Path("locked.txt"), "x"); },
+       kPathFileAccessError},
+      {"delete a read-only file", [&] { image.Delete(Path("LOCKED.TXT")); }, kPathFileAccessError},
+      {"delete a missing file", [&] { image.Delete(Path("NONE.TXT")); }, kFileNotFound},
+      {"delete a folder", [&] { image.Delete(Path("DOS")); }, kPathFileAccessError},
+      {"make an existing folder", [&] { image.MakeFolder(Path("dos")); }, kPathFileAccessError},
+      {"a wildcard", [&] { image.Read(Path("DOS\\*.SYS")); }, kBadFileName},
+      {"fill the disk", [&] { image.Write(Path("DOS\\HIMEM.SYS"), QByteArray(2 << 20, 'x')); },
+       kDiskFull},
+      {"read a hidden file", [&] { EXPECT_EQ(image.Read(Path("IO.SYS")), "hidden"); }, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.action), c.number) << c.what;
+
+  // The failed writes changed nothing.
+  EXPECT_EQ(image.Read(Path("DOS\\HIMEM.SYS")), "driver");
+  EXPECT_EQ(image.Read(Path("LOCKED.TXT")), "keep");
+  EXPECT_TRUE(image.Examine(Path("LOCKED.TXT")).readOnly);
+  EXPECT_EQ(Names(image.List(Path("DOS"))), QStringList{QStringLiteral("HIMEM.SYS")});
+  EXPECT_EQ(FsckProblems(floppy.path, 0), QString());
+}
+
+TEST(DiskImageTest, ListingAFolderPutsRightWhatAnInterruptedWriteLeft) {
+  using Files = std::map<QString, QByteArray>;
+  const QString target = QStringLiteral("AUTOEXEC.BAT");
+  const QString temporary = QStringLiteral("~BD0A1B2.TMP");
+  const QString old = QStringLiteral("~BD0A1B2.OLD");
+  const QString nameFile = QStringLiteral("~BD0A1B2.NAM");
+  const QByteArray names = "AUTOEXEC.BAT\r\n";
+  const struct {
+    const char* moment;
+    Files before;
+    Files after;
+    bool byReading;  // the next access is a read of the target rather than a listing
+  } cases[] = {
+      {"while the new content was copied",
+       {{target, "old"}, {temporary, "ne"}},
+       {{target, "old"}},
+       false},
+      {"a new file's content half copied", {{temporary, "ne"}}, {}, false},
+      {"before the old file was moved aside",
+       {{target, "old"}, {temporary, "new"}, {nameFile, names}},
+       {{target, "old"}},
+       true},
+      {"with the old file moved aside",
+       {{old, "old"}, {temporary, "new"}, {nameFile, names}},
+       {{target, "new"}},
+       true},
+      {"with the new file in place",
+       {{target, "new"}, {old, "old"}, {nameFile, names}},
+       {{target, "new"}},
+       false},
+      {"after the old file was deleted",
+       {{target, "new"}, {nameFile, names}},
+       {{target, "new"}},
+       false},
+      {"with only the old file left", {{old, "old"}, {nameFile, names}}, {{target, "old"}}, true},
+      {"an old file that nothing names", {{old, "old"}}, {{old, "old"}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moment);
+    Floppy floppy;
+    floppy.image.MakeFolder(Path("DOS"));
+    for (const auto& [name, content] : c.before) {
+      PutInImage(floppy.path, 0, QStringLiteral("::/DOS/") + name, content);
+    }
+    if (c.byReading) {
+      EXPECT_EQ(floppy.image.Read(Path("DOS\\AUTOEXEC.BAT")), c.after.at(target));
+    }
+    Files after;
+    for (const ImageEntry& entry : floppy.image.List(Path("DOS"))) {
+      after[entry.name] = floppy.image.Read(QStringList{QStringLiteral("DOS"), entry.name});
+    }
+    EXPECT_EQ(after, c.after);
+    EXPECT_EQ(FsckProblems(floppy.path, 0), QString());
+  }
+}
+
+TEST(DiskImageTest, AnImageThatAnotherProcessHoldsIsReadButNotWritten) {
+  Floppy floppy;
+  floppy.image.Write(Path("CONFIG.SYS"), "FILES=30\r\n");
+  {
+    // Our own descriptor does not count.
+    QFile own(floppy.path);
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(ImageInUse(floppy.path));
+  }
+
+  QProcess emulator;  // holds the image as its standard input, like a running emulator
+  emulator.setStandardInputFile(floppy.path);
+  emulator.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+  ASSERT_TRUE(emulator.waitForStarted());
+  EXPECT_TRUE(OpenInAnotherProcess(floppy.path));
+  EXPECT_EQ(ErrorOf([&] { floppy.image.Write(Path("CONFIG.SYS"), "FILES=40\r\n"); }),
+            kFileAlreadyOpen);
+  EXPECT_EQ(ErrorOf([&] { floppy.image.Write(Path("NEW.TXT"), "x"); }), kFileAlreadyOpen);
+  EXPECT_EQ(ErrorOf([&] { floppy.image.Delete(Path("CONFIG.SYS")); }), kFileAlreadyOpen);
+  EXPECT_EQ(ErrorOf([&] { floppy.image.MakeFolder(Path("DOS")); }), kFileAlreadyOpen);
+  EXPECT_EQ(floppy.image.Read(Path("CONFIG.SYS")), "FILES=30\r\n");
+  emulator.kill();
+  emulator.waitForFinished();
+
+  QProcess locker;  // flock(1) locks the image and becomes sleep(1), which keeps the lock
+  locker.start(QStringLiteral("flock"),
+               {QStringLiteral("--no-fork"), QStringLiteral("-s"), floppy.path,
+                QStringLiteral("sleep"), QStringLiteral("60")});
+  ASSERT_TRUE(locker.waitForStarted());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return LockedByAnotherProcess(floppy.path); }));
+  EXPECT_EQ(ErrorOf([&] { floppy.image.Write(Path("CONFIG.SYS"), "FILES=40\r\n"); }),
+            kFileAlreadyOpen);
+  locker.kill();
+  locker.waitForFinished();
+
+  EXPECT_FALSE(ImageInUse(floppy.path));
+  floppy.image.Write(Path("CONFIG.SYS"), "FILES=40\r\n");
+  EXPECT_EQ(floppy.image.Read(Path("CONFIG.SYS")), "FILES=40\r\n");
+}
+
+TEST(DiskImageTest, ImagesWithoutAFatVolumeAreNotReady) {
+  QTemporaryDir dir;
+  const QString text = dir.filePath(QStringLiteral("notes.img"));
+  QFile file(text);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(64 * 1024, 'x'));
+  file.close();
+  for (const QString& path : {text, dir.filePath(QStringLiteral("missing.img")), dir.path()}) {
+    const DiskImage image(path);
+    EXPECT_FALSE(image.IsReady()) << path.toStdString();
+    EXPECT_EQ(ErrorOf([&] { image.List({}); }), kDiskNotReady);
+    EXPECT_EQ(ErrorOf([&] { image.Write(Path("X.TXT"), "x"); }), kDiskNotReady);
+  }
+}
+
+TEST(DiskImageTest, WhatIsKeptGoesWhenTheImageChanges) {
+  Floppy floppy;
+  floppy.image.Write(Path("CONFIG.SYS"), "FILES=30\r\n");
+  EXPECT_EQ(Names(floppy.image.List({})), QStringList{QStringLiteral("CONFIG.SYS")});
+  EXPECT_EQ(floppy.image.Read(Path("CONFIG.SYS")), "FILES=30\r\n");
+  // An emulator writes into the image.
+  PutInImage(floppy.path, 0, QStringLiteral("::/CONFIG.SYS"), "FILES=99\r\n");
+  PutInImage(floppy.path, 0, QStringLiteral("::/AUTOEXEC.BAT"), "@ECHO OFF\r\n");
+  EXPECT_EQ(Names(floppy.image.List({})),
+            (QStringList{QStringLiteral("CONFIG.SYS"), QStringLiteral("AUTOEXEC.BAT")}));
+  EXPECT_EQ(floppy.image.Read(Path("CONFIG.SYS")), "FILES=99\r\n");
+}
+
+TEST(DiskImageTest, MissingMtoolsIsToldOnce) {
+  Floppy floppy;
+  const ScopedEnvironment path("PATH", QByteArray("/nonexistent"));
+  EXPECT_EQ(ErrorOf([&] { floppy.image.List({}); }), kDiskNotReady);
+  EXPECT_EQ(ErrorOf([&] { floppy.image.Read(Path("X.TXT")); }), kDiskNotReady);
+  EXPECT_TRUE(TakeMtoolsMissingNotice().contains(QStringLiteral("mtools")));
+  EXPECT_EQ(TakeMtoolsMissingNotice(), QString());
+}
+
+}  // namespace
+}  // namespace bootdeck

@@ -1,0 +1,120 @@
+#include "core/dos/image/FatVolume.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include "support/DiskImages.h"
+
+namespace bootdeck {
+namespace {
+
+using namespace testing;
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return file.readAll();
+}
+
+FatVolumeSearch Search(const QByteArray& image, int index) {
+  const ImageBytes read = [&image](qint64 offset, qint64 length) {
+    return offset < 0 || offset > image.size() ? QByteArray() : image.mid(offset, length);
+  };
+  return FindFatVolume(read, image.size(), index);
+}
+
+TEST(FatVolumeTest, FindsBareVolumesPartitionsAndFixedVhds) {
+  QTemporaryDir dir;
+  const QString floppy = dir.filePath(QStringLiteral("floppy.img"));
+  const QString fat32 = dir.filePath(QStringLiteral("fat32.img"));
+  const QString disk = dir.filePath(QStringLiteral("disk.img"));
+  const QString vhd = dir.filePath(QStringLiteral("disk.vhd"));
+  MakeFloppy(floppy);
+  MakeFat32(fat32);
+  const QList<qint64> partitions = MakePartitionedDisk(disk);
+  ASSERT_TRUE(QFile::copy(disk, vhd));
+  AppendVhdFooter(vhd);
+
+  const struct {
+    QString image;
+    int index;
+    qint64 offset;  // -1: none
+  } cases[] = {
+      {floppy, 0, 0},           {floppy, 1, -1}, {fat32, 0, 0},
+      {disk, 0, partitions[0]},  // the Linux partition before it is not counted
+      {disk, 1, partitions[1]}, {disk, 2, -1},   {vhd, 1, partitions[1]},
+  };
+  for (const auto& c : cases) {
+    const FatVolumeSearch found = FindFatVolumeInFile(c.image, c.index);
+    EXPECT_EQ(found.offset, c.offset) << c.image.toStdString() << " #" << c.index;
+    EXPECT_EQ(found.problem.isEmpty(), c.offset >= 0) << found.problem.toStdString();
+  }
+}
+
+TEST(FatVolumeTest, ImagesWithoutAUsableVolumeSayWhy) {
+  QTemporaryDir dir;
+  const QString disk = dir.filePath(QStringLiteral("disk.img"));
+  const QList<qint64> partitions = MakePartitionedDisk(disk);
+  const QByteArray good = ReadAll(disk);
+
+  QByteArray damagedBoot = good;
+  damagedBoot[partitions[0] + 13] = 3;  // sectors per cluster: not a power of two
+  QByteArray onlyLinux = good;
+  onlyLinux[446 + 16 + 4] = char(0x83);
+  onlyLinux[446 + 32 + 4] = char(0x83);
+  QByteArray badTable = good;
+  badTable[446] = 0x12;  // a status byte that is neither 0x00 nor 0x80
+  QByteArray truncated = good.left(partitions[1] + 4096);
+  QByteArray dynamicVhd = good;
+  dynamicVhd += QByteArray("conectix") + QByteArray(52, '\0') + QByteArray("\0\0\0\3", 4) +
+                QByteArray(448, '\0');
+
+  const struct {
+    QByteArray image;
+    int index;
+    const char* problem;
+  } cases[] = {
+      {damagedBoot, 0, "the boot sector of FAT partition 1 is damaged"},
+      {onlyLinux, 0, "the partition table has no FAT partition"},
+      {badTable, 0, "the partition table is damaged"},
+      {truncated, 1, "FAT partition 2 reaches past the end of the image"},
+      {dynamicVhd, 0, "only fixed-size VHD images can be read, not dynamic ones"},
+      {QByteArray(4096, 'x'), 0, "neither a partition table nor a FAT boot sector was found"},
+      {QByteArray(100, '\0'), 0, "the image is too small for a disk"},
+  };
+  for (const auto& c : cases) {
+    const FatVolumeSearch found = Search(c.image, c.index);
+    EXPECT_FALSE(found.Found()) << c.problem;
+    EXPECT_EQ(found.problem.toStdString(), c.problem);
+  }
+}
+
+TEST(FatVolumeTest, AnyBytesGiveAVolumeInsideTheImageOrAProblem) {
+  QTemporaryDir dir;
+  const QString disk = dir.filePath(QStringLiteral("disk.img"));
+  const QList<qint64> partitions = MakePartitionedDisk(disk);
+  const QByteArray good = ReadAll(disk);
+  // Mutate the two sectors that are read: the partition table and the first boot sector.
+  QRandomGenerator random(16);
+  for (int round = 0; round < 3000; ++round) {
+    QByteArray image = good.left(partitions[0] + 512 + random.bounded(2) * 100000);
+    for (int flips = random.bounded(1, 8); flips > 0; --flips) {
+      const qint64 at =
+          random.bounded(2) ? 440 + random.bounded(72) : partitions[0] + random.bounded(64);
+      image[at] = char(random.bounded(256));
+    }
+    const FatVolumeSearch found = Search(image, random.bounded(3));
+    if (found.Found()) {
+      EXPECT_GE(found.offset, 0);
+      EXPECT_LE(found.offset + 512, image.size());
+    } else {
+      EXPECT_FALSE(found.problem.isEmpty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bootdeck

@@ -1,0 +1,128 @@
+#include "support/DiskImages.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace bootdeck::testing {
+
+namespace {
+
+QString Image(const QString& path, qint64 offset) {
+  return path + QStringLiteral("@@") + QString::number(offset);
+}
+
+void Truncate(const QString& path, qint64 size) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+  ASSERT_TRUE(file.resize(size));
+}
+
+}  // namespace
+
+QByteArray RunTool(const QString& program, const QStringList& arguments, const QByteArray& input) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  environment.insert(QStringLiteral("MTOOLS_NO_VFAT"), QStringLiteral("1"));
+  process.setProcessEnvironment(environment);
+  process.start(program, arguments);
+  process.write(input);
+  process.closeWriteChannel();
+  process.waitForFinished(60000);
+  const QByteArray output = process.readAllStandardOutput();
+  EXPECT_TRUE(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+      << program.toStdString() << " " << arguments.join(QLatin1Char(' ')).toStdString() << ": "
+      << process.readAllStandardError().toStdString() << output.toStdString();
+  return output;
+}
+
+void MakeFloppy(const QString& path) {
+  RunTool(QStringLiteral("mformat"),
+          {QStringLiteral("-C"), QStringLiteral("-f"), QStringLiteral("1440"), QStringLiteral("-v"),
+           QStringLiteral("FLOPPY"), QStringLiteral("-i"), path, QStringLiteral("::")});
+}
+
+void MakeFat32(const QString& path) {
+  Truncate(path, 70000 * 512);
+  RunTool(QStringLiteral("mformat"),
+          {QStringLiteral("-F"), QStringLiteral("-T"), QStringLiteral("70000"),
+           QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-v"), QStringLiteral("BIG"),
+           QStringLiteral("-i"), path, QStringLiteral("::")});
+}
+
+QList<qint64> MakePartitionedDisk(const QString& path) {
+  Truncate(path, 60000 * 512);
+  // A Linux partition first: the FAT partitions are counted by type, not by place.
+  RunTool(QStringLiteral("sfdisk"), {QStringLiteral("-q"), path},
+          "label: dos\n"
+          "start=63, size=2000, type=83\n"
+          "start=2063, size=30000, type=6, bootable\n"
+          "start=32063, size=20000, type=e\n");
+  const QList<qint64> offsets{2063 * 512, 32063 * 512};
+  const QStringList sizes{QStringLiteral("30000"), QStringLiteral("20000")};
+  for (int i = 0; i < 2; ++i) {
+    RunTool(QStringLiteral("mformat"),
+            {QStringLiteral("-T"), sizes[i], QStringLiteral("-c"), QStringLiteral("2"),
+             QStringLiteral("-h"), QStringLiteral("16"), QStringLiteral("-s"), QStringLiteral("63"),
+             QStringLiteral("-v"), QStringLiteral("PART%1").arg(i + 1), QStringLiteral("-i"),
+             Image(path, offsets[i]), QStringLiteral("::")});
+  }
+  return offsets;
+}
+
+void AppendVhdFooter(const QString& path, int diskType) {
+  QByteArray footer(512, '\0');
+  footer.replace(0, 8, "conectix");
+  footer[63] = char(diskType);  // big-endian disk type at offset 60
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  ASSERT_EQ(file.write(footer), 512);
+}
+
+void PutInImage(const QString& image, qint64 offset, const QString& mtoolsPath,
+                const QByteArray& content) {
+  QTemporaryDir dir;
+  QFile file(dir.filePath(QStringLiteral("content")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(content);
+  file.close();
+  RunTool(QStringLiteral("mcopy"), {QStringLiteral("-o"), QStringLiteral("-i"),
+                                    Image(image, offset), file.fileName(), mtoolsPath});
+}
+
+QStringList NamesInImage(const QString& image, qint64 offset, const QString& mtoolsFolder) {
+  QStringList names;
+  const QByteArray output =
+      RunTool(QStringLiteral("mdir"), {QStringLiteral("-a"), QStringLiteral("-b"),
+                                       QStringLiteral("-i"), Image(image, offset), mtoolsFolder});
+  for (const QByteArray& line : output.split('\n')) {
+    QString name = QString::fromUtf8(line);
+    if (name.endsWith(QLatin1Char('/'))) name.chop(1);
+    if (!name.isEmpty()) names.append(name.mid(name.lastIndexOf(QLatin1Char('/')) + 1));
+  }
+  return names;
+}
+
+QString FsckProblems(const QString& image, qint64 offset) {
+  // fsck.fat takes no offset: check a copy of the volume and what follows it.
+  QTemporaryDir dir;
+  const QString copy = dir.filePath(QStringLiteral("volume"));
+  QFile source(image);
+  QFile target(copy);
+  if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly) ||
+      !source.seek(offset)) {
+    return QStringLiteral("cannot copy the volume");
+  }
+  target.write(source.readAll());
+  target.close();
+  QProcess fsck;
+  fsck.start(QStringLiteral("fsck.fat"), {QStringLiteral("-n"), copy});
+  fsck.waitForFinished(60000);
+  if (fsck.exitStatus() == QProcess::NormalExit && fsck.exitCode() == 0) return {};
+  return QString::fromUtf8(fsck.readAllStandardOutput() + fsck.readAllStandardError());
+}
+
+}  // namespace bootdeck::testing

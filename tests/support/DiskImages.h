@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace bootdeck::testing {
+
+// Disk images for tests, made with mformat and sfdisk (no root needed). Each helper fails
+// the running test when its tool does.
+
+// Runs a host tool; returns its standard output.
+QByteArray RunTool(const QString& program, const QStringList& arguments,
+                   const QByteArray& input = {});
+
+// A 1.44 MB FAT12 floppy: a bare volume at offset 0.
+void MakeFloppy(const QString& path);
+// A FAT32 volume at offset 0.
+void MakeFat32(const QString& path);
+// A hard disk with an MBR and two FAT16 primary partitions (2-sector clusters keep them FAT16)
+// behind a non-FAT one; returns the two FAT volumes' offsets.
+QList<qint64> MakePartitionedDisk(const QString& path);
+// Appends the 512-byte footer of a fixed-size (type 2) or dynamic (type 3) VHD.
+void AppendVhdFooter(const QString& path, int diskType = 2);
+
+// Writes a file into the volume at offset by its mtools path ("::/DIR/FILE.EXT").
+void PutInImage(const QString& image, qint64 offset, const QString& mtoolsPath,
+                const QByteArray& content);
+// The names in a folder of the volume, as mdir -a -b prints them (long names where present).
+QStringList NamesInImage(const QString& image, qint64 offset, const QString& mtoolsFolder);
+// What fsck.fat -n reports about the volume at offset; empty when it finds no error.
+QString FsckProblems(const QString& image, qint64 offset);
+
+}  // namespace bootdeck::testing

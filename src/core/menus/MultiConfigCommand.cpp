@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/menus/FreedosMenu.h"
 #include "core/menus/MsdosMenu.h"
 #include "core/menus/NwdosMenu.h"
 #include "core/settings/SettingsKeys.h"
@@ -12,6 +13,7 @@ namespace {
 
 const QString kMsdos = QStringLiteral("MSDOS");
 const QString kNwdos = QStringLiteral("NWDOS");
+const QString kFreedos = QStringLiteral("FREEDOS");
 const QChar kLineFeed(10);
 
 }  // namespace
@@ -34,6 +36,8 @@ void RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
     built = BuildMsdosMenu(outputDirectory, selection, profile, machine, ui);
   } else if (dos.osName == kNwdos) {
     built = BuildNwdosMenu(outputDirectory, selection, profile, machine, ui);
+  } else if (dos.osName == kFreedos) {
+    built = BuildFreedosMenu(outputDirectory, selection, profile, machine, ui);
   } else {
     ui.MsgBox(QStringLiteral("Unknown Operating System: ") + dos.osName);
     return;

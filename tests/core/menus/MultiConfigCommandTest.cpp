@@ -71,6 +71,20 @@ TEST_F(MultiConfigCommandTest, BuildsTheNwdosMenuUnderNovellDos) {
   EXPECT_SAME(m.tm.ui.boxes, (QList<Box>{{CompletionText("NWDOS"), 64, "Setup"}}));
 }
 
+TEST_F(MultiConfigCommandTest, BuildsTheFreedosMenuOnFreeDos) {
+  m.PutFreedosWorkedExample("[Preferences]\r\nDefaultPath=C:\\BOOT\r\n");
+
+  RunMultiConfigCommand(DosInfo{QStringLiteral("FREEDOS"), 7}, testing::FreedosWorkedExampleList(2),
+                        m.profile, m.tm.machine(), m.tm.ui, m.tm.system);
+
+  EXPECT_SAME(m.tm.Get(kBootAutoexec),
+              testing::ReadFixture(QStringLiteral("freedos/BDAutoEx.Bat")));
+  EXPECT_SAME(m.tm.Get(kBootConfig), testing::ReadFixture(QStringLiteral("freedos/BDConfig.Sys")));
+  EXPECT_SAME(Button11().mid(1, 2),
+              (QStringList{"C:\\BOOT\\BDAutoEx.Bat", "C:\\BOOT\\BDConfig.Sys"}));
+  EXPECT_SAME(m.tm.ui.boxes, (QList<Box>{{CompletionText("FREEDOS"), 64, "Setup"}}));
+}
+
 TEST_F(MultiConfigCommandTest, DefaultPathAbsentPutsTheMenuInTheRootOfC) {
   m.PutWorkedExample();
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/dos/DosError.h"
-#include "core/dos/HostNames.h"
+#include "core/dos/DosPath.h"
 #include "core/dos/ReadOnly.h"
 
 namespace bootdeck {
@@ -26,12 +26,6 @@ QByteArray Native(const QString& hostPath) {
 
 [[noreturn]] void ThrowForPath(int hostErrno, const QString& hostPath) {
   throw DosError(DosErrorForHostPath(hostErrno, hostPath), hostPath, hostErrno);
-}
-
-struct stat StatOrThrow(const QString& hostPath) {
-  struct stat st {};
-  if (::stat(Native(hostPath).constData(), &st) != 0) ThrowForPath(errno, hostPath);
-  return st;
 }
 
 bool IsReadOnlyFile(const struct stat& st) {
@@ -53,54 +47,21 @@ class Descriptor {
   int fd_;
 };
 
-QStringList ListDirectory(const QString& hostDirectory, bool wantDirectories) {
-  DIR* dir = ::opendir(Native(hostDirectory).constData());
-  if (dir == nullptr) ThrowForPath(errno, hostDirectory);
-  // Each name with its case-folded form, folded once: sorting thousands of names with a
-  // case-insensitive comparison would fold every name again at each comparison.
-  struct Entry {
-    QString folded;
-    QString name;
-  };
-  std::vector<Entry> entries;
-  while (const dirent* entry = ::readdir(dir)) {
-    const QString name = DecodeHostName(entry->d_name);
-    // Dot-files are the host's own business; a name with "\" cannot be named in a DOS path.
-    if (name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('\\'))) continue;
-    // The directory tells the kind of most entries; a link or an unknown kind needs a look.
-    bool isDirectory = entry->d_type == DT_DIR;
-    bool isFile = entry->d_type == DT_REG;
-    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-      struct stat st {};
-      if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) != 0) continue;
-      isDirectory = S_ISDIR(st.st_mode);
-      isFile = S_ISREG(st.st_mode);
-    }
-    if (wantDirectories ? isDirectory : isFile) entries.push_back({FoldedName(name), name});
-  }
-  ::closedir(dir);
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    const int order = a.folded.compare(b.folded);
-    return order != 0 ? order < 0 : a.name < b.name;
-  });
-  QStringList names;
-  names.reserve(static_cast<qsizetype>(entries.size()));
-  for (Entry& entry : entries) names.append(std::move(entry.name));
-  return names;
-}
-
 }  // namespace
 
 qint64 DosFiles::FileLen(const QString& path) const {
-  const QString host = machine_.HostPath(path);
-  const struct stat st = StatOrThrow(host);
-  if (S_ISDIR(st.st_mode)) throw DosError{kFileNotFound};
-  return st.st_size;
+  const DriveEntry entry = Examine(path);
+  if (entry.isDirectory) throw DosError{kFileNotFound};
+  return entry.size;
 }
 
 QDateTime DosFiles::FileDateTime(const QString& path) const {
-  const struct stat st = StatOrThrow(machine_.HostPath(path));
-  return QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
+  return Examine(path).modified;
+}
+
+DriveEntry DosFiles::Examine(const QString& path) const {
+  const DosPath parsed = DosPath::Parse(path);
+  return machine_.DriveOf(parsed).Examine(parsed.components);
 }
 
 std::unique_ptr<AtomicReplace> DosFiles::Replace(const QString& path) const {
@@ -156,27 +117,35 @@ void DosFiles::Kill(const QString& path) const {
   if (::unlink(Native(host).constData()) != 0) ThrowForPath(errno, host);
 }
 
-void DosFiles::CheckDirectory(const QString& dosDirectory) const {
-  const QString host = machine_.HostPath(dosDirectory);
-  struct stat st {};
-  if (::stat(Native(host).constData(), &st) != 0) {
-    const int error = errno;
-    throw DosError{error == ENOENT ? kPathNotFound : DosErrorFromErrno(error)};
+DosFiles::ListedFolder DosFiles::ListFolder(const QString& dosDirectory) const {
+  QString text = dosDirectory.trimmed();
+  if (text.size() == 2 && text[1] == u':') text += u'\\';  // a bare drive is its root
+  const DosPath parsed = DosPath::Parse(text);
+  FolderListing listing = machine_.DriveOf(parsed).List(parsed.components);
+  const QString path = DosPath{parsed.drive, listing.spelling}.ToString();
+  return {path, std::move(listing)};
+}
+
+bool DosFiles::StillHolds(const ListedFolder& folder) const {
+  if (folder.listing.stamp.isEmpty()) return false;
+  try {
+    const DosPath parsed = DosPath::Parse(folder.path);
+    return machine_.DriveOf(parsed).FolderStamp(parsed.components) == folder.listing.stamp;
+  } catch (const DosError&) {
+    return false;
   }
-  if (!S_ISDIR(st.st_mode)) throw DosError{kPathNotFound};
-  DIR* dir = ::opendir(Native(host).constData());
-  if (dir == nullptr) throw DosError{DosErrorFromErrno(errno)};
-  ::closedir(dir);
+}
+
+void DosFiles::CheckDirectory(const QString& dosDirectory) const {
+  ListFolder(dosDirectory);
 }
 
 QStringList DosFiles::SubDirectories(const QString& dosDirectory) const {
-  CheckDirectory(dosDirectory);
-  return ListDirectory(machine_.HostPath(dosDirectory), true);
+  return ListFolder(dosDirectory).listing.folders;
 }
 
 QStringList DosFiles::Files(const QString& dosDirectory) const {
-  CheckDirectory(dosDirectory);
-  return ListDirectory(machine_.HostPath(dosDirectory), false);
+  return ListFolder(dosDirectory).listing.files;
 }
 
 }  // namespace bootdeck

@@ -22,6 +22,8 @@ class DosFiles {
 
   qint64 FileLen(const QString& path) const;
   QDateTime FileDateTime(const QString& path) const;
+  // A file or folder examined once: its size, date and attributes.
+  DriveEntry Examine(const QString& path) const;
   // Replaces the target atomically (written beside it, then renamed over it). Copying a file
   // onto itself, whatever path names it, leaves it untouched.
   void FileCopy(const QString& source, const QString& target) const;
@@ -33,10 +35,20 @@ class DosFiles {
   std::unique_ptr<AtomicReplace> Replace(const QString& path) const;
   void Kill(const QString& path) const;
 
-  // For the list controls: throws 76 when the directory is missing, 75 when unreadable, 68
+  // A folder for the list controls, resolved and listed once: its path spelled as the drive
+  // spells its names ("C:\" for a root, "C:\DIR\SUB" otherwise; a bare "d:" is that drive's
+  // root) and what it holds. Throws 76 when the folder is missing, 75 when unreadable, 68
   // for an unmapped drive and 71 for a drive that is not ready.
+  struct ListedFolder {
+    QString path;
+    FolderListing listing;
+  };
+  ListedFolder ListFolder(const QString& dosDirectory) const;
+  // Whether a listing still holds (nothing was added, removed or renamed since); false when
+  // the drive cannot tell.
+  bool StillHolds(const ListedFolder& folder) const;
+  // The same checks, and one part of the listing.
   void CheckDirectory(const QString& dosDirectory) const;
-  // Names as they are on the host, sorted case-insensitively; dot-files are hidden.
   QStringList SubDirectories(const QString& dosDirectory) const;
   QStringList Files(const QString& dosDirectory) const;
 

@@ -2,9 +2,13 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <QFile>
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
@@ -14,16 +18,46 @@ namespace bootdeck {
 
 namespace {
 
+using namespace DosErrorNumber;
+
+QByteArray Native(const QString& hostPath) {
+  return QFile::encodeName(hostPath);
+}
+
+[[noreturn]] void ThrowForPath(int hostErrno, const QString& hostPath) {
+  throw DosError(DosErrorForHostPath(hostErrno, hostPath), hostPath, hostErrno);
+}
+
+// The components run through the DOS path rules once more, so that a caller's ".." or a "/"
+// inside a name can never reach the host as a path step out of the drive.
+QStringList Normalized(QChar letter, const QStringList& components) {
+  DosPath path{letter, {}};
+  for (const QString& component : components) {
+    if (component.contains(QChar(0))) throw DosError{kBadFileName};
+    path = path.Child(component);
+  }
+  return path.components;
+}
+
+QString Join(const QString& root, const QStringList& names) {
+  QString path = root;
+  for (const QString& name : names) {
+    if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+    path += name;
+  }
+  return path;
+}
+
 bool Exists(const QString& hostPath) {
   struct stat st {};
-  return ::lstat(QFile::encodeName(hostPath).constData(), &st) == 0;
+  return ::lstat(Native(hostPath).constData(), &st) == 0;
 }
 
 // The name in folder that a DOS name stands for: the exact spelling when it exists, else the
 // first case-insensitive match in sorted order; empty when there is none.
 QString MatchName(const QString& folder, const QString& name) {
   if (Exists(folder + QLatin1Char('/') + name)) return name;
-  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+  DIR* dir = ::opendir(Native(folder).constData());
   if (dir == nullptr) return {};
   QString best;
   while (const dirent* entry = ::readdir(dir)) {
@@ -35,43 +69,181 @@ QString MatchName(const QString& folder, const QString& name) {
   return best;
 }
 
+// Reads an open folder into its folders and files, sorted as FolderListing says.
+void ReadFolder(DIR* dir, FolderListing& listing) {
+  // Each name with its case-folded form, folded once: sorting thousands of names with a
+  // case-insensitive comparison would fold every name again at each comparison.
+  struct Entry {
+    QString folded;
+    QString name;
+  };
+  std::vector<Entry> folders;
+  std::vector<Entry> files;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QString name = DecodeHostName(entry->d_name);
+    // Dot-files are the host's own business; a name with "\" cannot be named in a DOS path.
+    if (name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('\\'))) continue;
+    // The directory tells the kind of most entries; a link or an unknown kind needs a look.
+    bool isDirectory = entry->d_type == DT_DIR;
+    bool isFile = entry->d_type == DT_REG;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      struct stat st {};
+      if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) != 0) continue;
+      isDirectory = S_ISDIR(st.st_mode);
+      isFile = S_ISREG(st.st_mode);
+    }
+    if (isDirectory) folders.push_back({FoldedName(name), name});
+    if (isFile) files.push_back({FoldedName(name), name});
+  }
+  const auto sorted = [](std::vector<Entry>& entries) {
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+      const int order = a.folded.compare(b.folded);
+      return order != 0 ? order < 0 : a.name < b.name;
+    });
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(entries.size()));
+    for (Entry& entry : entries) names.append(std::move(entry.name));
+    return names;
+  };
+  listing.folders = sorted(folders);
+  listing.files = sorted(files);
+}
+
+// A folder's identity and change times. A folder changed less than two seconds ago may change
+// again within the same time stamp (FAT keeps two-second times), so it gets none.
+QByteArray StampOf(const struct stat& st) {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  if (now.tv_sec - st.st_mtim.tv_sec < 2 || now.tv_sec - st.st_ctim.tv_sec < 2) return {};
+  QByteArray stamp;
+  for (const qint64 part :
+       {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec),
+        qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)}) {
+    stamp += QByteArray::number(part) + ' ';
+  }
+  return stamp;
+}
+
+bool MissingOnTheWay(int hostErrno) {
+  return hostErrno == ENOENT || hostErrno == ENOTDIR;
+}
+
 }  // namespace
 
-HostDirectoryDrive::HostDirectoryDrive(QChar letter, QString rootDirectory)
-    : letter_(letter), root_(std::move(rootDirectory)) {}
+HostDirectoryDrive::HostDirectoryDrive(QChar letter, QString entry)
+    : letter_(letter), entry_(std::move(entry)) {}
 
-QString HostDirectoryDrive::HostPath(const QStringList& components) const {
-  // Run the components through the DOS path rules once more, so that a caller's ".." or a
-  // "/" inside a name can never reach the host as a path step out of the drive.
-  DosPath path{letter_, {}};
-  for (const QString& component : components) {
-    if (component.contains(QChar(0))) throw DosError{DosErrorNumber::kBadFileName};
-    path = path.Child(component);
-  }
+void HostDirectoryDrive::SetLinkText(const QByteArray& linkText) const {
+  if (linkText == linkText_) return;
+  linkText_ = linkText;
+  root_.clear();
+}
 
-  // Start from the drive's real directory so that host paths read well (the dosdevices
-  // entry is usually a symlink); a dangling entry is kept as it is.
-  QString current = root_;
-  if (char* real = ::realpath(QFile::encodeName(root_).constData(), nullptr)) {
-    current = QFile::decodeName(real);
-    std::free(real);
+QString HostDirectoryDrive::Root() const {
+  // Host paths read better from the drive's real directory than through dosdevices; it is
+  // looked up again whenever the entry's link changes, and not kept while it dangles.
+  if (root_.isEmpty()) {
+    if (char* real = ::realpath(Native(entry_).constData(), nullptr)) {
+      root_ = QFile::decodeName(real);
+      std::free(real);
+    } else {
+      return entry_;
+    }
   }
+  return root_;
+}
+
+bool HostDirectoryDrive::IsReady() const {
+  struct stat st {};
+  return ::stat(Native(Root()).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The path as written is tried first: on a drive where names are spelled as DOS spells them,
+// one look at the whole path replaces a look at every folder on the way.
+ResolvedPath HostDirectoryDrive::Resolve(const QStringList& components) const {
+  const QStringList names = Normalized(letter_, components);
+  const QString root = Root();
+  ResolvedPath resolved;
+  resolved.hostPath = Join(root, names);
+  if (names.isEmpty()) {
+    if (!IsReady()) throw DosError(kDiskNotReady, root, ENOENT);
+    resolved.exists = true;
+    return resolved;
+  }
+  if (Exists(resolved.hostPath)) {
+    resolved.spelling = names;
+    resolved.exists = true;
+    return resolved;
+  }
+  if (!IsReady()) throw DosError(kDiskNotReady, root, ENOENT);
+  QString current = root;
   bool existing = true;
-  for (const QString& component : path.components) {
+  for (const QString& component : names) {
     QString name = existing ? MatchName(current, component) : QString();
     if (name.isEmpty()) {
       existing = false;  // a new name, and everything below it, is kept as written
       name = component;
     }
-    if (!current.endsWith(QLatin1Char('/'))) current += QLatin1Char('/');
-    current += name;
+    current = Join(current, {name});
+    resolved.spelling.append(name);
   }
-  return current;
+  resolved.hostPath = current;
+  resolved.exists = existing;
+  return resolved;
 }
 
-bool HostDirectoryDrive::IsReady() const {
+FolderListing HostDirectoryDrive::List(const QStringList& folder) const {
+  const QStringList names = Normalized(letter_, folder);
+  FolderListing listing;
+  QString host = Join(Root(), names);
+  listing.spelling = names;
+  DIR* dir = ::opendir(Native(host).constData());
+  if (dir == nullptr && MissingOnTheWay(errno)) {
+    const ResolvedPath resolved = Resolve(names);
+    host = resolved.hostPath;
+    listing.spelling = resolved.spelling;
+    if (!resolved.exists) throw DosError(kPathNotFound, host, ENOENT);
+    dir = ::opendir(Native(host).constData());
+  }
+  if (dir == nullptr) {
+    const int error = errno;
+    throw DosError(MissingOnTheWay(error) ? kPathNotFound : DosErrorFromErrno(error), host, error);
+  }
+  // Stamped before reading, so that a change made meanwhile is seen at the next look.
   struct stat st {};
-  return ::stat(QFile::encodeName(root_).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (::fstat(::dirfd(dir), &st) == 0) listing.stamp = StampOf(st);
+  ReadFolder(dir, listing);
+  ::closedir(dir);
+  return listing;
+}
+
+QByteArray HostDirectoryDrive::FolderStamp(const QStringList& folder) const {
+  try {
+    struct stat st {};
+    const QString host = Resolve(folder).hostPath;
+    if (::stat(Native(host).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+    return StampOf(st);
+  } catch (const DosError&) {
+    return {};
+  }
+}
+
+DriveEntry HostDirectoryDrive::Examine(const QStringList& path) const {
+  const QStringList names = Normalized(letter_, path);
+  QString host = Join(Root(), names);
+  struct stat st {};
+  if (::stat(Native(host).constData(), &st) != 0) {
+    if (!MissingOnTheWay(errno)) ThrowForPath(errno, host);
+    host = Resolve(names).hostPath;
+    if (::stat(Native(host).constData(), &st) != 0) ThrowForPath(errno, host);
+  }
+  DriveEntry entry;
+  entry.name = names.isEmpty() ? QString() : host.mid(host.lastIndexOf(QLatin1Char('/')) + 1);
+  entry.isDirectory = S_ISDIR(st.st_mode);
+  entry.size = st.st_size;
+  entry.modified = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
+  entry.readOnly = S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
+  return entry;
 }
 
 }  // namespace bootdeck

@@ -1,38 +1,92 @@
 #pragma once
 
 #include <QChar>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 namespace bootdeck {
 
-// One drive of the machine. Today every drive is a host directory; a FAT disk image is a
-// likely later kind, which is why callers reach files only through host paths it resolves.
+// One file or folder of a drive, examined once.
+struct DriveEntry {
+  QString name;  // as the drive spells it
+  bool isDirectory = false;
+  qint64 size = 0;
+  QDateTime modified;
+  // The DOS read-only attribute: on a folder drive, a file without any write permission.
+  bool readOnly = false;
+};
+
+// What a folder holds, listed once: names as the drive spells them, sorted without regard to
+// case (identical folded names in byte order), hidden entries (host dot-files, names DOS cannot
+// spell) left out.
+struct FolderListing {
+  // The folder's own components as the drive spells them.
+  QStringList spelling;
+  QStringList folders;
+  QStringList files;
+  // The folder's state when it was listed, as FolderStamp gives it.
+  QByteArray stamp;
+};
+
+// A DOS path resolved once on its drive: the components as the drive spells those that exist
+// (the exact spelling first, else the first match in sorted order), the rest as written.
+struct ResolvedPath {
+  QStringList spelling;
+  // Where the file is, or would be created, on the host.
+  QString hostPath;
+  bool exists = false;
+};
+
+// One drive of the machine: the seam through which every file access of the program passes.
+// Components are the names below the drive's root; they pass the DOS path rules again, so no
+// caller's ".." or "/" inside a name leaves the drive. Failures throw DosError: 64 for a NUL in
+// a name, 68 when the drive's entry is gone, 71 when the drive is not ready, 53 or 76 for a
+// missing file or folder, 75 for one that cannot be read.
 class Drive {
  public:
   virtual ~Drive() = default;
   virtual QChar Letter() const = 0;
-  // The host path of the drive-relative components. Each existing component is matched
-  // case-insensitively (the exact spelling first, else the first match in sorted order);
-  // components that do not exist are kept as written. Never leaves the drive's directory:
-  // the components pass the DOS path rules again ("..", "/" inside a name). A NUL inside a
-  // component throws DosError 64.
-  virtual QString HostPath(const QStringList& components) const = 0;
-  // False for a drive whose directory cannot be reached (a dangling link, an empty drive).
+  // False for a drive whose root cannot be reached (a dangling link, an empty drive).
   virtual bool IsReady() const = 0;
+  virtual ResolvedPath Resolve(const QStringList& components) const = 0;
+  // Throws 76 when the folder is missing (or is a file), 75 when it cannot be read.
+  virtual FolderListing List(const QStringList& folder) const = 0;
+  // Throws 53 (76 when a folder on the way is missing).
+  virtual DriveEntry Examine(const QStringList& path) const = 0;
+  // What changes whenever a name is added to, removed from or renamed in the folder: a listing
+  // with the same stamp still holds. Empty when the drive cannot tell (then list again); never
+  // throws.
+  virtual QByteArray FolderStamp(const QStringList& folder) const = 0;
+
+  // The host path of the components (see Resolve).
+  QString HostPath(const QStringList& components) const { return Resolve(components).hostPath; }
 };
 
+// A drive that is a directory of the host: a dosdevices entry that is, or links to, the root.
 class HostDirectoryDrive : public Drive {
  public:
-  HostDirectoryDrive(QChar letter, QString rootDirectory);
+  // entry: the dosdevices entry (a symlink or a directory).
+  HostDirectoryDrive(QChar letter, QString entry);
   QChar Letter() const override { return letter_; }
-  QString HostPath(const QStringList& components) const override;
   bool IsReady() const override;
-  QString RootDirectory() const { return root_; }
+  ResolvedPath Resolve(const QStringList& components) const override;
+  FolderListing List(const QStringList& folder) const override;
+  DriveEntry Examine(const QStringList& path) const override;
+  QByteArray FolderStamp(const QStringList& folder) const override;
+
+  // The entry's link text as last read by the machine, so the drive knows when the real root
+  // it keeps must be looked up again; empty for an entry that is a directory itself.
+  void SetLinkText(const QByteArray& linkText) const;
 
  private:
+  // The real directory of the root (symlinks resolved), or the entry itself while dangling.
+  QString Root() const;
+
   QChar letter_;
-  QString root_;
+  QString entry_;
+  mutable QByteArray linkText_;
+  mutable QString root_;  // empty until looked up for linkText_
 };
 
 }  // namespace bootdeck

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 
 #include "core/dos/DosError.h"
 #include "core/dos/HostNames.h"
@@ -66,22 +67,41 @@ QList<QChar> Machine::DriveLetters() const {
   return letters;
 }
 
-QString Machine::DeviceEntry(QChar letter) const {
+// One readlink both finds a symlinked entry and tells its drive where it points now.
+QString Machine::DeviceEntry(QChar letter, QByteArray* linkText) const {
   if (!IsAsciiLetter(letter)) return {};
   const QString devices = directory_ + QStringLiteral("/dosdevices/");
   for (const QChar spelling : {letter.toLower(), letter.toUpper()}) {
     const QString entry = devices + spelling + QLatin1Char(':');
-    if (IsDeviceEntry(entry)) return entry;
+    const QByteArray native = QFile::encodeName(entry);
+    char target[4096];
+    const ssize_t length = ::readlink(native.constData(), target, sizeof target);
+    if (length >= 0) {
+      if (linkText != nullptr) *linkText = QByteArray(target, static_cast<qsizetype>(length));
+      return entry;
+    }
+    if (errno == EINVAL && IsDeviceEntry(entry)) {  // a directory that is the drive itself
+      if (linkText != nullptr) linkText->clear();
+      return entry;
+    }
   }
   return {};
 }
 
 const Drive* Machine::DriveFor(QChar letter) const {
-  const QString entry = DeviceEntry(letter);
+  QByteArray linkText;
+  const QString entry = DeviceEntry(letter, &linkText);
   if (entry.isEmpty()) return nullptr;
   auto& drive = drives_[entry];
   if (!drive) drive = std::make_unique<HostDirectoryDrive>(letter.toUpper(), entry);
+  drive->SetLinkText(linkText);
   return drive.get();
+}
+
+const Drive& Machine::DriveOf(const DosPath& dosPath) const {
+  const Drive* drive = DriveFor(dosPath.drive);
+  if (drive == nullptr) throw DosError{DosErrorNumber::kDeviceUnavailable};
+  return *drive;
 }
 
 QString Machine::HostPath(const QString& dosPath) const {
@@ -89,10 +109,7 @@ QString Machine::HostPath(const QString& dosPath) const {
 }
 
 QString Machine::HostPath(const DosPath& dosPath) const {
-  const Drive* drive = DriveFor(dosPath.drive);
-  if (drive == nullptr) throw DosError{DosErrorNumber::kDeviceUnavailable};
-  if (!drive->IsReady()) throw DosError{DosErrorNumber::kDiskNotReady};
-  return drive->HostPath(dosPath.components);
+  return DriveOf(dosPath).HostPath(dosPath.components);
 }
 
 void Machine::EnsureDriveC() const {

@@ -28,6 +28,9 @@ class Machine {
   // The drive of a letter (any case), or nullptr when it has no entry.
   const Drive* DriveFor(QChar letter) const;
 
+  // The drive of a DOS path; throws DosError 68 when its letter has no entry.
+  const Drive& DriveOf(const DosPath& dosPath) const;
+
   // Host path of a DOS path (see Drive::HostPath). Throws DosError 68 for an unmapped drive
   // and 71 for a drive whose directory cannot be reached.
   QString HostPath(const QString& dosPath) const;
@@ -38,7 +41,8 @@ class Machine {
 
  private:
   void EnsureDriveC() const;
-  QString DeviceEntry(QChar letter) const;
+  // The dosdevices entry of a letter, empty when there is none; linkText gets its link text.
+  QString DeviceEntry(QChar letter, QByteArray* linkText = nullptr) const;
   QString directory_;
   // Drives by their dosdevices entry; kept for the machine's life so that the pointers
   // DriveFor hands out stay valid when entries come and go.

@@ -61,21 +61,21 @@ QString DirListBox::path() const {
 }
 
 void DirListBox::setPath(const QString& path) {
-  const QString resolved = ResolveListDirectory(files_, path);
-  const QStringList subfolders = files_.SubDirectories(resolved);
-  const bool changed = resolved != path_;
-  path_ = resolved;
-  showEntries(subfolders);
+  DosFiles::ListedFolder folder = files_.ListFolder(path);
+  const bool changed = folder.path != path_;
+  path_ = folder.path;
+  listed_ = std::move(folder);
+  showEntries(listed_.listing.folders);
   if (changed) emit pathChanged(path_);
 }
 
 void DirListBox::refresh() {
-  QStringList subfolders;
   try {
-    subfolders = files_.SubDirectories(path_);
+    listed_ = files_.ListFolder(path_);
   } catch (const DosError&) {
+    listed_ = {path_, {}};
   }
-  showEntries(subfolders);
+  showEntries(listed_.listing.folders);
 }
 
 QString DirListBox::entryPath(const QListWidgetItem* item) {

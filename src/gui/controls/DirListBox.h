@@ -27,6 +27,9 @@ class DirListBox : public QListWidget {
 
   // The DOS path an entry opens.
   static QString entryPath(const QListWidgetItem* item);
+  // The folder as setPath or refresh read it last: the file list shows the same listing
+  // instead of reading the folder again.
+  const DosFiles::ListedFolder& listedFolder() const { return listed_; }
 
  signals:
   void pathChanged(const QString& path);
@@ -42,6 +45,7 @@ class DirListBox : public QListWidget {
 
   const DosFiles& files_;
   QString path_;
+  DosFiles::ListedFolder listed_;
 };
 
 }  // namespace bootdeck

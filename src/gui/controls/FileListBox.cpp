@@ -24,11 +24,13 @@ QString FileListBox::path() const {
 }
 
 void FileListBox::setPath(const QString& path) {
-  const QString resolved = ResolveListDirectory(files_, path);
-  QStringList files = files_.Files(resolved);
-  const QString selected = resolved == path_ ? fileName() : QString();
-  path_ = resolved;
-  directoryFiles_ = std::move(files);
+  showFolder(files_.ListFolder(path));
+}
+
+void FileListBox::showFolder(const DosFiles::ListedFolder& folder) {
+  const QString selected = folder.path == path_ ? fileName() : QString();
+  path_ = folder.path;
+  listed_ = folder;
   showNames(matching(), selected);
 }
 
@@ -49,10 +51,12 @@ QString FileListBox::fileName() const {
 
 void FileListBox::refresh() {
   const QString selected = fileName();
+  // A folder in which no name changed since it was read keeps its listing.
+  if (files_.StillHolds(listed_)) return;
   try {
-    directoryFiles_ = files_.Files(path_);
+    listed_ = files_.ListFolder(path_);
   } catch (const DosError&) {
-    directoryFiles_.clear();
+    listed_ = {path_, {}};
   }
   showNames(matching(), selected);
 }
@@ -82,7 +86,7 @@ void FileListBox::keyPressEvent(QKeyEvent* event) {
 
 QStringList FileListBox::matching() const {
   QStringList names;
-  for (const QString& name : directoryFiles_) {
+  for (const QString& name : listed_.listing.files) {
     if (!name.startsWith(u'.') && pattern_.Matches(name)) names.append(name);
   }
   return names;  // in the order DosFiles::Files gives: sorted without regard to case

@@ -19,13 +19,16 @@ class FileListBox : public QListWidget {
   // Throws DosError like DirListBox::setPath and keeps path and entries as they were; lists
   // the directory anew. A new path leaves no file selected; the same path keeps the selection.
   void setPath(const QString& path);
+  // As setPath, with the folder already listed (by the directory list).
+  void showFolder(const DosFiles::ListedFolder& folder);
   QString pattern() const;
   // Lists the directory again with the new patterns, keeping the selected name when listed.
   void setPattern(const QString& patternList);
   // The selected file name as the host spells it, empty when none is selected.
   QString fileName() const;
-  // Reads the directory again, keeping the selected name when it is still listed. Never
-  // throws: a directory that can no longer be read lists nothing.
+  // Reads the directory again (unless no name in it changed since it was read), keeping the
+  // selected name when it is still listed. Never throws: a directory that can no longer be
+  // read lists nothing.
   void refresh();
 
  signals:
@@ -50,7 +53,7 @@ class FileListBox : public QListWidget {
   const DosFiles& files_;
   QString path_;
   WildcardPattern pattern_;
-  QStringList directoryFiles_;  // the files of path_ as last read, sorted
+  DosFiles::ListedFolder listed_;  // path_ as last read
 };
 
 }  // namespace bootdeck

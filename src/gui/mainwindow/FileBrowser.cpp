@@ -32,7 +32,12 @@ void MainWindow::OnDriveChange(const QString& drive) {
 
 void MainWindow::OnDirChange(const QString& path) {
   try {
-    c_.fileList->setPath(path);
+    // The directory list has just read this folder: its files need no second look.
+    if (c_.directoryList->listedFolder().path == path) {
+      c_.fileList->showFolder(c_.directoryList->listedFolder());
+    } else {
+      c_.fileList->setPath(path);
+    }
   } catch (const DosError& error) {
     ShowDirectoryFailure(error.number, path);
   }

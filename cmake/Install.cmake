@@ -1,6 +1,21 @@
 # Installation as a desktop program (the executable, its menu entry, its icon in the
-# hicolor theme) and the Debian package made from it with `cpack -G DEB`.
-include(GNUInstallDirs)
+# hicolor theme, the manual page, the AppStream metainfo, and in the documentation folder
+# the licence, the changelog, the README and the DOSBox restart example) and the Debian
+# package made from it with `cpack -G DEB`.
+
+# What only a packager knows. The defaults name nobody's real host: the package builds and
+# passes lintian with them (the overrides below say where), and a packager sets real ones.
+set(BOOTDECK_DEFAULT_MAINTAINER "Bootdeck developers <bootdeck@localhost>")
+set(BOOTDECK_MAINTAINER "${BOOTDECK_DEFAULT_MAINTAINER}"
+    CACHE STRING "The Maintainer of the Debian package, as \"Name <address>\"")
+set(BOOTDECK_HOMEPAGE "" CACHE STRING "The project's home page (none when empty)")
+set(BOOTDECK_SCREENSHOT_BASE_URL ""
+    CACHE STRING "The address under which main-window.png and setup-dialog.png are published")
+set(BOOTDECK_DEBIAN_REVISION 1 CACHE STRING "The Debian revision of the package version")
+
+find_program(BOOTDECK_GZIP gzip REQUIRED)
+set(bootdeck_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/bootdeck)
+set(bootdeck_generated ${PROJECT_BINARY_DIR}/packaging)
 
 # The 32 by 32 application icon, scaled to the theme's sizes at build time.
 set(BOOTDECK_ICON_SIZES 16 32 48 64 128 256)
@@ -22,26 +37,113 @@ add_custom_command(
   VERBATIM)
 add_custom_target(bootdeck_icons ALL DEPENDS ${bootdeck_icon_files})
 
+# The AppStream metainfo: the home page and the screenshots only where a packager gave
+# their addresses.
+set(BOOTDECK_METAINFO_URLS "")
+if(BOOTDECK_HOMEPAGE)
+  string(APPEND BOOTDECK_METAINFO_URLS "  <url type=\"homepage\">${BOOTDECK_HOMEPAGE}</url>\n")
+endif()
+set(BOOTDECK_METAINFO_SCREENSHOTS "")
+if(BOOTDECK_SCREENSHOT_BASE_URL)
+  string(REGEX REPLACE "/+$" "" bootdeck_shots "${BOOTDECK_SCREENSHOT_BASE_URL}")
+  string(CONCAT BOOTDECK_METAINFO_SCREENSHOTS
+    "  <screenshots>\n"
+    "    <screenshot type=\"default\">\n"
+    "      <caption>The file browser on the left, the ten presets on the right</caption>\n"
+    "      <image>${bootdeck_shots}/main-window.png</image>\n"
+    "    </screenshot>\n"
+    "    <screenshot>\n"
+    "      <caption>The Setup dialog, which also builds the boot menu</caption>\n"
+    "      <image>${bootdeck_shots}/setup-dialog.png</image>\n"
+    "    </screenshot>\n"
+    "  </screenshots>\n")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/packaging/bootdeck.metainfo.xml.in
+               ${bootdeck_generated}/bootdeck.metainfo.xml @ONLY)
+
+# The Debian copyright file in the machine-readable format, its licence text taken from
+# LICENSE so that the two cannot drift apart.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE bootdeck_license)
+if(NOT bootdeck_license MATCHES "\nCopyright \\(c\\) ([^\n]+)\n\n(.*[^\n])\n*$")
+  message(FATAL_ERROR "LICENSE: no \"Copyright (c)\" line followed by the licence text")
+endif()
+set(BOOTDECK_COPYRIGHT_HOLDER "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "\n\n" "\n.\n" bootdeck_license "${CMAKE_MATCH_2}")
+string(REPLACE "\n" "\n " bootdeck_license "${bootdeck_license}")
+set(BOOTDECK_COPYRIGHT_LICENSE " ${bootdeck_license}")
+set(BOOTDECK_COPYRIGHT_SOURCE "")
+if(BOOTDECK_HOMEPAGE)
+  set(BOOTDECK_COPYRIGHT_SOURCE "Source: ${BOOTDECK_HOMEPAGE}\n")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${bootdeck_generated}/copyright
+               @ONLY)
+
+# The Debian changelog, whose newest entry must name the version being packaged: a new
+# version or revision gets its entry first.
+set(bootdeck_package_version "${PROJECT_VERSION}-${BOOTDECK_DEBIAN_REVISION}")
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog.Debian.in bootdeck_changelog_top
+     LIMIT_COUNT 1)
+if(NOT bootdeck_changelog_top MATCHES "^bootdeck \\(${bootdeck_package_version}\\) ")
+  message(FATAL_ERROR "packaging/changelog.Debian.in: the newest entry is not for "
+                      "${bootdeck_package_version}: ${bootdeck_changelog_top}")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.Debian.in
+               ${bootdeck_generated}/changelog.Debian @ONLY)
+
+# Lintian tags that only the packager's own values silence.
+set(BOOTDECK_MAINTAINER_OVERRIDES "")
+if(BOOTDECK_MAINTAINER STREQUAL BOOTDECK_DEFAULT_MAINTAINER)
+  string(CONCAT BOOTDECK_MAINTAINER_OVERRIDES
+    "# The default maintainer address names no host; a packager sets\n"
+    "# BOOTDECK_MAINTAINER to a real one, and these two go away.\n"
+    "bootdeck: bogus-mail-host Maintainer bootdeck@localhost\n"
+    "# The same default address signs the changelog entry.\n"
+    "bootdeck: bogus-mail-host-in-debian-changelog bootdeck@localhost *\n")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/packaging/lintian-overrides.in
+               ${bootdeck_generated}/lintian-overrides @ONLY)
+
+# Debian wants the manual page and the changelog compressed to the maximum, without a
+# time stamp, so that a rebuild gives the same bytes.
+set(bootdeck_compressed)
+foreach(pair "packaging/bootdeck.1;${PROJECT_SOURCE_DIR}/packaging/bootdeck.1"
+             "packaging/changelog.Debian;${bootdeck_generated}/changelog.Debian")
+  list(GET pair 0 name)
+  list(GET pair 1 source)
+  add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/${name}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${PROJECT_BINARY_DIR}/${name}
+    COMMAND ${BOOTDECK_GZIP} -9nf ${PROJECT_BINARY_DIR}/${name}
+    DEPENDS ${source}
+    VERBATIM)
+  list(APPEND bootdeck_compressed ${PROJECT_BINARY_DIR}/${name}.gz)
+endforeach()
+add_custom_target(bootdeck_docs ALL DEPENDS ${bootdeck_compressed})
+
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/bootdeck.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size IN LISTS BOOTDECK_ICON_SIZES)
   install(FILES ${BOOTDECK_ICON_DIR}/${size}x${size}/apps/bootdeck.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+install(FILES ${PROJECT_BINARY_DIR}/packaging/bootdeck.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${bootdeck_generated}/bootdeck.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${bootdeck_generated}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
+              ${PROJECT_SOURCE_DIR}/README.md
+        DESTINATION ${bootdeck_doc_dir})
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/docs/examples/dosbox-restart
+        DESTINATION ${bootdeck_doc_dir}/examples)
+install(FILES ${bootdeck_generated}/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME bootdeck)
 
-# Debian package. The dependencies are listed rather than found by dpkg-shlibdeps at
-# packaging time, so that the package is the same on every build machine: the Qt 6
-# libraries the program links, at least the version it was built against (Qt keeps
-# backward compatibility only), and the C and C++ run-time versions dpkg-shlibdeps reports
-# for a g++ 12 build on Debian 12.
-set(BOOTDECK_PACKAGE_MAINTAINER "Bootdeck maintainers <maintainers@bootdeck.example>"
-    CACHE STRING "The Maintainer field of the Debian package")
-set(bootdeck_qt_min "${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR}")
+# Debian package. dpkg-shlibdeps finds the dependencies from the libraries the binary links.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME bootdeck)
-set(CPACK_PACKAGE_VENDOR "Bootdeck")
+set(CPACK_PACKAGE_VENDOR "Bootdeck developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT ${BOOTDECK_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_CONTACT ${BOOTDECK_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "library of DOS boot configurations")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "Bootdeck keeps pairs of AUTOEXEC-type and CONFIG-type files on ten preset\n"
@@ -53,12 +155,12 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${BOOTDECK_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${BOOTDECK_DEBIAN_REVISION})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${BOOTDECK_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6widgets6 (>= ${bootdeck_qt_min}), libqt6gui6 (>= ${bootdeck_qt_min}), "
-  "libqt6core6 (>= ${bootdeck_qt_min}), libstdc++6 (>= 11), libgcc-s1 (>= 3.0), "
-  "libc6 (>= 2.34)")
+if(BOOTDECK_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BOOTDECK_HOMEPAGE})
+endif()
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

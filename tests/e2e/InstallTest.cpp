@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,6 +19,59 @@ constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 QString IconPath(int size) {
   return QStringLiteral("share/icons/hicolor/%1x%1/apps/bootdeck.png").arg(size);
+}
+
+struct ToolRun {
+  int exitCode = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+// A tool the package checks need; scripts/install-deps installs every one of them, so a
+// missing one fails the test rather than skipping what it checks.
+ToolRun RunTool(const QString& tool, const QStringList& arguments,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+  ToolRun run;
+  const QString program = QStandardPaths::findExecutable(tool);
+  if (program.isEmpty()) {
+    ADD_FAILURE() << tool.toStdString() << " is not installed (scripts/install-deps)";
+    return run;
+  }
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(program, arguments);
+  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+    ADD_FAILURE() << tool.toStdString() << " did not finish";
+    return run;
+  }
+  run.exitCode = process.exitCode();
+  run.out = process.readAllStandardOutput();
+  run.err = process.readAllStandardError();
+  return run;
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray Gunzip(const QString& path) {
+  const ToolRun run = RunTool("gzip", {"-dc", path});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  return run.out;
+}
+
+// The lines of appstreamcli's report that are errors ("E: ..."); warnings such as the
+// advice to use a reverse domain name as the id (which needs a domain of one's own) pass.
+QList<QByteArray> AppstreamErrors(const QString& metainfo) {
+  const ToolRun run = RunTool("appstreamcli", {"validate", "--no-net", "--no-color", metainfo});
+  QList<QByteArray> errors;
+  for (const QByteArray& line : run.out.split('\n')) {
+    if (line.startsWith("E:")) errors.append(line);
+  }
+  if (run.exitCode != 0 && run.exitCode != 3)
+    errors.append("exit code " + QByteArray::number(run.exitCode));
+  return errors;
 }
 
 // `cmake --install` of this build into a prefix of its own, once for the suite's process.
@@ -54,8 +108,16 @@ class Install : public ::testing::Test {
   static inline bool installed_ = false;
 };
 
-TEST_F(Install, PutsExactlyTheProgramItsMenuEntryAndItsIcons) {
-  QSet<QString> expected{"bin/bootdeck", "share/applications/bootdeck.desktop"};
+TEST_F(Install, PutsExactlyTheProgramItsDesktopFilesAndItsDocumentation) {
+  QSet<QString> expected{"bin/bootdeck",
+                         "share/applications/bootdeck.desktop",
+                         "share/metainfo/bootdeck.metainfo.xml",
+                         "share/man/man1/bootdeck.1.gz",
+                         "share/doc/bootdeck/copyright",
+                         "share/doc/bootdeck/changelog.Debian.gz",
+                         "share/doc/bootdeck/README.md",
+                         "share/doc/bootdeck/examples/dosbox-restart",
+                         "share/lintian/overrides/bootdeck"};
   for (const int size : kIconSizes) expected.insert(IconPath(size));
   QSet<QString> found;
   QDirIterator it(prefix_->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -64,6 +126,7 @@ TEST_F(Install, PutsExactlyTheProgramItsMenuEntryAndItsIcons) {
   const QFileInfo program(Installed("bin/bootdeck"));
   EXPECT_TRUE(program.isExecutable());
   EXPECT_GT(program.size(), 0);
+  EXPECT_TRUE(QFileInfo(Installed("share/doc/bootdeck/examples/dosbox-restart")).isExecutable());
 }
 
 TEST_F(Install, MenuEntryStartsTheProgramWithoutArgumentsOrTerminal) {
@@ -82,23 +145,25 @@ TEST_F(Install, MenuEntryStartsTheProgramWithoutArgumentsOrTerminal) {
       keys.insert(line.left(equals), line.mid(equals + 1));
     }
   }
-  const std::pair<const char*, const char*> wanted[] = {
-      {"Type", "Application"}, {"Name", "Bootdeck"},       {"Exec", "bootdeck"},
-      {"Icon", "bootdeck"},    {"Categories", "Utility;"}, {"Terminal", "false"}};
+  const std::pair<const char*, const char*> wanted[] = {{"Type", "Application"},
+                                                        {"Name", "Bootdeck"},
+                                                        {"Exec", "bootdeck"},
+                                                        {"Icon", "bootdeck"},
+                                                        {"Categories", "Utility;System;"},
+                                                        {"Terminal", "false"}};
   for (const auto& [key, value] : wanted) EXPECT_EQ(keys.value(key), value) << key;
   EXPECT_FALSE(keys.value("Comment").trimmed().isEmpty());
 }
 
+// Utility and System are both main categories, which desktop-file-validate mentions as a
+// hint; errors and warnings (printed with a zero exit code too) must not appear.
 TEST_F(Install, MenuEntryPassesDesktopFileValidate) {
-  const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
-  if (validate.isEmpty()) GTEST_SKIP() << "desktop-file-validate is not installed";
-  QProcess process;
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(validate, {Installed("share/applications/bootdeck.desktop")});
-  ASSERT_TRUE(process.waitForFinished(30000));
-  const QByteArray output = process.readAll();
-  EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
-  EXPECT_EQ(output, "");  // warnings and hints are printed with a zero exit code
+  const ToolRun run =
+      RunTool("desktop-file-validate", {Installed("share/applications/bootdeck.desktop")});
+  EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+  for (const QByteArray& line : (run.out + run.err).split('\n')) {
+    EXPECT_FALSE(line.contains(": error: ") || line.contains(": warning: ")) << line.data();
+  }
 }
 
 // Nearest-neighbour scaling: every pixel is a pixel of the 32 by 32 icon, so no colour is
@@ -129,6 +194,153 @@ TEST_F(Install, IconsAreTheApplicationIconScaledWithoutSmoothing) {
     EXPECT_EQ(blended, 0);
     EXPECT_EQ(misplaced, 0);
   }
+}
+
+// The manual page renders without a groff warning (lintian reads it the same way) and
+// tells of every option, command, variable and file a user meets.
+TEST_F(Install, ManualPageRendersCleanlyAndNamesEverythingAUserSets) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LC_ALL", "C.UTF-8");
+  environment.insert("MANWIDTH", "200");  // long lines: no name is broken across two
+  environment.remove("MANPAGER");
+  environment.remove("PAGER");
+  const ToolRun run = RunTool(
+      "man",
+      {"--warnings", "-E", "UTF-8", "-l", "-Tutf8", Installed("share/man/man1/bootdeck.1.gz")},
+      environment);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  // Bold and underlined text comes as overstrikes: a character, a backspace, a character.
+  const QString page = QString::fromUtf8(run.out).remove(QRegularExpression(".\\x08"));
+  const char* const named[] = {"NAME",
+                               "SYNOPSIS",
+                               "OPTIONS",
+                               "COMMANDS",
+                               "THE MACHINE DIRECTORY",
+                               "FILES",
+                               "ENVIRONMENT",
+                               "EXIT STATUS",
+                               "EXAMPLES",
+                               "--help",
+                               "--version",
+                               "--machine DIR",
+                               "list",
+                               "use N",
+                               "--yes",
+                               "--restart",
+                               "undo",
+                               "history",
+                               "check N",
+                               "diff N",
+                               "menu",
+                               "BOOTDECK_PREFIX",
+                               "BOOTDECK_RESTART",
+                               "BOOTDECK_DOS_VERSION",
+                               "OS=NWDOS",
+                               "BOOTDECK_EDITOR",
+                               "VISUAL",
+                               "EDITOR",
+                               "TERMINAL",
+                               "bootdeck.conf",
+                               "[Machine]",
+                               "Restart=",
+                               "confirmed-editors",
+                               "history/",
+                               "C:\\WINDOWS\\Bootdeck.Ini",
+                               "dosdevices/c:",
+                               "/usr/share/doc/bootdeck/"};
+  for (const char* text : named) {
+    EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text;
+  }
+}
+
+TEST_F(Install, MetainfoMatchesTheMenuEntryAndValidates) {
+  const QString metainfo = Installed("share/metainfo/bootdeck.metainfo.xml");
+  EXPECT_EQ(AppstreamErrors(metainfo), QList<QByteArray>());
+  const QByteArray xml = ReadAll(metainfo);
+  EXPECT_TRUE(xml.contains("<id>bootdeck</id>"));
+  EXPECT_TRUE(xml.contains("<launchable type=\"desktop-id\">bootdeck.desktop</launchable>"));
+  EXPECT_TRUE(xml.contains("<content_rating type=\"oars-1.1\"/>"));
+  EXPECT_TRUE(xml.contains("<release version=\"3.0\""));
+  // Without addresses of a packager's, no address is made up.
+  EXPECT_FALSE(xml.contains("<screenshot")) << xml.toStdString();
+  EXPECT_FALSE(xml.contains("<url")) << xml.toStdString();
+}
+
+// The copyright file carries LICENSE word for word in the machine-readable format; the
+// changelog names the version the package is built as.
+TEST_F(Install, CopyrightIsTheLicenceAndTheChangelogNamesThisVersion) {
+  const QList<QByteArray> copyright =
+      ReadAll(Installed("share/doc/bootdeck/copyright")).split('\n');
+  ASSERT_GT(copyright.size(), 6);
+  EXPECT_EQ(copyright[0],
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/");
+  EXPECT_TRUE(copyright.contains("Copyright: 2026 Bootdeck developers"));
+  const qsizetype license = copyright.indexOf("License: Expat");
+  ASSERT_GE(license, 0);
+  QByteArray body;
+  for (qsizetype i = license + 1; i < copyright.size() && copyright[i].startsWith(' '); ++i) {
+    body += (copyright[i] == " ." ? QByteArray() : copyright[i].mid(1)) + '\n';
+  }
+  const QByteArray licenseFile = ReadAll(QStringLiteral(BOOTDECK_SOURCE_DIR "/LICENSE"));
+  ASSERT_TRUE(licenseFile.startsWith("MIT License\n\nCopyright (c) 2026 Bootdeck developers\n\n"));
+  EXPECT_EQ(body, licenseFile.mid(licenseFile.indexOf("Permission")));
+
+  const QByteArray changelog = Gunzip(Installed("share/doc/bootdeck/changelog.Debian.gz"));
+  EXPECT_TRUE(changelog.startsWith("bootdeck (3.0-1) unstable; urgency=medium\n"))
+      << changelog.toStdString();
+  EXPECT_EQ(ReadAll(Installed("share/doc/bootdeck/README.md")),
+            ReadAll(QStringLiteral(BOOTDECK_SOURCE_DIR "/README.md")));
+}
+
+// A packager's maintainer, home page and screenshot address reach every file that names
+// them, and the overrides for the default address go away.
+TEST(PackageSettings, PackagerValuesReachTheMetainfoCopyrightChangelogAndOverrides) {
+  QTemporaryDir build;
+  const ToolRun configure =
+      RunTool(BOOTDECK_CMAKE_COMMAND,
+              {"-S", BOOTDECK_SOURCE_DIR, "-B", build.path(), "-DBOOTDECK_TESTS=OFF",
+               "-DBOOTDECK_MAINTAINER=Jane Doe <jane@example.org>",
+               "-DBOOTDECK_HOMEPAGE=https://example.org/bootdeck",
+               "-DBOOTDECK_SCREENSHOT_BASE_URL=https://example.org/bootdeck/shots/"});
+  ASSERT_EQ(configure.exitCode, 0) << configure.err.toStdString();
+  const QString generated = build.path() + "/packaging/";
+
+  const QByteArray xml = ReadAll(generated + "bootdeck.metainfo.xml");
+  EXPECT_EQ(AppstreamErrors(generated + "bootdeck.metainfo.xml"), QList<QByteArray>());
+  EXPECT_TRUE(xml.contains("<url type=\"homepage\">https://example.org/bootdeck</url>"));
+  EXPECT_TRUE(xml.contains("<image>https://example.org/bootdeck/shots/main-window.png</image>"));
+  EXPECT_TRUE(xml.contains("<image>https://example.org/bootdeck/shots/setup-dialog.png</image>"));
+  EXPECT_TRUE(xml.contains("<screenshot type=\"default\">"));
+  EXPECT_TRUE(xml.contains("<developer_name>Bootdeck developers</developer_name>"));
+
+  EXPECT_TRUE(
+      ReadAll(generated + "copyright").contains("\nSource: https://example.org/bootdeck\n"));
+  EXPECT_TRUE(
+      ReadAll(generated + "changelog.Debian").contains("\n -- Jane Doe <jane@example.org>  "));
+  const QByteArray overrides = ReadAll(generated + "lintian-overrides");
+  EXPECT_FALSE(overrides.contains("bogus-mail-host")) << overrides.toStdString();
+  EXPECT_TRUE(overrides.contains("bootdeck: initial-upload-closes-no-bugs"));
+  const QByteArray cpack = ReadAll(build.path() + "/CPackConfig.cmake");
+  EXPECT_TRUE(
+      cpack.contains("set(CPACK_DEBIAN_PACKAGE_MAINTAINER \"Jane Doe <jane@example.org>\")"));
+  EXPECT_TRUE(
+      cpack.contains("set(CPACK_DEBIAN_PACKAGE_HOMEPAGE \"https://example.org/bootdeck\")"));
+  EXPECT_TRUE(cpack.contains("set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS \"ON\")"));
+}
+
+// Every override line in the shipped file is told why it is there.
+TEST_F(Install, EveryLintianOverrideHasItsComment) {
+  const QList<QByteArray> lines =
+      ReadAll(Installed("share/lintian/overrides/bootdeck")).split('\n');
+  int overrides = 0;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (lines[i].isEmpty() || lines[i].startsWith('#')) continue;
+    ++overrides;
+    EXPECT_TRUE(lines[i].startsWith("bootdeck: ")) << lines[i].data();
+    EXPECT_TRUE(i > 0 && lines[i - 1].startsWith("# ")) << lines[i].data();
+  }
+  EXPECT_GT(overrides, 0);
 }
 
 }  // namespace

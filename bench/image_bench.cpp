@@ -43,9 +43,8 @@ void MakeImage(const QTemporaryDir& dir, const QString& image) {
   Require(file.open(QIODevice::WriteOnly) && file.resize(qint64(131072) * 512), "image file");
   file.close();
   const QString volume = MtoolsImageArgument(image, 0);
-  Require(Run(QStringLiteral("mformat"),
-              {QStringLiteral("-T"), QStringLiteral("131072"), QStringLiteral("-i"), volume,
-               QStringLiteral("::")}),
+  Require(Run(QStringLiteral("mformat"), {QStringLiteral("-T"), QStringLiteral("131072"),
+                                          QStringLiteral("-i"), volume, QStringLiteral("::")}),
           "mformat");
   const QString many = dir.filePath(QStringLiteral("MANY"));
   Require(QDir().mkpath(many), "folder of many files");
@@ -67,8 +66,8 @@ void MakeImage(const QTemporaryDir& dir, const QString& image) {
   }
   Require(ini.open(QIODevice::WriteOnly) && ini.write(text) == text.size(), "settings file");
   ini.close();
-  Require(Run(QStringLiteral("mcopy"), {QStringLiteral("-i"), volume, ini.fileName(),
-                                        QStringLiteral("::/WINDOWS/")}),
+  Require(Run(QStringLiteral("mcopy"),
+              {QStringLiteral("-i"), volume, ini.fileName(), QStringLiteral("::/WINDOWS/")}),
           "mcopy of the settings file");
 }
 
@@ -98,8 +97,8 @@ int main(int argc, char** argv) {
       rounds, 3,
       {[&] { Require(DiskImage(image).List(many).size() == kFiles, "listing"); },
        [&] {
-         Require(Run(QStringLiteral("mdir"),
-                     {QStringLiteral("-a"), QStringLiteral("-i"), volume, QStringLiteral("::/MANY/")}),
+         Require(Run(QStringLiteral("mdir"), {QStringLiteral("-a"), QStringLiteral("-i"), volume,
+                                              QStringLiteral("::/MANY/")}),
                  "mdir");
        },
        [&] { kept.List(many); }});

@@ -149,9 +149,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "Bootdeck keeps pairs of AUTOEXEC-type and CONFIG-type files on ten preset\n"
   "buttons. Browse for such files, store pairs on presets, edit, copy and delete\n"
   "them, and use one: the pair is copied over C:\\AUTOEXEC.BAT and C:\\CONFIG.SYS\n"
-  "of a DOS machine directory (an emulator's drive or a mounted disk) and the\n"
-  "machine restarts into it. From the presets it also generates an MS-DOS 6 or\n"
-  "Novell DOS 7 multi-configuration boot menu.")
+  "of a DOS machine (an emulator's drive folder, a disk image or a mounted disk)\n"
+  "and the machine restarts into it. From the presets it also generates an\n"
+  "MS-DOS 6, Novell DOS 7 or FreeDOS multi-configuration boot menu.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -163,4 +163,6 @@ if(BOOTDECK_HOMEPAGE)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BOOTDECK_HOMEPAGE})
 endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Written into CPackConfig.cmake as they are: the description's backslashes stay text.
+set(CPACK_VERBATIM_VARIABLES ON)
 include(CPack)

@@ -1,53 +1,11 @@
 #include "core/dos/DosFiles.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QFile>
-#include <algorithm>
-#include <cerrno>
-#include <vector>
-
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
-#include "core/dos/ReadOnly.h"
 
 namespace bootdeck {
 
-namespace {
-
 using namespace DosErrorNumber;
-
-QByteArray Native(const QString& hostPath) {
-  return QFile::encodeName(hostPath);
-}
-
-[[noreturn]] void ThrowForPath(int hostErrno, const QString& hostPath) {
-  throw DosError(DosErrorForHostPath(hostErrno, hostPath), hostPath, hostErrno);
-}
-
-bool IsReadOnlyFile(const struct stat& st) {
-  return S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode);
-}
-
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-}  // namespace
 
 qint64 DosFiles::FileLen(const QString& path) const {
   const DriveEntry entry = Examine(path);
@@ -64,42 +22,29 @@ DriveEntry DosFiles::Examine(const QString& path) const {
   return machine_.DriveOf(parsed).Examine(parsed.components);
 }
 
-std::unique_ptr<AtomicReplace> DosFiles::Replace(const QString& path) const {
-  return std::make_unique<AtomicReplace>(machine_.HostPath(path));
+std::unique_ptr<FileReplacement> DosFiles::Replace(const QString& path) const {
+  const DosPath parsed = DosPath::Parse(path);
+  return machine_.DriveOf(parsed).Replace(parsed.components);
 }
 
 std::unique_ptr<FileReplacement> DosFiles::PrepareCopy(const QString& source,
                                                        const QString& target) const {
-  const QString sourceHost = machine_.HostPath(source);
-  const QString targetHost = machine_.HostPath(target);
+  const DosPath sourcePath = DosPath::Parse(source);
+  const DosPath targetPath = DosPath::Parse(target);
+  const Drive& sourceDrive = machine_.DriveOf(sourcePath);
+  const Drive& targetDrive = machine_.DriveOf(targetPath);
 
-  Descriptor in(::open(Native(sourceHost).constData(), O_RDONLY | O_CLOEXEC));
-  if (in.get() < 0) ThrowForPath(errno, sourceHost);
-  struct stat sourceStat {};
-  if (::fstat(in.get(), &sourceStat) != 0) ThrowForPath(errno, sourceHost);
-  if (S_ISDIR(sourceStat.st_mode)) throw DosError{kPathFileAccessError};
-
-  struct stat targetStat {};
-  if (::stat(Native(targetHost).constData(), &targetStat) == 0 &&
-      targetStat.st_dev == sourceStat.st_dev && targetStat.st_ino == sourceStat.st_ino) {
+  const std::unique_ptr<FileSource> in = sourceDrive.OpenRead(sourcePath.components);
+  if (targetDrive.Identity(targetPath.components) == in->Identity()) {
     return nullptr;  // the same file, whatever the path said: nothing to do
   }
-
-  auto out = std::make_unique<AtomicReplace>(targetHost);
+  std::unique_ptr<FileReplacement> out = targetDrive.Replace(targetPath.components);
   QByteArray buffer(256 * 1024, Qt::Uninitialized);
-  for (;;) {
-    const ssize_t got = ::read(in.get(), buffer.data(), static_cast<size_t>(buffer.size()));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ThrowForPath(errno, sourceHost);
-    }
-    if (got == 0) break;
+  while (const qint64 got = in->Read(buffer.data(), buffer.size())) {
     out->Write(QByteArrayView(buffer.constData(), got));
   }
   // Like COPY, the copy carries the source's date and time.
-  out->SetLastModified(
-      QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(sourceStat.st_mtim.tv_sec) * 1000 +
-                                     sourceStat.st_mtim.tv_nsec / 1000000));
+  out->SetLastModified(in->LastModified());
   out->Complete();
   return out;
 }
@@ -109,12 +54,8 @@ void DosFiles::FileCopy(const QString& source, const QString& target) const {
 }
 
 void DosFiles::Kill(const QString& path) const {
-  const QString host = machine_.HostPath(path);
-  struct stat st {};
-  if (::lstat(Native(host).constData(), &st) != 0) ThrowForPath(errno, host);
-  if (S_ISDIR(st.st_mode)) throw DosError{kFileNotFound};
-  if (IsReadOnlyFile(st)) throw DosError{kPathFileAccessError};
-  if (::unlink(Native(host).constData()) != 0) ThrowForPath(errno, host);
+  const DosPath parsed = DosPath::Parse(path);
+  machine_.DriveOf(parsed).Remove(parsed.components);
 }
 
 DosFiles::ListedFolder DosFiles::ListFolder(const QString& dosDirectory) const {

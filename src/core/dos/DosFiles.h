@@ -32,7 +32,7 @@ class DosFiles {
   // source is the target itself.
   std::unique_ptr<FileReplacement> PrepareCopy(const QString& source, const QString& target) const;
   // New content for the file at a DOS path, put in place at Commit.
-  std::unique_ptr<AtomicReplace> Replace(const QString& path) const;
+  std::unique_ptr<FileReplacement> Replace(const QString& path) const;
   void Kill(const QString& path) const;
 
   // A folder for the list controls, resolved and listed once: its path spelled as the drive

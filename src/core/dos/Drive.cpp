@@ -1,18 +1,23 @@
 #include "core/dos/Drive.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <vector>
 
+#include "core/dos/AtomicReplace.h"
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
 #include "core/dos/HostNames.h"
+#include "core/dos/ReadOnly.h"
 
 namespace bootdeck {
 
@@ -127,6 +132,39 @@ QByteArray StampOf(const struct stat& st) {
 bool MissingOnTheWay(int hostErrno) {
   return hostErrno == ENOENT || hostErrno == ENOTDIR;
 }
+
+QByteArray IdentityOf(const struct stat& st) {
+  return "host:" + QByteArray::number(qulonglong(st.st_dev)) + ':' +
+         QByteArray::number(qulonglong(st.st_ino));
+}
+
+// A host file open for reading.
+class HostFileSource : public FileSource {
+ public:
+  HostFileSource(int fd, const struct stat& st, QString hostPath)
+      : fd_(fd), stat_(st), hostPath_(std::move(hostPath)) {}
+  ~HostFileSource() override { ::close(fd_); }
+  HostFileSource(const HostFileSource&) = delete;
+  HostFileSource& operator=(const HostFileSource&) = delete;
+
+  qint64 Read(char* data, qint64 size) override {
+    for (;;) {
+      const ssize_t got = ::read(fd_, data, static_cast<size_t>(size));
+      if (got >= 0) return got;
+      if (errno != EINTR) ThrowForPath(errno, hostPath_);
+    }
+  }
+  QDateTime LastModified() const override {
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(stat_.st_mtim.tv_sec) * 1000 +
+                                          stat_.st_mtim.tv_nsec / 1000000);
+  }
+  QByteArray Identity() const override { return IdentityOf(stat_); }
+
+ private:
+  int fd_;
+  struct stat stat_;
+  QString hostPath_;
+};
 
 }  // namespace
 
@@ -244,6 +282,68 @@ DriveEntry HostDirectoryDrive::Examine(const QStringList& path) const {
   entry.modified = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
   entry.readOnly = S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
   return entry;
+}
+
+QByteArray Drive::ReadFile(const QStringList& path) const {
+  const std::unique_ptr<FileSource> source = OpenRead(path);
+  QByteArray content;
+  constexpr qint64 kChunk = 64 * 1024;
+  for (;;) {
+    const qsizetype used = content.size();
+    content.resize(used + kChunk);
+    const qint64 got = source->Read(content.data() + used, kChunk);
+    content.resize(used + got);
+    if (got == 0) return content;
+  }
+}
+
+// Opened as written first; only a missing path is resolved name by name.
+std::unique_ptr<FileSource> HostDirectoryDrive::OpenRead(const QStringList& path) const {
+  const QStringList names = Normalized(letter_, path);
+  QString host = Join(Root(), names);
+  int fd = ::open(Native(host).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && MissingOnTheWay(errno)) {
+    host = Resolve(names).hostPath;
+    fd = ::open(Native(host).constData(), O_RDONLY | O_CLOEXEC);
+  }
+  if (fd < 0) ThrowForPath(errno, host);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    ::close(fd);
+    throw DosError(kPathFileAccessError, host, error);
+  }
+  return std::make_unique<HostFileSource>(fd, st, host);
+}
+
+std::unique_ptr<FileReplacement> HostDirectoryDrive::Replace(const QStringList& path) const {
+  return std::make_unique<AtomicReplace>(Resolve(path).hostPath);
+}
+
+void HostDirectoryDrive::MakeFolder(const QStringList& folder) const {
+  const QString host = Resolve(folder).hostPath;
+  if (!QDir().mkpath(host)) throw DosError(kPathFileAccessError, host, EACCES);
+}
+
+void HostDirectoryDrive::Remove(const QStringList& path) const {
+  const QString host = Resolve(path).hostPath;
+  struct stat st {};
+  if (::lstat(Native(host).constData(), &st) != 0) ThrowForPath(errno, host);
+  if (S_ISDIR(st.st_mode)) throw DosError(kFileNotFound, host, EISDIR);
+  if (S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode)) {
+    throw DosError(kPathFileAccessError, host, EACCES);
+  }
+  if (::unlink(Native(host).constData()) != 0) ThrowForPath(errno, host);
+}
+
+QByteArray HostDirectoryDrive::Identity(const QStringList& path) const {
+  try {
+    struct stat st {};
+    if (::stat(Native(Resolve(path).hostPath).constData(), &st) != 0) return {};
+    return IdentityOf(st);
+  } catch (const DosError&) {
+    return {};
+  }
 }
 
 }  // namespace bootdeck

@@ -4,8 +4,22 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+#include "core/dos/FileReplacement.h"
 
 namespace bootdeck {
+
+// A file open for reading, its bytes in order.
+class FileSource {
+ public:
+  virtual ~FileSource() = default;
+  // Up to size bytes into data; 0 at the end. Throws DosError 57 when the drive fails.
+  virtual qint64 Read(char* data, qint64 size) = 0;
+  virtual QDateTime LastModified() const = 0;
+  // Tells the same file apart from any other, whatever path names it (see Drive::Identity).
+  virtual QByteArray Identity() const = 0;
+};
 
 // One file or folder of a drive, examined once.
 struct DriveEntry {
@@ -59,6 +73,23 @@ class Drive {
   // throws.
   virtual QByteArray FolderStamp(const QStringList& folder) const = 0;
 
+  // Opens a file for reading. Throws 53 (76 when a folder on the way is missing), 75 when it
+  // cannot be read or is a folder.
+  virtual std::unique_ptr<FileSource> OpenRead(const QStringList& path) const = 0;
+  // The whole content of a file, as OpenRead reads it.
+  QByteArray ReadFile(const QStringList& path) const;
+  // New content for a file, put in place at Commit (see FileReplacement). Throws 75 for a
+  // folder or a read-only file, or a folder that cannot be written; 76 for a missing folder.
+  virtual std::unique_ptr<FileReplacement> Replace(const QStringList& path) const = 0;
+  // Makes a folder and the folders on the way that are missing (as written); nothing when it
+  // exists. Throws 75 when it cannot be made.
+  virtual void MakeFolder(const QStringList& folder) const = 0;
+  // Deletes a file. Throws 53 (also for a folder), 75 for a read-only file.
+  virtual void Remove(const QStringList& path) const = 0;
+  // What tells one existing file from every other on every drive (on a host folder its device
+  // and inode); empty when there is no such file. Never throws.
+  virtual QByteArray Identity(const QStringList& path) const = 0;
+
   // The host path of the components (see Resolve).
   QString HostPath(const QStringList& components) const { return Resolve(components).hostPath; }
 };
@@ -74,6 +105,11 @@ class HostDirectoryDrive : public Drive {
   FolderListing List(const QStringList& folder) const override;
   DriveEntry Examine(const QStringList& path) const override;
   QByteArray FolderStamp(const QStringList& folder) const override;
+  std::unique_ptr<FileSource> OpenRead(const QStringList& path) const override;
+  std::unique_ptr<FileReplacement> Replace(const QStringList& path) const override;
+  void MakeFolder(const QStringList& folder) const override;
+  void Remove(const QStringList& path) const override;
+  QByteArray Identity(const QStringList& path) const override;
 
   // The entry's link text as last read by the machine, so the drive knows when the real root
   // it keeps must be looked up again; empty for an entry that is a directory itself.

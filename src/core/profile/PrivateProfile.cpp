@@ -1,12 +1,9 @@
 #include "core/profile/PrivateProfile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 
 #include "core/dos/DosError.h"
+#include "core/dos/DosPath.h"
 #include "core/profile/IniText.h"
 
 namespace bootdeck {
@@ -24,15 +21,6 @@ QByteArray Ansi(const QString& text) {
   return text.toLatin1();
 }
 
-// The file's bytes; nullopt when it is missing or cannot be read.
-std::optional<QByteArray> ReadBytes(const QString& hostPath) {
-  QFile file(hostPath);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return bytes;
-}
-
 // Copies at most size - 1 characters of text into buffer, as into a C buffer of that size.
 int CopyOut(const QString& text, QString& buffer, int size) {
   if (size <= 0) return 0;
@@ -48,22 +36,25 @@ QString PrivateProfile::ProfilePath(const QString& fileName) const {
   return machine_.WindowsDirectory() + QLatin1Char('\\') + fileName;
 }
 
-QString PrivateProfile::HostFile(const QString& fileName) const {
-  if (fileName.trimmed().isEmpty()) return QString();
-  try {
-    return machine_.HostPath(ProfilePath(fileName));
-  } catch (const DosError&) {
-    return QString();  // an unmapped drive: no file there
-  }
+std::optional<PrivateProfile::ProfileFile> PrivateProfile::FileOf(const QString& fileName) const {
+  if (fileName.trimmed().isEmpty()) return std::nullopt;
+  const DosPath path = DosPath::Parse(ProfilePath(fileName));
+  const Drive* drive = machine_.DriveFor(path.drive);
+  if (drive == nullptr) return std::nullopt;  // an unmapped drive: no file there
+  return ProfileFile{drive, path.components};
 }
 
 std::optional<QString> PrivateProfile::StoredValue(const QString& section, const QString& key,
                                                    const QString& fileName) const {
-  const QString host = HostFile(fileName);
-  if (host.isEmpty()) return std::nullopt;
-  const std::optional<QByteArray> text = ReadBytes(host);
-  if (!text) return std::nullopt;
-  const std::optional<QByteArrayView> value = ini::FindValue(*text, Ansi(section), Ansi(key));
+  const std::optional<ProfileFile> file = FileOf(fileName);
+  if (!file) return std::nullopt;
+  QByteArray text;
+  try {
+    text = file->drive->ReadFile(file->components);
+  } catch (const DosError&) {
+    return std::nullopt;  // missing or unreadable: every key has its default
+  }
+  const std::optional<QByteArrayView> value = ini::FindValue(text, Ansi(section), Ansi(key));
   if (!value) return std::nullopt;
   return QString::fromLatin1(value->data(), value->size());
 }
@@ -84,35 +75,32 @@ int PrivateProfile::GetPrivateProfileString(const QString& section, const QStrin
 
 int PrivateProfile::WritePrivateProfileString(const QString& section, const QString& key,
                                               const QString& value, const QString& fileName) const {
-  const QString host = HostFile(fileName);
-  if (host.isEmpty()) return 0;
-  // Windows always has its directory; a machine whose drive C is a DOS disk may lack it.
-  if (InWindowsDirectory(fileName)) {
-    const Drive* drive = machine_.DriveFor(machine_.WindowsDirectory().at(0));
-    if (drive != nullptr && drive->IsReady()) QDir().mkpath(QFileInfo(host).absolutePath());
-  }
-  // An existing file that cannot be read or written is never replaced: its content would be
-  // lost, and Windows refuses a read-only file.
-  QByteArray old;
-  const QFileInfo info(host);
-  if (info.exists()) {
-    if (!info.isFile() || !info.isWritable()) return 0;
-    const std::optional<QByteArray> text = ReadBytes(host);
-    if (!text) return 0;
-    old = *text;
-  }
-  const std::optional<QByteArray> updated =
-      ini::ApplyWrite(old, Ansi(section), Ansi(key), Ansi(value));
-  if (!updated) return 0;
-
-  // Written beside the file and renamed over it: a failure leaves the old file whole.
-  QSaveFile out(host);
-  if (!out.open(QIODevice::WriteOnly)) return 0;
-  if (out.write(*updated) != updated->size()) {
-    out.cancelWriting();
+  const std::optional<ProfileFile> file = FileOf(fileName);
+  if (!file) return 0;
+  try {
+    // Windows always has its directory; a machine whose drive C is a DOS disk may lack it.
+    if (InWindowsDirectory(fileName) && file->drive->IsReady()) {
+      file->drive->MakeFolder(file->components.mid(0, file->components.size() - 1));
+    }
+    // An existing file that cannot be read or written is never replaced: its content would
+    // be lost, and Windows refuses a read-only file.
+    QByteArray old;
+    if (file->drive->Resolve(file->components).exists) {
+      const DriveEntry entry = file->drive->Examine(file->components);
+      if (entry.isDirectory || entry.readOnly) return 0;
+      old = file->drive->ReadFile(file->components);
+    }
+    const std::optional<QByteArray> updated =
+        ini::ApplyWrite(old, Ansi(section), Ansi(key), Ansi(value));
+    if (!updated) return 0;
+    // The one atomic replace: a failure leaves the old file whole.
+    const std::unique_ptr<FileReplacement> out = file->drive->Replace(file->components);
+    out->Write(*updated);
+    out->Commit();
+    return 1;
+  } catch (const DosError&) {
     return 0;
   }
-  return out.commit() ? 1 : 0;
 }
 
 int PrivateProfile::GetSystemDirectory(QString& buffer, int size) const {

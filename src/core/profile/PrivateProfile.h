@@ -41,8 +41,12 @@ class PrivateProfile {
   QString ProfilePath(const QString& fileName) const;
 
  private:
-  // Host path of the profile file; empty when it cannot be reached.
-  QString HostFile(const QString& fileName) const;
+  // The profile file on its drive; nullopt for an empty name or an unmapped drive.
+  struct ProfileFile {
+    const Drive* drive;
+    QStringList components;
+  };
+  std::optional<ProfileFile> FileOf(const QString& fileName) const;
   // The stored value, quotes removed; nullopt when the file, section or key is missing.
   std::optional<QString> StoredValue(const QString& section, const QString& key,
                                      const QString& fileName) const;

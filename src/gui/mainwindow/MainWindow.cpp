@@ -1,8 +1,6 @@
 #include "gui/mainwindow/MainWindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QMouseEvent>
 
 namespace bootdeck {
 
@@ -10,20 +8,8 @@ MainWindow::MainWindow(const Platform& platform)
     : platform_(platform),
       profile_(platform.profile, platform.ui),
       c_(BuildMainWindowLayout(this, platform.files)),
-      presets_(c_, platform, profile_, dos_, lineFeed_) {
-  controlSet_ = {c_.fileTypeFrame,  c_.fileListFrame,    c_.drivePathFrame,
-                 c_.presetFrame,    c_.logoBox,          c_.logoPicture,
-                 c_.fileList,       c_.filterField,      c_.directoryList,
-                 c_.driveList,      c_.autoexecCaption,  c_.autoexecField,
-                 c_.configCaption,  c_.configField,      c_.descriptionsCaption,
-                 c_.labelField,     c_.labelEntry,       c_.setBox,
-                 c_.presetList,     c_.descriptionEntry, c_.editButton,
-                 c_.saveAsButton,   c_.deleteButton,     c_.clearButton,
-                 c_.setupButton,    c_.aboutButton,      c_.useButton,
-                 c_.exitButton,     c_.closeButton,      c_.helpButton,
-                 c_.statusPanel,    c_.infoPanel,        c_.dragMarker,
-                 c_.noDragIconLabel};
-  for (QRadioButton* element : c_.presetButtons) controlSet_.insert(element);
+      presets_(c_, platform, profile_, dos_, lineFeed_),
+      drag_(this, c_.fileList, c_.dragMarker, DragTargets()) {
   ConnectEvents();
 }
 
@@ -38,6 +24,7 @@ void MainWindow::ConnectEvents() {
   connect(c_.fileList, &FileListBox::fileClicked, this, &MainWindow::OnFileClick);
   connect(c_.fileList, &FileListBox::fileDoubleClicked, this, &MainWindow::OnFileDoubleClick);
   connect(c_.fileList, &FileListBox::mouseButtonDown, this, &MainWindow::OnFileMouseDown);
+  connect(&drag_, &DragController::dropped, this, &MainWindow::OnDrop);
 
   connect(c_.useButton, &QPushButton::clicked, this, &MainWindow::OnUse);
   connect(c_.exitButton, &QPushButton::clicked, this, &MainWindow::OnExitWin);
@@ -56,7 +43,7 @@ void MainWindow::ConnectEvents() {
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!unloaded_) {
     unloaded_ = true;
-    EndDrag();
+    drag_.Cancel();
     UnloadStep();
   }
   event->accept();
@@ -66,27 +53,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) RefreshFileList();
   QWidget::changeEvent(event);
-}
-
-// While a file is dragged, every mouse move, press and the release anywhere in the window
-// belong to the drag; the file list must not move its selection under the dragged file.
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (dragging_) {
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-      return true;
-    }
-    if (event->type() == QEvent::MouseMove) {
-      DragMovedTo(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-      return true;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-      const QPoint where = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-      EndDrag();
-      DropAt(where);
-      return false;
-    }
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace bootdeck

@@ -1,9 +1,7 @@
 #pragma once
 
+#include <QHash>
 #include <QPoint>
-#include <QPointer>
-#include <QSet>
-#include <QVector>
 #include <QWidget>
 #include <cstdint>
 
@@ -11,19 +9,17 @@
 #include "core/settings/ProfileStore.h"
 #include "core/system/Platform.h"
 #include "gui/layouts/MainWindowLayout.h"
+#include "gui/mainwindow/DragController.h"
 #include "gui/mainwindow/PresetSlots.h"
 
 namespace bootdeck {
 
 enum class FileSelectMode { kDrag, kClick };
 
-// What the pointer shows while a file is dragged over a control.
-enum class DragFeedback { kNone, kFieldIcon, kCommandIcon, kFileIcon, kNoDrop };
-
 // The main window, form "Bootdeck": the program's working surface, its commands and its
-// preferences. The preset buttons are a part of their own (PresetSlots); the handlers are
-// split by concern over the files of this folder: startup and preferences, file browser,
-// drag and drop, Use, file commands, help and Setup.
+// preferences. The preset buttons (PresetSlots) and the drag and drop (DragController) are
+// parts of their own; the handlers are split by concern over the files of this folder:
+// startup and preferences, file browser, drops, Use, file commands, help and Setup.
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
@@ -40,16 +36,13 @@ class MainWindow : public QWidget {
   FileSelectMode fileSelect() const { return fileSelect_; }
   const DosInfo& dos() const { return dos_; }
   QString lineFeed() const { return lineFeed_; }
-  bool dragging() const { return dragging_; }
-  // The drag icon or no-drop pointer shown now (kNone: the plain drag outline).
-  DragFeedback dragPointer() const { return noDrop_ ? DragFeedback::kNoDrop : dragIcon_; }
+  const DragController& dragAndDrop() const { return drag_; }
   // The text of the main window's Help message.
   static QString HelpText();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ConnectEvents();
@@ -76,16 +69,9 @@ class MainWindow : public QWidget {
 
   // Drag and drop (DragAndDrop.cpp).
   void OnFileMouseDown(Qt::MouseButton button, const QPoint& pos);
-  void StartDrag(const QPoint& pos);
-  void DragMovedTo(const QPoint& globalPos);
-  void DropAt(const QPoint& globalPos);
-  void EndDrag();
-  QWidget* DragTargetAt(const QPoint& globalPos) const;
-  void DragEnter(QWidget* target);
-  void DragLeave(QWidget* target);
-  DragFeedback FeedbackFor(const QWidget* target) const;
+  void OnDrop(QWidget* target);
+  QHash<const QWidget*, DragFeedback> DragTargets();
   bool IsPresetButton(const QWidget* widget) const;
-  void ShowDragPointer();
 
   // Use, Exit Win, Close (UseCommand.cpp).
   void OnUse();
@@ -120,12 +106,7 @@ class MainWindow : public QWidget {
 
   PresetSlots presets_;
 
-  // The drag in progress, if any.
-  bool dragging_ = false;
-  QPointer<QWidget> dragTarget_;
-  DragFeedback dragIcon_ = DragFeedback::kNone;
-  bool noDrop_ = false;
-  QSet<QWidget*> controlSet_;  // the named controls, to find the one under the pointer
+  DragController drag_;
 
   bool unloaded_ = false;
 };

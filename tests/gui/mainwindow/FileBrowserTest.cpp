@@ -141,11 +141,11 @@ class DragTest : public FileBrowserTest {
 
 TEST_F(DragTest, DropOnAFieldAssignsTheFileWhateverItsName) {
   Press("README.TXT");
-  ASSERT_TRUE(window->dragging());
+  ASSERT_TRUE(window->dragAndDrop().dragging());
   MoveTo(c().configField);
-  EXPECT_EQ(window->dragPointer(), DragFeedback::kFieldIcon);
+  EXPECT_EQ(window->dragAndDrop().pointer(), DragFeedback::kFieldIcon);
   ReleaseOn(c().configField);
-  EXPECT_FALSE(window->dragging());
+  EXPECT_FALSE(window->dragAndDrop().dragging());
   EXPECT_EQ(c().configField->caption(), "C:\\CFG\\README.TXT");
   EXPECT_EQ(c().fileList->fileName(), "README.TXT");
 }
@@ -165,7 +165,7 @@ TEST_F(DragTest, FeedbackFollowsTheControlUnderThePointer) {
   for (const auto& [target, feedback] : path) {
     SCOPED_TRACE(target->objectName().toStdString());
     MoveTo(target);
-    EXPECT_EQ(window->dragPointer(), feedback);
+    EXPECT_EQ(window->dragAndDrop().pointer(), feedback);
   }
   ReleaseOn(c().filterField);
   EXPECT_EQ(c().autoexecField->caption(), "");  // no drop action there
@@ -209,7 +209,7 @@ TEST_F(DragTest, APressWithoutASelectedFileDragsNothing) {
   for (QWidget* target : targets) {
     SCOPED_TRACE(target->objectName().toStdString());
     QTest::mousePress(c().fileList->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_FALSE(window->dragging());
+    EXPECT_FALSE(window->dragAndDrop().dragging());
     MoveTo(target);
     ReleaseOn(target);
   }
@@ -229,7 +229,7 @@ TEST_F(DragTest, ASecondPressBelongsToTheDragInProgress) {
   MoveTo(c().autoexecField);
   ReleaseOn(c().autoexecField);
   QTest::mouseRelease(c().fileList->viewport(), Qt::RightButton, {}, QPoint(10, 10));
-  EXPECT_FALSE(window->dragging());
+  EXPECT_FALSE(window->dragAndDrop().dragging());
   EXPECT_EQ(c().autoexecField->caption(), "C:\\CFG\\Games.Bat");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -239,7 +239,7 @@ TEST_F(DragTest, ClickModeStartsNoDrag) {
   Start();
   window->show();
   Press("Games.Bat");
-  EXPECT_FALSE(window->dragging());
+  EXPECT_FALSE(window->dragAndDrop().dragging());
   QTest::mouseRelease(c().fileList->viewport(), Qt::LeftButton);
 }
 

@@ -35,44 +35,27 @@ int OpenHostFile(const QString& hostPath, int flags) {
   return fd;
 }
 
-int WriteErrorNumber(int hostErrno) {
-  return hostErrno == ENOSPC || hostErrno == EDQUOT ? kDiskFull : kDeviceIoError;
-}
-
 }  // namespace
 
 TextFileWriter::TextFileWriter() = default;
 
-TextFileWriter::~TextFileWriter() {
-  if (fd_ >= 0) ::close(fd_);
-}
+TextFileWriter::~TextFileWriter() = default;
 
 void TextFileWriter::Open(const Machine& machine, const QString& dosPath) {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-  buffer_.clear();
-  failed_ = false;
-  const QString host = machine.HostPath(dosPath);
-  // A file without write permission is read-only to DOS, also where the host would let
-  // us truncate it (as root).
-  struct stat st {};
-  if (::stat(QFile::encodeName(host).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
-      (st.st_mode & 0222) == 0) {
-    throw DosError{kPathFileAccessError};
-  }
-  fd_ = OpenHostFile(host, O_WRONLY | O_CREAT | O_TRUNC);
+  Abort();
+  out_ = std::make_unique<AtomicReplace>(machine.HostPath(dosPath));
   buffer_.reserve(kChunkSize + 1024);
 }
 
 void TextFileWriter::WriteLine(QByteArrayView bytes) {
-  if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
+  if (!out_) throw DosError{kBadFileNameOrNumber};
   buffer_.append(bytes);
   buffer_.append("\r\n", 2);
   if (buffer_.size() >= kChunkSize) Flush();
 }
 
 void TextFileWriter::WriteLine(QStringView text) {
-  if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
+  if (!out_) throw DosError{kBadFileNameOrNumber};
   const qsizetype start = buffer_.size();
   buffer_.resize(start + text.size() + 2);
   char* out = buffer_.data() + start;
@@ -82,44 +65,57 @@ void TextFileWriter::WriteLine(QStringView text) {
   if (buffer_.size() >= kChunkSize) Flush();
 }
 
-// Writes out the buffered lines. A failure is reported once: the error handler that closes
-// the file afterwards hears nothing more.
+// Writes out the buffered lines. A failure drops the file and is reported once: the error
+// handler that closes the file afterwards hears nothing more.
 void TextFileWriter::Flush() {
-  qsizetype written = 0;
-  while (written < buffer_.size()) {
-    const ssize_t n =
-        ::write(fd_, buffer_.constData() + written, static_cast<size_t>(buffer_.size() - written));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = WriteErrorNumber(n < 0 ? errno : ENOSPC);
-      buffer_.resize(0);  // keeps the storage for the next lines
-      failed_ = true;
-      throw DosError{error};
-    }
-    written += n;
+  try {
+    out_->Write(buffer_);
+  } catch (const DosError&) {
+    out_.reset();
+    buffer_.resize(0);
+    throw;
   }
   buffer_.resize(0);  // keeps the storage for the next lines
 }
 
-void TextFileWriter::Close() {
-  if (fd_ < 0) return;
-  // The last lines are still in the buffer: a failure to write them is reported here, and
-  // the file is closed either way, so a second Close does nothing.
-  int error = 0;
-  if (!failed_) {
-    try {
-      Flush();
-    } catch (const DosError& failure) {
-      error = failure.number;
-    }
+void TextFileWriter::Complete() {
+  if (!out_) return;
+  try {
+    if (!buffer_.isEmpty()) Flush();
+    out_->Complete();
+  } catch (const DosError&) {
+    out_.reset();
+    throw;
   }
-  ::close(fd_);
-  fd_ = -1;
-  if (error != 0) throw DosError{error};
+}
+
+void TextFileWriter::Commit() {
+  if (!out_) return;
+  Complete();
+  const std::unique_ptr<AtomicReplace> out = std::move(out_);
+  out->Commit();
+}
+
+void TextFileWriter::Close() {
+  Commit();
+}
+
+void TextFileWriter::Abort() {
+  out_.reset();
+  buffer_.clear();
 }
 
 bool TextFileWriter::IsOpen() const {
-  return fd_ >= 0;
+  return out_ != nullptr;
+}
+
+bool TextFileWriter::Replaces(const Machine& machine, const QString& dosPath) const {
+  if (!out_) return false;
+  try {
+    return out_->IsTarget(machine.HostPath(dosPath));
+  } catch (const DosError&) {
+    return false;  // on no drive: not our file
+  }
 }
 
 TextFileReader::TextFileReader() = default;

@@ -2,33 +2,45 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
+#include "core/dos/AtomicReplace.h"
 #include "core/dos/Machine.h"
 
 namespace bootdeck {
 
-// Sequential text file for writing: created anew, each line ends with CR LF, bytes pass
-// unchanged (texts are Latin-1, so every byte value round-trips). Errors throw DosError:
-// Open 76 / 68 / 75 when the path cannot be reached or written; WriteLine 61 or 57 when the
-// bytes cannot be written; Close 61 or 57 for buffered lines that could not be written (the
-// file is closed anyway; after a failed WriteLine, Close is quiet; closing twice is harmless).
+// Sequential text file for writing: each line ends with CR LF, bytes pass unchanged (texts
+// are Latin-1, so every byte value round-trips). The file is written beside its target and
+// replaces it only at Close (or Commit): a run that fails or is dropped leaves the old file
+// whole. Errors throw DosError: Open 76 / 68 / 75 when the path cannot be reached or written;
+// WriteLine 61 or 57 when the bytes cannot be written; Close, Complete and Commit 61 or 57 for
+// buffered lines that could not be written. After a failure the new content is gone and Close
+// is quiet; closing twice is harmless.
 class TextFileWriter {
  public:
   TextFileWriter();
-  ~TextFileWriter();
+  ~TextFileWriter();  // drops a file that was not closed
   void Open(const Machine& machine, const QString& dosPath);
   void WriteLine(QStringView text);
   // A line of bytes as they stand: for copying a file verbatim.
   void WriteLine(QByteArrayView bytes);
+  // Complete and Commit in one: the new file takes the old one's place.
   void Close();
+  // Writes out the last lines and makes the file safe on the disk; it takes the target's
+  // place only at Commit. Files that must change together are all completed, then committed.
+  void Complete();
+  void Commit();
+  // Drops the new content; the target stays as it was.
+  void Abort();
   bool IsOpen() const;
+  // True when dosPath names the existing file that this writer replaces, by whatever path.
+  bool Replaces(const Machine& machine, const QString& dosPath) const;
 
  private:
   void Flush();
 
-  int fd_ = -1;
+  std::unique_ptr<AtomicReplace> out_;
   QByteArray buffer_;  // lines not yet written
-  bool failed_ = false;
 };
 
 // Sequential text file for reading: lines without their endings (CR LF, LF or none on the

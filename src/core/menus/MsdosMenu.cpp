@@ -27,22 +27,11 @@ bool OpenPresetConfig(GeneratorFiles& files, const QString& path) {
   return false;
 }
 
-// True when the preset CONFIG file is the menu file being written: copying it into itself
-// would never reach its end.
-bool IsOutputConfig(const Machine& machine, const QString& path, const QString& outputConfig) {
-  try {
-    return machine.HostPath(path) == machine.HostPath(outputConfig);
-  } catch (const DosError&) {
-    return false;  // an unmapped drive is reported when the file is opened
-  }
-}
-
 }  // namespace
 
 bool BuildMsdosMenu(const QString& outputDirectory, const DefaultConfigSelection& selection,
                     ProfileStore& profile, const Machine& machine, UserInterface& ui) {
   GeneratorFiles files(machine, ui);
-  const QString outputConfig = outputDirectory + kGeneratedConfigName;
   const QString workCopy = outputDirectory + kWorkCopyName;
   QString configPath;  // the Config path of the preset being processed, for the report
   try {
@@ -51,7 +40,7 @@ bool BuildMsdosMenu(const QString& outputDirectory, const DefaultConfigSelection
     files.file1.WriteLine(QStringLiteral("GoTo %Config%"));
     files.file1.WriteLine(QString());
 
-    files.file2.Open(machine, outputConfig);
+    files.file2.Open(machine, outputDirectory + kGeneratedConfigName);
     files.file2.WriteLine(QStringLiteral("[Menu]"));
 
     // First pass: one branch of the AUTOEXEC file and one menu item per defined preset.
@@ -74,7 +63,7 @@ bool BuildMsdosMenu(const QString& outputDirectory, const DefaultConfigSelection
 
     files.file1.WriteLine(QStringLiteral(":AutoExec"));
     files.file1.WriteLine(QLatin1Char('@') + workCopy);
-    files.file1.Close();
+    files.file1.Complete();
 
     files.file2.WriteLine(QStringLiteral("MenuColor=15,1"));
     if (selection.HasDefault()) {
@@ -94,8 +83,9 @@ bool BuildMsdosMenu(const QString& outputDirectory, const DefaultConfigSelection
       files.file2.WriteLine(QStringLiteral("[Button") + QString::number(n) + QLatin1Char(']'));
       files.file2.WriteLine(QStringLiteral(";  ") + preset.description);
       if (!PresetFields::NamesNoFile(preset.config)) {
-        if (IsOutputConfig(machine, preset.config, outputConfig)) {
-          // DOS refuses to open a file for reading that is open for writing.
+        // The menu file itself, by whatever path or link: DOS refuses to open a file for
+        // reading that is open for writing.
+        if (files.file2.Replaces(machine, preset.config)) {
           files.ReportGeneratorError(DosErrorNumber::kFileAlreadyOpen, configPath);
           return false;
         }
@@ -108,7 +98,7 @@ bool BuildMsdosMenu(const QString& outputDirectory, const DefaultConfigSelection
     }
 
     files.file2.WriteLine(QStringLiteral("[Common]"));
-    files.file2.Close();
+    files.CommitOutputs();
     return true;
   } catch (const DosError& e) {
     files.ReportGeneratorError(e.number, configPath);

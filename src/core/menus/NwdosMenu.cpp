@@ -122,7 +122,7 @@ bool BuildNwdosMenu(const QString& outputDirectory, const DefaultConfigSelection
 
     files.file1.WriteLine(QStringLiteral(":AutoExec"));
     files.file1.WriteLine(QLatin1Char('@') + outputDirectory + kWorkCopyName);
-    files.file1.Close();
+    files.file1.Complete();
 
     files.file2.WriteLine(kEcho);
     files.file2.WriteLine(kEcho + QStringLiteral("Please select menu item number 1..") +
@@ -136,7 +136,7 @@ bool BuildNwdosMenu(const QString& outputDirectory, const DefaultConfigSelection
     writer.StartPass();
     for (const int k : order) writer.WriteItemSection(k);
 
-    files.file2.Close();
+    files.CommitOutputs();
     return true;
   } catch (const DosError& e) {
     files.ReportGeneratorError(e.number, writer.CurrentConfig());

@@ -41,18 +41,18 @@ QString GeneratorFiles::MissingConfigMessage(const QString& configPath) {
          QStringLiteral(".  Processing of this file has been skipped.");
 }
 
+void GeneratorFiles::CommitOutputs() {
+  file1.Complete();
+  file2.Complete();
+  // Both are on the disk now; only a crash between these two renames can split the pair.
+  file2.Commit();
+  file1.Commit();
+}
+
 void GeneratorFiles::CloseAll() {
-  // A close that fails (a last flush onto a full disk) has already lost its data; the
-  // error that brought us here is the one the user sees, so the others are dropped.
-  auto closeQuietly = [](auto& file) {
-    try {
-      if (file.IsOpen()) file.Close();
-    } catch (const DosError&) {
-    }
-  };
-  closeQuietly(input);
-  closeQuietly(file1);
-  closeQuietly(file2);
+  input.Close();
+  file1.Abort();
+  file2.Abort();
 }
 
 GeneratorFiles::~GeneratorFiles() {

@@ -40,7 +40,9 @@ struct PresetFields {
   static bool NamesNoFile(const QString& path);  // "(None)" in any case
 };
 
-// The open files of one generator run and the shared error report.
+// The open files of one generator run and the shared error report. The two output files are
+// written beside the earlier menu and take its place together, only once both are complete:
+// a run that fails leaves the earlier menu whole.
 class GeneratorFiles {
  public:
   GeneratorFiles(const Machine& machine, UserInterface& ui) : machine_(machine), ui_(ui) {}
@@ -54,10 +56,13 @@ class GeneratorFiles {
   TextFileWriter file2;  // the CONFIG-type output
   TextFileReader input;  // a preset's CONFIG file (MS-DOS generator only)
 
+  // Puts both output files in place of the earlier menu, the CONFIG-type file first.
+  void CommitOutputs();
   // Shows the message for error number e (flags 16, title "Setup") and closes every open
-  // file. configPath names the preset Config being processed, for error 53.
+  // file, dropping the unfinished menu. configPath names the preset Config being processed,
+  // for error 53.
   void ReportGeneratorError(int e, const QString& configPath);
-  // Closes every open file; a failing close is not reported.
+  // Closes the input and drops both output files; the earlier menu stays as it was.
   void CloseAll();
   // "Error!  Unable to locate file <path>.  Processing of this file has been skipped."
   static QString MissingConfigMessage(const QString& configPath);

@@ -12,6 +12,7 @@
 #include "core/dos/DosFiles.h"
 #include "support/DosErrorOf.h"
 #include "support/TempMachine.h"
+#include "support/Unprivileged.h"
 
 namespace bootdeck {
 namespace {
@@ -262,7 +263,7 @@ TEST_F(DosFilesTest, DirectoryErrors) {
 }
 
 TEST_F(DosFilesTest, UnreadableDirectoryIs75) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+  if (testing::RanUnprivileged()) return;
   QDir().mkpath(Host("C:\\SECRET"));
   ASSERT_EQ(::chmod(QFile::encodeName(Host("C:\\SECRET")).constData(), 0), 0);
   EXPECT_EQ(ErrorOf([&] { files().CheckDirectory(S("C:\\SECRET")); }), 75);

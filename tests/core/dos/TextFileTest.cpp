@@ -139,8 +139,8 @@ TEST(TextFileTest, OpenErrors) {
   EXPECT_FALSE(tm.Exists(S("C:\\NODIR")));
 }
 
+// A folder without any write bit is read-only to whoever runs the program, root included.
 TEST(TextFileTest, WritingIntoAReadOnlyFolderIs75) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
   TempMachine tm;
   const QString folder = tm.machine().HostPath(S("C:\\LOCKED"));
   ASSERT_TRUE(QDir().mkpath(folder));

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <optional>
 
 #include "core/dos/DosError.h"
 #include "core/menus/MenuTestSupport.h"
 #include "core/menus/MsdosMenu.h"
+#include "support/FileSizeLimit.h"
 
 namespace bootdeck {
 namespace {
@@ -243,31 +249,72 @@ TEST_P(MsdosMenuOutputErrors, ReportsTheErrorAndClosesTheFiles) {
 INSTANTIATE_TEST_SUITE_P(Msdos, MsdosMenuOutputErrors, ::testing::ValuesIn(kOutputErrors),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// An error while a preset's CONFIG file is being copied ends the run: the lines written so
-// far stay, every file is closed, the result is false.
-TEST_F(MsdosMenuTest, UnreadableConfigFileEndsTheRun) {
-  m.PutWorkedExample("[Button 4]\r\nAutoexec=(None)\r\nConfig=C:\\CFG\r\nDescription=Dir\r\n");
+// A fault in the middle of the build ends the run with its message and leaves the earlier
+// menu as it was, byte for byte: a menu cut short would leave the machine unbootable. The
+// menu file itself, by whatever path or link, is refused as DOS refuses to read a file open
+// for writing (and would otherwise be copied into itself without end).
+struct FaultCase {
+  const char* name;
+  const char* config;  // preset 4's CONFIG file
+  QString message;
+  bool diskFills = false;
+};
+
+const QString kAlreadyOpen = QStringLiteral("Error #  55.  File already open");
+const FaultCase kFaults[] = {
+    {"ConfigIsAFolder", "C:\\CFG", QStringLiteral("Error #  75.  Path/File access error")},
+    {"ConfigFailsWhileRead", "C:\\BROKEN.SYS", QStringLiteral("Error #  57.  Device I/O error")},
+    {"DiskFillsUp", "C:\\CFG\\BIG.SYS", QStringLiteral("Error #  61.  Disk full"), true},
+    {"ConfigIsTheMenu", "c:\\boot\\bdconfig.sys", kAlreadyOpen},
+    {"ConfigIsALinkToTheMenu", "C:\\LOOP.SYS", kAlreadyOpen},
+    {"ConfigIsInAFolderLinkedToTheMenus", "C:\\MENU\\BDCONFIG.SYS", kAlreadyOpen},
+    {"ConfigIsAHardLinkOfTheMenu", "C:\\HARD.SYS", kAlreadyOpen},
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class MsdosMenuFaults : public MsdosMenuTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(MsdosMenuFaults, LeaveTheEarlierMenuWhole) {
+  const FaultCase& c = GetParam();
+  m.PutWorkedExample(QByteArray("[Button 4]\r\nAutoexec=(None)\r\nConfig=") + c.config +
+                     "\r\nDescription=Four\r\n");
+  const QString drive = m.tm.DriveC();
+  const QString menu = m.tm.machine().HostPath(kBootConfig);
+  // Reading this file fails part-way with EIO (nothing is mapped at address 0).
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), drive + QStringLiteral("/BROKEN.SYS")));
+  m.tm.Put(QStringLiteral("C:\\CFG\\BIG.SYS"), QByteArray(200 * 1024, 'x'));
+  ASSERT_TRUE(QFile::link(menu, drive + QStringLiteral("/LOOP.SYS")));
+  ASSERT_TRUE(QFile::link(drive + QStringLiteral("/BOOT"), drive + QStringLiteral("/MENU")));
+  ASSERT_EQ(::link(QFile::encodeName(menu).constData(),
+                   QFile::encodeName(drive + QStringLiteral("/HARD.SYS")).constData()),
+            0);
+  const QByteArray earlierAutoexec = m.tm.Get(kBootAutoexec);
+  const QByteArray earlierConfig = m.tm.Get(kBootConfig);
+  const QStringList earlierEntries =
+      QDir(drive + QStringLiteral("/BOOT")).entryList(QDir::AllEntries | QDir::Hidden);
   const int openFiles = testing::OpenFileCount();
 
-  EXPECT_FALSE(Build(WorkedExampleList(2)));
+  bool built = true;
+  {
+    std::optional<testing::FileSizeLimit> full;
+    if (c.diskFills) full.emplace(64 * 1024);
+    built = Build(WorkedExampleList(2));
+  }
 
-  EXPECT_SAME(m.tm.ui.Texts(), QStringList{"Error #  75.  Path/File access error"});
-  EXPECT_SAME(ConfigLines().mid(19), (QStringList{"[Button4]", ";  Dir"}));
-  EXPECT_EQ(AutoexecLines().size(), 18);  // completed before the second pass
+  EXPECT_FALSE(built);
+  EXPECT_SAME(m.tm.ui.boxes, (QList<ScriptedUserInterface::Box>{{c.message, 16, "Setup"}}));
+  EXPECT_TRUE(m.tm.Get(kBootAutoexec) == earlierAutoexec);
+  EXPECT_TRUE(m.tm.Get(kBootConfig) == earlierConfig);
+  EXPECT_EQ(QDir(drive + QStringLiteral("/BOOT")).entryList(QDir::AllEntries | QDir::Hidden),
+            earlierEntries);
   EXPECT_EQ(testing::OpenFileCount(), openFiles);
 }
 
-// A preset that points at the menu file being written would be copied into itself without
-// end; DOS refuses to read a file that is open for writing, and so does the generator.
-TEST_F(MsdosMenuTest, ConfigFileThatIsTheOutputItselfIsRefused) {
-  m.PutWorkedExample(
-      "[Button 5]\r\nAutoexec=(None)\r\nConfig=c:\\boot\\bdconfig.sys\r\nDescription=Loop\r\n");
-
-  EXPECT_FALSE(Build(WorkedExampleList(2)));
-
-  EXPECT_SAME(m.tm.ui.Texts(), QStringList{"Error #  55.  File already open"});
-  EXPECT_SAME(ConfigLines().mid(19), (QStringList{"[Button5]", ";  Loop"}));
-}
+INSTANTIATE_TEST_SUITE_P(Msdos, MsdosMenuFaults, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bootdeck

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include "core/menus/MenuTestSupport.h"
 #include "core/menus/NwdosMenu.h"
+#include "support/FileSizeLimit.h"
 
 namespace bootdeck {
 namespace {
@@ -239,15 +241,27 @@ TEST_P(NwdosMenuOutputErrors, ReportsTheErrorAndClosesTheFiles) {
 INSTANTIATE_TEST_SUITE_P(Nwdos, NwdosMenuOutputErrors, ::testing::ValuesIn(kOutputErrors),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// File 1 is already written when file 2 cannot be created; its lines stay.
-TEST_F(NwdosMenuTest, LinesWrittenBeforeTheErrorStay) {
+// The two files change together or not at all: when one cannot be made, or the disk fills
+// up while they are written, the earlier menu stays as it was, byte for byte.
+TEST_F(NwdosMenuTest, AFailedBuildLeavesTheEarlierMenuWhole) {
   m.PutWorkedExample();
   m.tm.Put(QStringLiteral("C:\\BLOCKED\\BDConfig.Sys\\INSIDE.TXT"), "");
-
   EXPECT_FALSE(Build(WorkedExampleList(2), QStringLiteral("C:\\BLOCKED\\")));
+  EXPECT_FALSE(m.tm.Exists(QStringLiteral("C:\\BLOCKED\\BDAutoEx.Bat")));
 
-  EXPECT_SAME(CrLfLines(m.tm.Get(QStringLiteral("C:\\BLOCKED\\BDAutoEx.Bat"))),
-              (QStringList{"@Echo Off", "GoTo %Config%", ""}));
+  const QByteArray earlier = m.tm.Get(kBootConfig);
+  const QStringList entries = QDir(m.tm.machine().HostPath(kBootDirectory)).entryList();
+  bool built = true;
+  {
+    const testing::FileSizeLimit full(256);
+    built = Build(WorkedExampleList(2));
+  }
+  EXPECT_FALSE(built);
+  EXPECT_SAME(m.tm.ui.Texts(),
+              (QStringList{"Error #  75.  Path/File access error", "Error #  61.  Disk full"}));
+  EXPECT_TRUE(m.tm.Get(kBootAutoexec) == earlier);
+  EXPECT_TRUE(m.tm.Get(kBootConfig) == earlier);
+  EXPECT_EQ(QDir(m.tm.machine().HostPath(kBootDirectory)).entryList(), entries);
 }
 
 }  // namespace

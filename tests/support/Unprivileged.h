@@ -1,0 +1,14 @@
+#pragma once
+
+namespace bootdeck::testing {
+
+// Permission bits on reading do not stop root, and the suite runs as root in CI. A case about
+// them starts with
+//   if (RanUnprivileged()) return;
+// As root, this runs the current test once more in a child process as an unprivileged user
+// (setpriv, uid and gid 65534, no supplementary groups), records a failure when that run
+// fails or does not run the test, and returns true. For any other user it returns false and
+// the test goes on as it is.
+bool RanUnprivileged();
+
+}  // namespace bootdeck::testing

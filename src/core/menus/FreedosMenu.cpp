@@ -61,15 +61,6 @@ bool IsMissingInput(int number) {
          number == DosErrorNumber::kDeviceUnavailable;
 }
 
-// True when the preset CONFIG file is the menu file being written.
-bool IsOutputConfig(const Machine& machine, const QString& path, const QString& outputConfig) {
-  try {
-    return machine.HostPath(path) == machine.HostPath(outputConfig);
-  } catch (const DosError&) {
-    return false;  // an unmapped drive is reported when the file is opened
-  }
-}
-
 // The lines of a preset's CONFIG file; empty after the skipped-file message of a missing
 // file or of a file with a boot menu of its own.
 QStringList ReadConfigLines(GeneratorFiles& files, const QString& path) {
@@ -100,7 +91,6 @@ QStringList ReadConfigLines(GeneratorFiles& files, const QString& path) {
 bool BuildFreedosMenu(const QString& outputDirectory, const DefaultConfigSelection& selection,
                       ProfileStore& profile, const Machine& machine, UserInterface& ui) {
   GeneratorFiles files(machine, ui);
-  const QString outputConfig = outputDirectory + kGeneratedConfigName;
   QVector<MenuPreset> presets;
   for (int16_t n = settings::kFirstPreset; n <= settings::kLastUserPreset; ++n) {
     PresetFields fields = ReadPresetFiles(profile, n);
@@ -124,9 +114,9 @@ bool BuildFreedosMenu(const QString& outputDirectory, const DefaultConfigSelecti
                         preset.fields.autoexec);
     }
     batch.WriteEnding();
-    files.file1.Close();
+    files.file1.Complete();
 
-    files.file2.Open(machine, outputConfig);
+    files.file2.Open(machine, outputDirectory + kGeneratedConfigName);
     // Before the MENU lines, so that FreeDOS draws the full-screen menu with arrow keys.
     files.file2.WriteLine(QStringLiteral("MENUCOLOR=7,0"));
     if (selection.HasDefault()) {
@@ -147,8 +137,9 @@ bool BuildFreedosMenu(const QString& outputDirectory, const DefaultConfigSelecti
       const QString prefix = MenuDigit(preset.number) + QLatin1Char('?');
       QStringList lines;
       if (!PresetFields::NamesNoFile(configPath)) {
-        if (IsOutputConfig(machine, configPath, outputConfig)) {
-          // DOS refuses to open a file for reading that is open for writing.
+        // The menu file itself, by whatever path or link: DOS refuses to open a file for
+        // reading that is open for writing.
+        if (files.file2.Replaces(machine, configPath)) {
           files.ReportGeneratorError(DosErrorNumber::kFileAlreadyOpen, configPath);
           return false;
         }
@@ -168,7 +159,7 @@ bool BuildFreedosMenu(const QString& outputDirectory, const DefaultConfigSelecti
       if (!prefixed) files.file2.WriteLine(prefix + QStringLiteral("REM"));
     }
 
-    files.file2.Close();
+    files.CommitOutputs();
     return true;
   } catch (const DosError& e) {
     files.ReportGeneratorError(e.number, configPath);

@@ -1,6 +1,9 @@
 #include "gui/mainwindow/PresetSlots.h"
 
+#include <memory>
+
 #include "core/dos/DosError.h"
+#include "core/dos/FileReplacement.h"
 #include "core/settings/SettingsKeys.h"
 
 namespace bootdeck {
@@ -236,8 +239,17 @@ void PresetSlots::MakeBackupPreset(int16_t n) {
   c_.autoexecField->setCaption(kBackupAutoexec);
   c_.configField->setCaption(kBackupConfig);
   try {
-    platform_.files.FileCopy(kLiveAutoexecSource, kBackupAutoexec);
-    platform_.files.FileCopy(kLiveConfigSource, kBackupConfig);
+    // Both live files or neither: a backup of one alone leaves the slot free, and a later
+    // start would copy a changed file over the only copy of the original.
+    platform_.files.FileLen(kLiveAutoexecSource);
+    platform_.files.FileLen(kLiveConfigSource);
+    // Both copies are complete on the disk before either takes the place of an older one.
+    const std::unique_ptr<FileReplacement> autoexec =
+        platform_.files.PrepareCopy(kLiveAutoexecSource, kBackupAutoexec);
+    const std::unique_ptr<FileReplacement> config =
+        platform_.files.PrepareCopy(kLiveConfigSource, kBackupConfig);
+    if (autoexec) autoexec->Commit();
+    if (config) config->Commit();
   } catch (const DosError&) {
     return;  // no backup this time; the next start tries again
   }

@@ -7,9 +7,12 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <ctime>
+#include <functional>
 
 #include "core/dos/AtomicReplace.h"
 #include "core/dos/DosFiles.h"
+#include "core/dos/TextFile.h"
+#include "core/profile/PrivateProfile.h"
 #include "support/DosErrorOf.h"
 #include "support/TempMachine.h"
 
@@ -77,23 +80,51 @@ TEST_F(AtomicReplaceTest, TargetStaysWholeUntilCommit) {
   EXPECT_EQ(Entries("C:\\CFG"), before);
 }
 
-TEST_F(AtomicReplaceTest, ReplacedFileKeepsItsModeAndOwner) {
-  tm_.Put("C:\\AUTOEXEC.BAT", "old");
-  tm_.Put("C:\\NEW.BAT", "new");
-  const QByteArray target = Native(Host("C:\\AUTOEXEC.BAT"));
+// Every writer goes through the one replace: the file it replaces keeps its mode and owner,
+// and the writer clears an old leftover in the folder.
+TEST_F(AtomicReplaceTest, EveryWriterKeepsModeAndOwnerAndClearsLeftovers) {
+  const struct {
+    const char* writer;
+    std::function<void(TempMachine&)> write;
+  } writers[] = {
+      {"copy", [](TempMachine& tm) { tm.files().FileCopy("C:\\NEW.INI", "C:\\BOOT\\T.INI"); }},
+      {"text file",
+       [](TempMachine& tm) {
+         TextFileWriter out;
+         out.Open(tm.machine(), "C:\\BOOT\\T.INI");
+         out.WriteLine(QStringLiteral("[S]"));
+         out.WriteLine(QStringLiteral("K=new"));
+         out.Close();
+       }},
+      {"settings file",
+       [](TempMachine& tm) {
+         ASSERT_NE(tm.profile().WritePrivateProfileString("S", "K", "new", "C:\\BOOT\\T.INI"), 0);
+       }},
+  };
   // Root may give a file to another user, and must give it back after the replace.
   const uid_t owner = ::geteuid() == 0 ? 65534 : ::geteuid();
   const gid_t group = ::geteuid() == 0 ? 65534 : ::getegid();
-  ASSERT_EQ(::chown(target.constData(), owner, group), 0);
-  ASSERT_EQ(::chmod(target.constData(), 0604), 0);
+  for (const auto& w : writers) {
+    SCOPED_TRACE(w.writer);
+    TempMachine tm;
+    tm.Put("C:\\NEW.INI", "[S]\r\nK=new\r\n");
+    tm.Put("C:\\BOOT\\T.INI", "[S]\r\nK=old\r\n");
+    tm.Put("C:\\BOOT\\~BD0LD00.TMP", "debris");
+    Age(tm.machine().HostPath("C:\\BOOT\\~BD0LD00.TMP"), 30);
+    const QByteArray target = Native(tm.machine().HostPath("C:\\BOOT\\T.INI"));
+    ASSERT_EQ(::chown(target.constData(), owner, group), 0);
+    ASSERT_EQ(::chmod(target.constData(), 0604), 0);
 
-  tm_.files().FileCopy("C:\\NEW.BAT", "C:\\AUTOEXEC.BAT");
+    w.write(tm);
 
-  EXPECT_EQ(tm_.Get("C:\\AUTOEXEC.BAT"), "new");
-  const struct stat st = StatOf(Host("C:\\AUTOEXEC.BAT"));
-  EXPECT_EQ(st.st_mode & 07777, 0604u);
-  EXPECT_EQ(st.st_uid, owner);
-  EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(tm.Get("C:\\BOOT\\T.INI"), "[S]\r\nK=new\r\n");
+    const struct stat st = StatOf(tm.machine().HostPath("C:\\BOOT\\T.INI"));
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+    EXPECT_EQ(st.st_uid, owner);
+    EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(QDir(tm.machine().HostPath("C:\\BOOT")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"T.INI"});
+  }
 }
 
 // A crash leaves a temporary behind; the next write in its folder removes it, unless it is

@@ -254,8 +254,8 @@ TEST_F(FailedWriteTest, FailingMidWayLosesNothing) {
   EXPECT_EQ(QDir(machine.machine().HostPath("C:\\WINDOWS")).entryList(QDir::Files).size(), 1);
 }
 
+// Read-only is a file or folder without any write bit, whoever runs the program: root too.
 TEST_F(FailedWriteTest, ReadOnlyFileOrDirectory) {
-  if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
   machine.PutIni(kBefore);
   const QString file = machine.machine().HostPath("C:\\WINDOWS\\Bootdeck.Ini");
   const QString dir = machine.machine().HostPath("C:\\WINDOWS");

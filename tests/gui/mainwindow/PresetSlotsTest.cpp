@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSignalBlocker>
 
 #include "core/settings/SettingsKeys.h"
@@ -293,6 +295,46 @@ TEST_F(PresetSlotsTest, FirstStartBacksUpTheLiveFilesOnPresetOne) {
   tm.Put("C:\\AUTOEXEC.BAT", "changed");
   Start();
   EXPECT_NE(tm.Get("C:\\AutoExec.BD$"), "changed");
+}
+
+// A backup is of both live files or of neither: half a backup leaves the slot free, and the
+// next start would copy a changed AUTOEXEC.BAT over the only copy of the original.
+TEST_F(PresetSlotsTest, BacksUpBothLiveFilesOrNeither) {
+  enum class Config { kMissing, kFile, kFolder, kFailsWhileRead };
+  const struct {
+    const char* name;
+    bool autoexec;  // whether C:\AUTOEXEC.BAT is there
+    Config config;
+  } cases[] = {
+      {"no CONFIG.SYS", true, Config::kMissing},
+      {"no AUTOEXEC.BAT", false, Config::kFile},
+      {"CONFIG.SYS a folder", true, Config::kFolder},
+      {"CONFIG.SYS fails while read", true, Config::kFailsWhileRead},
+  };
+  const QString autoexecHost = tm.machine().HostPath("C:\\AUTOEXEC.BAT");
+  const QString configHost = tm.machine().HostPath("C:\\CONFIG.SYS");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    QFile::remove(autoexecHost);
+    QFile::remove(configHost);
+    QDir().rmdir(configHost);
+    tm.Put("C:\\AutoExec.BD$", "REM\r\n");
+    tm.Put("C:\\Config.BD$", "REM\r\n");
+    if (test.autoexec) tm.Put("C:\\AUTOEXEC.BAT", "@ECHO OFF\r\n");
+    if (test.config == Config::kFile) tm.Put("C:\\CONFIG.SYS", "FILES=30\r\n");
+    if (test.config == Config::kFolder) QDir().mkpath(configHost);
+    // Reading this file fails part-way with EIO (nothing is mapped at address 0).
+    if (test.config == Config::kFailsWhileRead) QFile::link("/proc/self/mem", configHost);
+    const QStringList entries = QDir(tm.DriveC()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    Start();
+
+    EXPECT_EQ(tm.Get("C:\\AutoExec.BD$"), "REM\r\n");  // the earlier copies stay as they were
+    EXPECT_EQ(tm.Get("C:\\Config.BD$"), "REM\r\n");
+    EXPECT_EQ(QDir(tm.DriveC()).entryList(QDir::AllEntries | QDir::Hidden), entries);
+    EXPECT_FALSE(tm.Ini().contains("[Button 1]"));
+    EXPECT_TRUE(tm.ui.boxes.isEmpty());
+  }
 }
 
 TEST_F(PresetSlotsTest, NoBackupWithoutLiveFilesAndNoMessage) {

@@ -86,8 +86,12 @@ void ReadFolder(DIR* dir, FolderListing& listing) {
   std::vector<Entry> files;
   while (const dirent* entry = ::readdir(dir)) {
     const QString name = DecodeHostName(entry->d_name);
-    // Dot-files are the host's own business; a name with "\" cannot be named in a DOS path.
-    if (name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('\\'))) continue;
+    // Dot-files are the host's own business; a name with "\" cannot be named in a DOS path,
+    // nor one that the settings file cannot hold: stored there, it would name nothing.
+    if (name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('\\')) ||
+        !FitsSettingsFile(name)) {
+      continue;
+    }
     // The directory tells the kind of most entries; a link or an unknown kind needs a look.
     bool isDirectory = entry->d_type == DT_DIR;
     bool isFile = entry->d_type == DT_REG;

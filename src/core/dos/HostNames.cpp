@@ -27,4 +27,11 @@ QString FoldedName(const QString& name) {
   return folded;
 }
 
+bool FitsSettingsFile(QStringView name) {
+  for (const QChar c : name) {
+    if (c.unicode() > 0xFF) return false;
+  }
+  return true;
+}
+
 }  // namespace bootdeck

@@ -13,5 +13,8 @@ namespace bootdeck {
 QString DecodeHostName(const char* bytes);
 // The name folded for comparing without regard to case, as QString::toCaseFolded folds it.
 QString FoldedName(const QString& name);
+// True when every character of the name is one of Latin-1, in which the settings file holds
+// its paths (Windows ANSI, one byte a character). A DOS machine cannot name any other.
+bool FitsSettingsFile(QStringView name);
 
 }  // namespace bootdeck

@@ -243,6 +243,27 @@ TEST_F(DosFilesTest, ListsFoldersAndFilesSortedWithoutDotFiles) {
   EXPECT_EQ(files().Files(S("C:\\List\\Alpha")), QStringList());
 }
 
+// The settings file holds paths in Latin-1: a folder or file named outside it would be
+// stored as "?" and name nothing at the next start, so the lists do not offer it.
+TEST_F(DosFilesTest, NamesTheSettingsFileCannotHoldAreNotListed) {
+  const QString c = tm_.DriveC() + S("/List/");
+  for (const QString& folder : {QStringLiteral("\u00C9t\u00E9"), QStringLiteral("\u65E5\u672C"),
+                                QStringLiteral("\u20AC")}) {
+    ASSERT_TRUE(QDir().mkpath(c + folder));
+  }
+  for (const QString& file : {QStringLiteral("\u00E9t\u00E9.bat"), QStringLiteral("\u65E5.BAT")}) {
+    QFile f(c + file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  // A name that is no valid UTF-8 decodes to replacement characters.
+  const QByteArray badName = QFile::encodeName(c) + "bad\xFF\xFE";
+  ASSERT_EQ(::mkdir(badName.constData(), 0755), 0);
+
+  EXPECT_EQ(files().SubDirectories(S("C:\\LIST")), QStringList{QStringLiteral("\u00C9t\u00E9")});
+  EXPECT_EQ(files().Files(S("C:\\LIST")), QStringList{QStringLiteral("\u00E9t\u00E9.bat")});
+  ::rmdir(badName.constData());  // a name QTemporaryDir could not spell to remove it
+}
+
 TEST_F(DosFilesTest, DirectoryErrors) {
   tm_.Put(S("C:\\FILE.TXT"), "x");
   tm_.MapDrive(QChar('E'));

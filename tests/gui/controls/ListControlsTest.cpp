@@ -286,9 +286,9 @@ class PaintedOption : public FileNameDelegate {
 // Entries are sized by a shortcut; a name cut short (elided) would be the fault. Wide and
 // narrow letters, pairs that kern apart or together, names outside ASCII, at two sizes.
 TEST_F(FileListTest, EveryEntryIsWideEnoughForItsNameAsPainted) {
-  const QStringList names = {"WWWWWWWW.WWW",   "iiiiiiii.iii",    "AVATAR.TXT",
-                             "AAAAAAAA.AAA",   "-J-J-J-J.-J-",    "To-Do 1 (x).bat",
-                             "\u00c4rger.bat", "\u65e5\u672c.bat"};
+  const QStringList names = {
+      "WWWWWWWW.WWW", "iiiiiiii.iii",    "AVATAR.TXT",     "AAAAAAAA.AAA",
+      "-J-J-J-J.-J-", "To-Do 1 (x).bat", "\u00c4rger.bat", "\u00c6\u00de\u00df\u00d0.bat"};
   for (const QString& name : names) tm.Put("C:\\W\\" + name, "");
   list.setPath("C:\\W");
   ASSERT_EQ(list.count(), names.size());

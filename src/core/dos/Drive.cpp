@@ -142,11 +142,11 @@ QByteArray IdentityOf(const struct stat& st) {
          QByteArray::number(qulonglong(st.st_ino));
 }
 
-// A host file open for reading.
+// A host file open for reading. Its status is read only when asked for: a settings read,
+// the most frequent of all, needs none.
 class HostFileSource : public FileSource {
  public:
-  HostFileSource(int fd, const struct stat& st, QString hostPath)
-      : fd_(fd), stat_(st), hostPath_(std::move(hostPath)) {}
+  HostFileSource(int fd, QString hostPath) : fd_(fd), hostPath_(std::move(hostPath)) {}
   ~HostFileSource() override { ::close(fd_); }
   HostFileSource(const HostFileSource&) = delete;
   HostFileSource& operator=(const HostFileSource&) = delete;
@@ -155,19 +155,31 @@ class HostFileSource : public FileSource {
     for (;;) {
       const ssize_t got = ::read(fd_, data, static_cast<size_t>(size));
       if (got >= 0) return got;
+      // A folder opens like a file and fails only here.
+      if (errno == EISDIR) throw DosError(kPathFileAccessError, hostPath_, EISDIR);
       if (errno != EINTR) ThrowForPath(errno, hostPath_);
     }
   }
   QDateTime LastModified() const override {
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(stat_.st_mtim.tv_sec) * 1000 +
-                                          stat_.st_mtim.tv_nsec / 1000000);
+    const struct stat& st = Status();
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(st.st_mtim.tv_sec) * 1000 +
+                                          st.st_mtim.tv_nsec / 1000000);
   }
-  QByteArray Identity() const override { return IdentityOf(stat_); }
+  QByteArray Identity() const override { return IdentityOf(Status()); }
 
  private:
+  const struct stat& Status() const {
+    if (!statusRead_) {
+      if (::fstat(fd_, &stat_) != 0) ThrowForPath(errno, hostPath_);
+      statusRead_ = true;
+    }
+    return stat_;
+  }
+
   int fd_;
-  struct stat stat_;
   QString hostPath_;
+  mutable struct stat stat_ {};
+  mutable bool statusRead_ = false;
 };
 
 }  // namespace
@@ -311,13 +323,7 @@ std::unique_ptr<FileSource> HostDirectoryDrive::OpenRead(const QStringList& path
     fd = ::open(Native(host).constData(), O_RDONLY | O_CLOEXEC);
   }
   if (fd < 0) ThrowForPath(errno, host);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
-    ::close(fd);
-    throw DosError(kPathFileAccessError, host, error);
-  }
-  return std::make_unique<HostFileSource>(fd, st, host);
+  return std::make_unique<HostFileSource>(fd, host);
 }
 
 std::unique_ptr<FileReplacement> HostDirectoryDrive::Replace(const QStringList& path) const {

@@ -3,20 +3,40 @@
 #include <QWindow>
 #include <cstdlib>
 
+#include "cli/Commands.h"
+#include "cli/RunCommand.h"
 #include "core/system/HostSystem.h"
 #include "core/system/TerminationSignals.h"
 #include "gui/controls/QtUserInterface.h"
 #include "gui/layouts/ClassicLook.h"
 #include "gui/mainwindow/MainWindow.h"
 
-// Bootdeck takes no command-line arguments: the machine directory and the restart command
-// come from the environment (see the README).
 int main(int argc, char* argv[]) {
+  // The command line first, before any display is opened: --help, --version, an error and
+  // the commands need none.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  const bootdeck::cli::CommandList commands = bootdeck::cli::BuiltInCommands();
+  const bootdeck::cli::Invocation invocation = bootdeck::cli::ParseCommandLine(arguments, commands);
+  switch (invocation.action) {
+    case bootdeck::cli::Invocation::Action::kExit:
+      return bootdeck::cli::FinishInvocation(invocation);
+    case bootdeck::cli::Invocation::Action::kRunCommand: {
+      QCoreApplication app(argc, argv);
+      return bootdeck::cli::RunCommand(invocation);
+    }
+    case bootdeck::cli::Invocation::Action::kOpenWindow:
+      break;
+  }
+
+  // QApplication takes its own options (-platform, -style, ...) from the same arguments.
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Bootdeck"));
   bootdeck::ApplyClassicLookToApplication();
 
-  bootdeck::Machine machine(bootdeck::Machine::DefaultDirectory());
+  bootdeck::Machine machine(invocation.machineDirectory.isEmpty()
+                                ? bootdeck::Machine::DefaultDirectory()
+                                : invocation.machineDirectory);
   bootdeck::DosFiles files(machine);
   bootdeck::PrivateProfile profile(machine);
   bootdeck::QtUserInterface ui;

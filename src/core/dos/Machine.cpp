@@ -33,8 +33,9 @@ bool IsAsciiLetter(QChar c) {
 
 }  // namespace
 
-Machine::Machine(QString directory)
+Machine::Machine(QString directory, Setup setup)
     : directory_(QDir::cleanPath(QFileInfo(directory).absoluteFilePath())) {
+  if (setup == Setup::kNone) return;
   QDir().mkpath(directory_ + QStringLiteral("/dosdevices"));
   EnsureDriveC();
 }
@@ -119,8 +120,8 @@ void Machine::EnsureDriveC() const {
     const QString entry = directory_ + QStringLiteral("/dosdevices/c:");
     if (::symlink("../drive_c", QFile::encodeName(entry).constData()) != 0) return;
   }
-  // The machine's own drive C gets the Windows folders, where the settings file lives; a
-  // drive the user mapped elsewhere is left as it is.
+  // The machine's own drive C gets the Windows folders, where the settings file lives; on a
+  // drive the user mapped elsewhere only the settings file's first write makes C:\WINDOWS.
   const QString real = QFileInfo(DeviceEntry(QLatin1Char('C'))).canonicalFilePath();
   if (real.isEmpty() || real != QFileInfo(ownDrive).canonicalFilePath()) return;
   try {

@@ -12,17 +12,25 @@
 namespace bootdeck {
 
 // The PC that boots DOS, as a directory laid out like a Wine prefix: dosdevices/<letter>:
-// entries are the drives. A machine without drive C gets dosdevices/c: -> ../drive_c when it
-// is opened, and its own drive_c always has the folders WINDOWS\SYSTEM (a drive C mapped
-// elsewhere is not written to).
+// entries are the drives. Opened for the window, a machine without drive C gets
+// dosdevices/c: -> ../drive_c, and its own drive_c the folders WINDOWS\SYSTEM. A drive C
+// linked elsewhere is not changed here, but the first start writes the settings file there,
+// which creates C:\WINDOWS on it as well.
 class Machine {
  public:
-  explicit Machine(QString directory);
+  enum class Setup {
+    kFirstStart,  // create what the program needs: dosdevices/, drive C, C:\WINDOWS\SYSTEM
+    kNone,        // take the directory as it is (the command line changes nothing unasked)
+  };
+
+  explicit Machine(QString directory, Setup setup = Setup::kFirstStart);
 
   // $BOOTDECK_PREFIX, else $XDG_DATA_HOME/bootdeck, else ~/.local/share/bootdeck.
   static QString DefaultDirectory();
 
   QString Directory() const { return directory_; }
+  // Host path of the machine's own settings file, beside dosdevices/ (it may not exist).
+  QString ConfigFile() const { return directory_ + QStringLiteral("/bootdeck.conf"); }
   // Mapped drive letters in upper case, in order.
   QList<QChar> DriveLetters() const;
   // The drive of a letter (any case), or nullptr when it has no entry.

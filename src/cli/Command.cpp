@@ -1,0 +1,69 @@
+#include "cli/Command.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+#include "cli/UsageText.h"
+
+namespace bootdeck::cli {
+
+namespace {
+
+QCommandLineOption HelpOption() {
+  return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and exit."));
+}
+
+}  // namespace
+
+QString Command::HelpText() const {
+  QString usage = QStringLiteral("Usage: ") + ProgramName() + u' ' + name;
+  if (!options.isEmpty()) usage += QStringLiteral(" [options]");
+  QList<std::pair<QString, QString>> arguments;
+  for (const PositionalArgument& argument : positionalArguments) {
+    usage += u' ' + (argument.optional ? u'[' + argument.name + u']' : argument.name);
+    arguments.append({argument.name, argument.description});
+  }
+  QString text = usage + QStringLiteral("\n\n") + description + QStringLiteral("\n\nOptions:\n") +
+                 OptionLines(QList<QCommandLineOption>{HelpOption()} + options);
+  if (!arguments.isEmpty()) text += QStringLiteral("\nArguments:\n") + TwoColumns(arguments);
+  return text;
+}
+
+int Command::Run(const CommandContext& context, const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.addOption(HelpOption());
+  parser.addOptions(options);
+  const auto fail = [&](const QString& message) {
+    context.err << ProgramName() << u' ' << name << QStringLiteral(": ") << message << u'\n'
+                << UsageHint(name) << u'\n';
+    context.err.flush();
+    return 2;
+  };
+  if (!parser.parse(arguments)) return fail(parser.errorText());
+  if (parser.isSet(QStringLiteral("help"))) {
+    context.out << HelpText();
+    context.out.flush();
+    return 0;
+  }
+  const QStringList given = parser.positionalArguments();
+  qsizetype required = 0;
+  for (const PositionalArgument& argument : positionalArguments) {
+    if (!argument.optional) ++required;
+  }
+  if (given.size() < required) {
+    return fail(QStringLiteral("Missing argument ") + positionalArguments.at(given.size()).name +
+                u'.');
+  }
+  if (given.size() > positionalArguments.size()) {
+    return fail(QStringLiteral("Unexpected argument '") + given.at(positionalArguments.size()) +
+                QStringLiteral("'."));
+  }
+  const int code = Execute(context, parser);
+  context.out.flush();
+  context.err.flush();
+  return code;
+}
+
+}  // namespace bootdeck::cli

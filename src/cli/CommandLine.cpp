@@ -1,0 +1,203 @@
+#include "cli/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QSet>
+
+#include "cli/UsageText.h"
+
+namespace bootdeck::cli {
+
+namespace {
+
+const QString kHelp = QStringLiteral("help");
+const QString kVersion = QStringLiteral("version");
+const QString kMachine = QStringLiteral("machine");
+
+// The options QGuiApplication, QApplication and the X11 platform read themselves, as
+// "-name", "--name" or (for those with a value) "-name=value".
+const QSet<QString>& ToolkitOptionsWithValue() {
+  static const QSet<QString> kNames = {
+      QStringLiteral("platform"),
+      QStringLiteral("platformpluginpath"),
+      QStringLiteral("platformtheme"),
+      QStringLiteral("plugin"),
+      QStringLiteral("qwindowgeometry"),
+      QStringLiteral("geometry"),
+      QStringLiteral("qwindowicon"),
+      QStringLiteral("icon"),
+      QStringLiteral("qwindowtitle"),
+      QStringLiteral("title"),
+      QStringLiteral("session"),
+      QStringLiteral("display"),
+      QStringLiteral("name"),
+      QStringLiteral("style"),
+      QStringLiteral("stylesheet"),
+      QStringLiteral("visual"),
+      QStringLiteral("qmljsdebugger"),
+      QStringLiteral("dialogs"),
+      QStringLiteral("fontengine"),
+  };
+  return kNames;
+}
+
+const QSet<QString>& ToolkitFlags() {
+  static const QSet<QString> kNames = {
+      QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+      QStringLiteral("dograb"),  QStringLiteral("sync"),        QStringLiteral("testability"),
+  };
+  return kNames;
+}
+
+QList<QCommandLineOption> ProgramOptions() {
+  return {
+      QCommandLineOption({QStringLiteral("h"), kHelp}, QStringLiteral("Show this help and exit.")),
+      QCommandLineOption({QStringLiteral("v"), kVersion},
+                         QStringLiteral("Show the version and exit.")),
+      QCommandLineOption(kMachine,
+                         QStringLiteral("Use DIR as the machine directory (overrides "
+                                        "BOOTDECK_PREFIX)."),
+                         QStringLiteral("DIR")),
+  };
+}
+
+Invocation Failure(const QString& message) {
+  Invocation invocation;
+  invocation.action = Invocation::Action::kExit;
+  invocation.exitCode = 2;
+  invocation.standardError =
+      ProgramName() + QStringLiteral(": ") + message + u'\n' + UsageHint() + u'\n';
+  return invocation;
+}
+
+Invocation Success(const QString& text) {
+  Invocation invocation;
+  invocation.action = Invocation::Action::kExit;
+  invocation.standardOutput = text;
+  return invocation;
+}
+
+}  // namespace
+
+QStringList WithoutToolkitOptions(const QStringList& arguments) {
+  QStringList kept = arguments.mid(0, 1);  // the program's name
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments.at(i);
+    if (argument == QStringLiteral("--") || argument == QStringLiteral("-") ||
+        !argument.startsWith(u'-')) {
+      return kept + arguments.mid(i);  // a command's name: the rest is not the toolkit's
+    }
+    QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+    const qsizetype equals = name.indexOf(u'=');
+    const bool joinedValue = equals >= 0;
+    if (joinedValue) name.truncate(equals);
+    if (ToolkitOptionsWithValue().contains(name)) {
+      if (joinedValue) continue;
+      // As the toolkit does: an option that lacks its value is not the toolkit's.
+      if (i + 1 < arguments.size()) {
+        ++i;
+        continue;
+      }
+    } else if (!joinedValue && ToolkitFlags().contains(name)) {
+      continue;
+    }
+    kept.append(argument);
+    // Our own option's value is a word of its own, never the command's name.
+    if (!joinedValue && name == kMachine && i + 1 < arguments.size()) {
+      kept.append(arguments.at(++i));
+    }
+  }
+  return kept;
+}
+
+Invocation ParseCommandLine(const QStringList& arguments, const CommandList& commands) {
+  QCommandLineParser parser;
+  // "-machine" reads as --machine, as Qt's own single-dash options read.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  // Everything after the command's name belongs to the command.
+  parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+  parser.addOptions(ProgramOptions());
+  if (!parser.parse(WithoutToolkitOptions(arguments))) return Failure(parser.errorText());
+  if (parser.isSet(kHelp)) return Success(HelpText(commands));
+  if (parser.isSet(kVersion)) {
+    return Success(ProgramName() + u' ' + QStringLiteral(BOOTDECK_VERSION) + u'\n');
+  }
+
+  Invocation invocation;
+  if (parser.isSet(kMachine)) {
+    invocation.machineDirectory = parser.value(kMachine);
+    if (invocation.machineDirectory.isEmpty()) {
+      return Failure(QStringLiteral("--machine needs a directory."));
+    }
+  }
+  const QStringList words = parser.positionalArguments();
+  if (words.isEmpty()) return invocation;
+  for (const std::unique_ptr<Command>& command : commands) {
+    if (command->name == words.first()) {
+      invocation.action = Invocation::Action::kRunCommand;
+      invocation.command = command.get();
+      invocation.commandArguments = words;
+      return invocation;
+    }
+  }
+  return Failure((commands.empty() ? QStringLiteral("Unexpected argument '")
+                                   : QStringLiteral("Unknown command '")) +
+                 words.first() + QStringLiteral("'."));
+}
+
+QString HelpText(const CommandList& commands) {
+  QString text = QStringLiteral("Usage: ") + ProgramName() + QStringLiteral(" [options]\n");
+  if (!commands.empty()) {
+    text += QStringLiteral("       ") + ProgramName() +
+            QStringLiteral(" [options] COMMAND [arguments]\n");
+  }
+  text += QStringLiteral(
+              "\nKeeps DOS boot configurations and makes one of them the machine's\n"
+              "AUTOEXEC.BAT and CONFIG.SYS. Without a command it opens its window.\n\n"
+              "Options:\n") +
+          OptionLines(ProgramOptions());
+  if (!commands.empty()) {
+    QList<std::pair<QString, QString>> rows;
+    for (const std::unique_ptr<Command>& command : commands) {
+      rows.append({command->name, command->description});
+    }
+    text += QStringLiteral(
+                "\nCommands (without a window; 'bootdeck COMMAND --help' tells "
+                "more):\n") +
+            TwoColumns(rows);
+  }
+  text +=
+      QStringLiteral("\nEnvironment:\n") +
+      TwoColumns({
+          {QStringLiteral("BOOTDECK_PREFIX"),
+           QStringLiteral("The machine directory, when --machine is not given.")},
+          {QStringLiteral("XDG_DATA_HOME"),
+           QStringLiteral("Without either, the machine directory is "
+                          "$XDG_DATA_HOME/bootdeck (~/.local/share/bootdeck).")},
+          {QStringLiteral("BOOTDECK_RESTART"),
+           QStringLiteral("The restart command, run with /bin/sh -c (wins over Restart= "
+                          "of bootdeck.conf). Without one nothing is restarted.")},
+          {QStringLiteral("BOOTDECK_DOS_VERSION"),
+           QStringLiteral("The DOS version, such as 6.22 or 5.0 (wins over DosVersion=; "
+                          "default 6.22).")},
+          {QStringLiteral("OS"), QStringLiteral("OS=NWDOS selects Novell DOS (wins over Os=).")},
+          {QStringLiteral("BOOTDECK_EDITOR"),
+           QStringLiteral("The graphical editor that the Editor NotePad.Exe stands for.")},
+      });
+  text += QStringLiteral("\nFiles (DIR is the machine directory):\n") +
+          TwoColumns({
+              {QStringLiteral("DIR/dosdevices/x:"),
+               QStringLiteral("Drive X: a link to its root (or the root itself), or a disk "
+                              "image.")},
+              {QStringLiteral("DIR/bootdeck.conf"),
+               QStringLiteral("This machine's own settings, never written by Bootdeck: "
+                              "[Machine] with Name=, Restart=, DosVersion= and Os= (MSDOS or "
+                              "NWDOS).")},
+              {QStringLiteral("C:\\WINDOWS\\Bootdeck.Ini"),
+               QStringLiteral("The preferences and presets, on drive C.")},
+          });
+  text += QStringLiteral(
+      "\nQt's own options (-platform, -style, -display and the rest) are taken as well.\n");
+  return text;
+}
+
+}  // namespace bootdeck::cli

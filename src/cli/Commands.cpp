@@ -1,0 +1,10 @@
+#include "cli/Commands.h"
+
+namespace bootdeck::cli {
+
+CommandList BuiltInCommands() {
+  CommandList commands;
+  return commands;
+}
+
+}  // namespace bootdeck::cli

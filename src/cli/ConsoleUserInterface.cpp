@@ -1,0 +1,15 @@
+#include "cli/ConsoleUserInterface.h"
+
+#include <QTextStream>
+
+namespace bootdeck::cli {
+
+int ConsoleUserInterface::MsgBox(const QString& text, int flags, const QString& title,
+                                 const QString& details) {
+  err_ << title << QStringLiteral(": ") << text << u'\n';
+  if (!details.isEmpty()) err_ << details << u'\n';
+  err_.flush();
+  return (flags & 0x0F) == MsgBoxFlag::kYesNo ? kAnswerNo : kAnswerOk;
+}
+
+}  // namespace bootdeck::cli

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/system/UserInterface.h"
+
+class QTextStream;
+
+namespace bootdeck::cli {
+
+// The user interface of a command: nobody is there to answer. A message goes to the error
+// stream as "Title: text" (its details on the next line), every question is answered No, an
+// input box gives nothing, and no form is shown.
+class ConsoleUserInterface : public UserInterface {
+ public:
+  explicit ConsoleUserInterface(QTextStream& err) : err_(err) {}
+
+  using UserInterface::MsgBox;
+  void Beep() override {}
+  int MsgBox(const QString& text, int flags, const QString& title, const QString& details) override;
+  QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
+  void ShowModal(QDialog&) override {}
+
+ private:
+  QTextStream& err_;
+};
+
+}  // namespace bootdeck::cli

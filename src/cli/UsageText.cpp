@@ -1,0 +1,71 @@
+#include "cli/UsageText.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace bootdeck::cli {
+
+namespace {
+
+constexpr qsizetype kLineWidth = 79;
+// One column for every table of the help, wide enough for its longest name.
+constexpr qsizetype kMinimumNameColumn = 27;
+
+// Breaks text at blanks into lines of at most width characters (a longer word stays whole).
+QStringList Wrap(const QString& text, qsizetype width) {
+  QStringList lines;
+  QString line;
+  for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+    if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+      lines.append(line);
+      line.clear();
+    }
+    line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+  }
+  if (!line.isEmpty() || lines.isEmpty()) lines.append(line);
+  return lines;
+}
+
+QString OptionNames(const QCommandLineOption& option) {
+  QStringList names;
+  for (const QString& name : option.names()) {
+    names.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+  }
+  QString text = names.join(QStringLiteral(", "));
+  if (!option.valueName().isEmpty()) text += u' ' + option.valueName();
+  // A lone long option lines up with the long names of the others.
+  if (option.names().first().size() > 1) text.prepend(QStringLiteral("    "));
+  return text;
+}
+
+}  // namespace
+
+QString TwoColumns(const QList<std::pair<QString, QString>>& rows) {
+  qsizetype column = kMinimumNameColumn;
+  for (const auto& row : rows) column = std::max(column, row.first.size() + 4);
+  QString text;
+  for (const auto& [name, description] : rows) {
+    const QStringList lines = Wrap(description, kLineWidth - column);
+    text += (QStringLiteral("  ") + name).leftJustified(column) + lines.first() + u'\n';
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+      text += QString(column, u' ') + lines.at(i) + u'\n';
+    }
+  }
+  return text;
+}
+
+QString OptionLines(const QList<QCommandLineOption>& options) {
+  QList<std::pair<QString, QString>> rows;
+  for (const QCommandLineOption& option : options) {
+    if (option.flags() & QCommandLineOption::HiddenFromHelp) continue;
+    rows.append({OptionNames(option), option.description()});
+  }
+  return TwoColumns(rows);
+}
+
+QString UsageHint(const QString& command) {
+  const QString invocation = command.isEmpty() ? ProgramName() : ProgramName() + u' ' + command;
+  return QStringLiteral("Try '") + invocation + QStringLiteral(" --help' for more information.");
+}
+
+}  // namespace bootdeck::cli

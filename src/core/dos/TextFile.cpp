@@ -1,14 +1,9 @@
 #include "core/dos/TextFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QFile>
-#include <cerrno>
 #include <cstring>
 
 #include "core/dos/DosError.h"
+#include "core/dos/DosPath.h"
 
 namespace bootdeck {
 
@@ -20,21 +15,6 @@ using namespace DosErrorNumber;
 // system calls, and no line costs an allocation of its own beyond its text.
 constexpr qsizetype kChunkSize = 64 * 1024;
 
-// Opens the host file with open(2), so that the exact errno decides the DOS error.
-int OpenHostFile(const QString& hostPath, int flags) {
-  const int fd = ::open(QFile::encodeName(hostPath).constData(), flags | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    const int error = errno;
-    throw DosError(DosErrorForHostPath(error, hostPath), hostPath, error);
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    throw DosError{kPathFileAccessError};
-  }
-  return fd;
-}
-
 }  // namespace
 
 TextFileWriter::TextFileWriter() = default;
@@ -43,7 +23,10 @@ TextFileWriter::~TextFileWriter() = default;
 
 void TextFileWriter::Open(const Machine& machine, const QString& dosPath) {
   Abort();
-  out_ = std::make_unique<AtomicReplace>(machine.HostPath(dosPath));
+  const DosPath path = DosPath::Parse(dosPath);
+  const Drive& drive = machine.DriveOf(path);
+  out_ = drive.Replace(path.components);
+  targetIdentity_ = drive.Identity(path.components);
   buffer_.reserve(kChunkSize + 1024);
 }
 
@@ -92,7 +75,7 @@ void TextFileWriter::Complete() {
 void TextFileWriter::Commit() {
   if (!out_) return;
   Complete();
-  const std::unique_ptr<AtomicReplace> out = std::move(out_);
+  const std::unique_ptr<FileReplacement> out = std::move(out_);
   out->Commit();
 }
 
@@ -110,9 +93,11 @@ bool TextFileWriter::IsOpen() const {
 }
 
 bool TextFileWriter::Replaces(const Machine& machine, const QString& dosPath) const {
-  if (!out_) return false;
+  // A target that did not exist when the file was opened is no file anyone could read.
+  if (!out_ || targetIdentity_.isEmpty()) return false;
   try {
-    return out_->IsTarget(machine.HostPath(dosPath));
+    const DosPath path = DosPath::Parse(dosPath);
+    return machine.DriveOf(path).Identity(path.components) == targetIdentity_;
   } catch (const DosError&) {
     return false;  // on no drive: not our file
   }
@@ -120,13 +105,19 @@ bool TextFileWriter::Replaces(const Machine& machine, const QString& dosPath) co
 
 TextFileReader::TextFileReader() = default;
 
-TextFileReader::~TextFileReader() {
-  if (fd_ >= 0) ::close(fd_);
-}
+TextFileReader::~TextFileReader() = default;
 
 void TextFileReader::Open(const Machine& machine, const QString& dosPath) {
   Close();
-  fd_ = OpenHostFile(machine.HostPath(dosPath), O_RDONLY);
+  const DosPath path = DosPath::Parse(dosPath);
+  source_ = machine.DriveOf(path).OpenRead(path.components);
+  // The first chunk is read at once: a folder, which opens like a file, is refused here.
+  try {
+    Fill();
+  } catch (const DosError&) {
+    Close();
+    throw;
+  }
 }
 
 bool TextFileReader::Fill() {
@@ -136,13 +127,13 @@ bool TextFileReader::Fill() {
   position_ = 0;
   const qsizetype kept = buffer_.size();
   buffer_.resize(kept + kChunkSize);
-  ssize_t n;
-  do {
-    n = ::read(fd_, buffer_.data() + kept, static_cast<size_t>(kChunkSize));
-  } while (n < 0 && errno == EINTR);
-  if (n < 0) {
+  qint64 n = 0;
+  try {
+    n = source_->Read(buffer_.data() + kept, kChunkSize);
+  } catch (const DosError& error) {
     buffer_.resize(kept);
-    throw DosError{kDeviceIoError};
+    throw DosError(error.number == kPathFileAccessError ? error.number : kDeviceIoError,
+                   error.hostPath, error.hostErrno);
   }
   buffer_.resize(kept + n);
   if (n == 0) endOfFile_ = true;
@@ -150,7 +141,7 @@ bool TextFileReader::Fill() {
 }
 
 bool TextFileReader::AtEnd() const {
-  if (fd_ < 0) return true;
+  if (!source_) return true;
   if (position_ < buffer_.size()) return false;
   // Whether more follows is known only by reading on.
   auto* self = const_cast<TextFileReader*>(this);
@@ -162,14 +153,14 @@ bool TextFileReader::AtEnd() const {
 }
 
 QString TextFileReader::ReadLine() {
-  if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
+  if (!source_) throw DosError{kBadFileNameOrNumber};
   if (AtEnd()) throw DosError{kInputPastEndOfFile};
   const QByteArrayView line = NextLine();
   return QString::fromLatin1(line.data(), line.size());
 }
 
 void TextFileReader::CopyLinesTo(TextFileWriter& target) {
-  if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
+  if (!source_) throw DosError{kBadFileNameOrNumber};
   while (!AtEnd()) target.WriteLine(NextLine());
 }
 
@@ -197,15 +188,14 @@ QByteArrayView TextFileReader::NextLine() {
 }
 
 void TextFileReader::Close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  source_.reset();
   buffer_.clear();
   position_ = 0;
   endOfFile_ = false;
 }
 
 bool TextFileReader::IsOpen() const {
-  return fd_ >= 0;
+  return source_ != nullptr;
 }
 
 }  // namespace bootdeck

@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "core/dos/AtomicReplace.h"
+#include "core/dos/Drive.h"
 #include "core/dos/Machine.h"
 
 namespace bootdeck {
@@ -39,8 +39,9 @@ class TextFileWriter {
  private:
   void Flush();
 
-  std::unique_ptr<AtomicReplace> out_;
-  QByteArray buffer_;  // lines not yet written
+  std::unique_ptr<FileReplacement> out_;
+  QByteArray targetIdentity_;  // of the file replaced, as it was at Open
+  QByteArray buffer_;          // lines not yet written
 };
 
 // Sequential text file for reading: lines without their endings (CR LF, LF or none on the
@@ -64,7 +65,7 @@ class TextFileReader {
   // The next line's bytes inside the buffer, valid until the buffer is read on.
   QByteArrayView NextLine();
 
-  int fd_ = -1;
+  std::unique_ptr<FileSource> source_;
   QByteArray buffer_;  // read ahead; the next line starts at position_
   qsizetype position_ = 0;
   bool endOfFile_ = false;

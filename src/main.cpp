@@ -1,12 +1,14 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QWindow>
+#include <cstdio>
 #include <cstdlib>
 
 #include "cli/Commands.h"
 #include "cli/RunCommand.h"
 #include "core/system/HostSystem.h"
 #include "core/system/TerminationSignals.h"
+#include "gui/Application.h"
 #include "gui/controls/QtUserInterface.h"
 #include "gui/layouts/ClassicLook.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -30,7 +32,7 @@ int main(int argc, char* argv[]) {
   }
 
   // QApplication takes its own options (-platform, -style, ...) from the same arguments.
-  QApplication app(argc, argv);
+  bootdeck::Application app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Bootdeck"));
   bootdeck::ApplyClassicLookToApplication();
 
@@ -40,15 +42,22 @@ int main(int argc, char* argv[]) {
   bootdeck::DosFiles files(machine);
   bootdeck::PrivateProfile profile(machine);
   bootdeck::QtUserInterface ui;
+  app.SetUserInterface(&ui);
   bootdeck::HostSystem system(machine);
+  for (const QString& problem : system.ConfigProblems()) {
+    std::fprintf(stderr, "%s\n", qUtf8Printable(problem));
+  }
   const bootdeck::Platform platform{machine, files, profile, ui, system};
 
   bootdeck::MainWindow window(platform);
   bootdeck::TerminationSignals termination;
   // A termination request closes the window in order (saving the preferences) without
   // waiting for anybody, then ends every event loop, also that of a message box left open.
+  // A window whose load step has not finished saves nothing: it would write what it has not
+  // loaded yet over the settings file. The program then ends at once.
   QObject::connect(&termination, &bootdeck::TerminationSignals::terminationRequested, &window,
-                   [&window, &ui] {
+                   [&window, &ui](int signalNumber) {
+                     if (!window.IsLoaded()) bootdeck::TerminationSignals::EndNow(signalNumber);
                      ui.StopAsking();
                      window.close();
                      QApplication::quit();

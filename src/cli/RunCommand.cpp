@@ -22,6 +22,7 @@ int RunCommand(const Invocation& invocation) {
   const PrivateProfile profile(machine);
   ConsoleUserInterface ui(err);
   HostSystem system(machine);
+  for (const QString& problem : system.ConfigProblems()) err << problem << u'\n';
   const Platform platform{machine, files, profile, ui, system};
   return invocation.command->Run(CommandContext{platform, out, err}, invocation.commandArguments);
 }

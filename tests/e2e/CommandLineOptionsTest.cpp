@@ -73,6 +73,12 @@ TEST(CommandLineOptions, MachineOptionOverridesThePrefix) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("REM\r\n");
   }
+  {
+    // A line it cannot read is told once on the standard error, and the rest still counts.
+    QFile conf(chosen.path() + "/bootdeck.conf");
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("[Machine]\nName=Test\nRestrat=true\n");
+  }
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("BOOTDECK_PREFIX", prefix.path());
@@ -94,6 +100,10 @@ TEST(CommandLineOptions, MachineOptionOverridesThePrefix) {
   ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
   ASSERT_TRUE(program.waitForFinished(20000));
   EXPECT_EQ(program.exitCode(), 0);
+  const QByteArray err = program.readAllStandardError();
+  const QByteArray problem =
+      "bootdeck.conf, line 3: unknown key Restrat (Name, Restart, DosVersion or Os)\n";
+  EXPECT_EQ(err.count(problem), 1) << err.toStdString();
   EXPECT_EQ(QDir(prefix.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 

@@ -26,6 +26,7 @@ class ScriptedSystem : public SystemServices {
   QString GeneralDate(const QDateTime& when) override {
     return when.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
   }
+  bool HasRestartCommand() override { return restartCommandSet; }
   bool ExitWindows(int returnCode, int) override {
     restartRequests.append(returnCode);
     if (onExitWindows) onExitWindows();
@@ -39,6 +40,7 @@ class ScriptedSystem : public SystemServices {
   QDateTime now{QDate(1994, 7, 4), QTime(12, 30, 0)};
   QList<int> restartRequests;
   bool restartAccepted = true;
+  bool restartCommandSet = true;
   // Runs at the restart request (to look at the machine at that moment).
   std::function<void()> onExitWindows;
   QList<Started> started;

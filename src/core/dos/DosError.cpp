@@ -109,4 +109,9 @@ QString DosError::HostDetails() const {
   return hostPath + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(hostErrno));
 }
 
+QString NumberedErrorMessage(int number) {
+  return QStringLiteral("Error #  ") + QString::number(number) + QStringLiteral(".  ") +
+         ErrorDescription(number);
+}
+
 }  // namespace bootdeck

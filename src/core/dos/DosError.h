@@ -34,6 +34,10 @@ constexpr int kPathNotFound = 76;
 // The standard description of an error number, worded as the BASIC runtime words it.
 QString ErrorDescription(int number);
 
+// "Error #  53.  File not found": the number as BASIC's Str$ gives it (a blank for the sign
+// after the "# "), two blanks, and the description.
+QString NumberedErrorMessage(int number);
+
 // Maps a host errno value to its DOS error number (ENOENT is 53 here; where the path is
 // known, DosErrorForHostPath tells a missing file from a missing directory).
 int DosErrorFromErrno(int hostErrno);

@@ -27,9 +27,7 @@ void GeneratorFiles::ReportGeneratorError(int e, const QString& configPath) {
           "Error!  Invalid path for output file.  Select path from the Drive / Path box.");
       break;
     default:
-      // The number as BASIC's Str$ gives it: with a leading blank for the sign.
-      text = QStringLiteral("Error # ") + QLatin1Char(' ') + QString::number(e) +
-             QStringLiteral(".  ") + ErrorDescription(e);
+      text = NumberedErrorMessage(e);
       break;
   }
   ui_.MsgBox(text, MsgBoxFlag::kStop, kSetupTitle);

@@ -1,10 +1,18 @@
 #include "core/system/HostSystem.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLocale>
-#include <QProcess>
-#include <QRegularExpression>
+#include <QTimer>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include "core/dos/DosError.h"
 #include "core/system/CommandLine.h"
@@ -19,6 +27,9 @@ namespace bootdeck {
 namespace {
 
 constexpr int kRestartSystem = 67;
+// How long the restart command may take to refuse before the program ends without it.
+constexpr int kRefusalWindowMs = 2000;
+constexpr int kPollMs = 10;
 // Windows 3.10 in the low-order word: major version in the low byte, minor in the high one.
 constexpr uint32_t kWindowsVersion = 0x0A03u;
 constexpr uint32_t kDefaultDosVersion = (6u << 24) | (22u << 16) | kWindowsVersion;
@@ -35,28 +46,62 @@ QString WithoutTimeZone(const QString& format) {
   return result.simplified();
 }
 
+// Starts /bin/sh -c command in a session of its own (it outlives the program), standard
+// input from /dev/null, standard output and error shared, no other descriptor of the
+// program's, default signal handling. -1 when it cannot be started.
+pid_t StartShell(const QString& command) {
+  QByteArray text = command.toLocal8Bit();
+  char shell[] = "/bin/sh";
+  char option[] = "-c";
+  char* const argv[] = {shell, option, text.data(), nullptr};
+
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
+  if (posix_spawnattr_init(&attributes) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    return -1;
+  }
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+  sigset_t all;
+  sigset_t none;
+  sigfillset(&all);
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  pid_t pid = -1;
+  const int failed = posix_spawn(&pid, shell, &actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  return failed == 0 ? pid : -1;
+}
+
 }  // namespace
 
+HostSystem::HostSystem(const Machine& machine)
+    : machine_(machine), config_(MachineConfig::Read(machine.ConfigFile())) {}
+
 uint32_t HostSystem::GetVersion() {
-  // "6.22", "5.0", "7": the minor part counts hundredths, so "6.2" is 6.20 as DOS has it.
-  static const QRegularExpression kVersion(
-      QStringLiteral(R"(^\s*(\d{1,3})\s*(?:\.\s*(\d{1,2})\s*)?$)"));
-  const QRegularExpressionMatch match =
-      kVersion.match(qEnvironmentVariable("BOOTDECK_DOS_VERSION"));
-  if (!match.hasMatch()) return kDefaultDosVersion;
-  const uint32_t major = match.captured(1).toUInt();
-  QString minorText = match.captured(2);
-  if (minorText.size() == 1) minorText += u'0';
-  const uint32_t minor = minorText.isEmpty() ? 0u : minorText.toUInt();
-  if (major > 255) return kDefaultDosVersion;
-  return (major << 24) | (minor << 16) | kWindowsVersion;
+  // The environment wins where it names a version; bootdeck.conf's is valid when present.
+  std::optional<uint32_t> word = DosVersionWord(qEnvironmentVariable("BOOTDECK_DOS_VERSION"));
+  if (!word) word = DosVersionWord(config_.dosVersion);
+  return word ? *word | kWindowsVersion : kDefaultDosVersion;
 }
 
 QString HostSystem::EnvironmentString(int index) {
   if (index < 1 || environ == nullptr) return {};
-  for (int i = 1; environ[i - 1] != nullptr; ++i) {
-    if (i == index) return QString::fromLocal8Bit(environ[i - 1]);
+  int i = 1;
+  bool hasOs = false;
+  for (; environ[i - 1] != nullptr; ++i) {
+    const char* entry = environ[i - 1];
+    if (i == index) return QString::fromLocal8Bit(entry);
+    hasOs = hasOs || std::strncmp(entry, "OS=", 3) == 0;
   }
+  // Os= of bootdeck.conf stands where a DOS would have set OS=, after the real strings.
+  if (i == index && !hasOs && !config_.os.isEmpty()) return QStringLiteral("OS=") + config_.os;
   return {};
 }
 
@@ -70,20 +115,38 @@ QString HostSystem::GeneralDate(const QDateTime& when) {
          locale.toString(when.time(), WithoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
 }
 
+QString HostSystem::RestartCommand() const {
+  const QString fromEnvironment = qEnvironmentVariable("BOOTDECK_RESTART");
+  return fromEnvironment.isEmpty() ? config_.restart : fromEnvironment;
+}
+
 bool HostSystem::ExitWindows(int returnCode, int /*reserved*/) {
   if (returnCode != kRestartSystem) return false;
-  QProcess process;
-  process.setProcessChannelMode(QProcess::ForwardedChannels);
-  process.setStandardInputFile(QProcess::nullDevice());
-  if (qEnvironmentVariableIsSet("BOOTDECK_RESTART")) {
-    // The user's own command (restart an emulator, say): a shell is what it is written for.
-    process.start(QStringLiteral("/bin/sh"),
-                  {QStringLiteral("-c"), qEnvironmentVariable("BOOTDECK_RESTART")});
-  } else {
-    process.start(QStringLiteral("systemctl"), {QStringLiteral("reboot")});
-  }
-  if (!process.waitForStarted(-1) || !process.waitForFinished(-1)) return false;
-  return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  const QString command = RestartCommand();
+  if (command.isEmpty()) return false;  // nothing to restart with: the program stays open
+  const pid_t pid = StartShell(command);
+  if (pid < 0) return false;
+
+  // A command that refuses (a busy emulator, a failed check) does so at once; one that
+  // starts an emulator and waits for it must not freeze the window. So the program waits a
+  // moment with its event loop running (repaints, a termination request), user input held
+  // back for later.
+  int status = 0;
+  bool ended = false;
+  QEventLoop loop;
+  QElapsedTimer clock;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    const pid_t got = ::waitpid(pid, &status, WNOHANG);
+    ended = got == pid || (got < 0 && errno == ECHILD);
+    if (ended || clock.elapsed() >= kRefusalWindowMs) loop.quit();
+  });
+  clock.start();
+  poll.start(kPollMs);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  // Still running: the command goes on without the program, which ends.
+  if (!ended) return true;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void HostSystem::StartProgram(const QString& command, const QStringList& dosPathArguments) {

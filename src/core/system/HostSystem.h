@@ -1,27 +1,36 @@
 #pragma once
 
 #include "core/dos/Machine.h"
+#include "core/system/MachineConfig.h"
 #include "core/system/SystemServices.h"
 
 namespace bootdeck {
 
-// The services of the Linux host: $BOOTDECK_DOS_VERSION (default 6.22), the process
-// environment, the system clock and locale, $BOOTDECK_RESTART (or systemctl reboot) for the
-// restart request, and detached processes for the editor (see FindEditor for what NotePad.Exe
-// stands for).
+// The services of the Linux host: the DOS version ($BOOTDECK_DOS_VERSION, else DosVersion=
+// of the machine's bootdeck.conf, else 6.22), the process environment (with OS= from Os= of
+// bootdeck.conf when the environment has none), the system clock and locale, the restart
+// command ($BOOTDECK_RESTART, else Restart=; none set: nothing restarts), and detached
+// processes for the editor (see FindEditor for what NotePad.Exe stands for).
 class HostSystem : public SystemServices {
  public:
-  explicit HostSystem(const Machine& machine) : machine_(machine) {}
+  // Reads the machine's bootdeck.conf once, here.
+  explicit HostSystem(const Machine& machine);
 
   uint32_t GetVersion() override;
   QString EnvironmentString(int index) override;
   QDateTime Now() override;
   QString GeneralDate(const QDateTime& when) override;
+  bool HasRestartCommand() override { return !RestartCommand().isEmpty(); }
   bool ExitWindows(int returnCode, int reserved) override;
   void StartProgram(const QString& command, const QStringList& dosPathArguments) override;
 
+  // The lines of bootdeck.conf that could not be read, to be reported once at start.
+  const QStringList& ConfigProblems() const { return config_.problems; }
+  QString RestartCommand() const;
+
  private:
   const Machine& machine_;
+  MachineConfig config_;
 };
 
 }  // namespace bootdeck

@@ -20,6 +20,8 @@ class SystemServices {
   virtual QDateTime Now() = 0;
   // "General Date": the short date, a blank and the long time of the system locale.
   virtual QString GeneralDate(const QDateTime& when) = 0;
+  // Whether a restart command is set for this machine; without one, nothing restarts.
+  virtual bool HasRestartCommand() = 0;
   // Asks to end the session and restart the machine (return code 67). True when accepted.
   virtual bool ExitWindows(int returnCode, int reserved) = 0;
   // Starts the program of a command (split like a shell would split it, no shell runs) with

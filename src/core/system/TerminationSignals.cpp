@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 #include <unistd.h>
+
 #include <QSocketNotifier>
 #include <csignal>
 
@@ -9,23 +10,36 @@ namespace bootdeck {
 
 namespace {
 
-int signalPipe[2] = {-1, -1};
+constexpr unsigned kDeadlineSeconds = 2;
 
-// Only async-signal-safe work here: one byte into the pipe.
-void OnSignal(int) {
-  const char byte = 1;
+// Close-on-exec: no child (the restart command, the editor) inherits the pair.
+int signalPipe[2] = {-1, -1};
+volatile sig_atomic_t firstSignal = 0;
+
+// Only async-signal-safe work in the handlers.
+void OnSignal(int signalNumber) {
+  if (firstSignal != 0) ::_exit(128 + firstSignal);
+  firstSignal = signalNumber;
+  const char byte = static_cast<char>(signalNumber);
   [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+  ::alarm(kDeadlineSeconds);
+}
+
+void OnDeadline(int) {
+  ::_exit(128 + (firstSignal != 0 ? firstSignal : SIGTERM));
 }
 
 }  // namespace
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
-  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
   notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, [this] {
     char byte = 0;
-    [[maybe_unused]] const ssize_t got = ::read(signalPipe[0], &byte, 1);
-    emit terminationRequested();
+    if (::read(signalPipe[0], &byte, 1) != 1) return;
+    // The event loop has taken the request up: the orderly end may take its time.
+    ::alarm(0);
+    emit terminationRequested(static_cast<unsigned char>(byte));
   });
   struct sigaction action = {};
   action.sa_handler = OnSignal;
@@ -33,11 +47,24 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
   action.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  action.sa_handler = OnDeadline;
+  sigaction(SIGALRM, &action, nullptr);
 }
 
 TerminationSignals::~TerminationSignals() {
+  delete notifier_;
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGALRM, SIG_DFL);
+  ::alarm(0);
+  for (int& fd : signalPipe) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+}
+
+void TerminationSignals::EndNow(int signalNumber) {
+  ::_exit(128 + signalNumber);
 }
 
 }  // namespace bootdeck

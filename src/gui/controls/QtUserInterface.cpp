@@ -76,6 +76,11 @@ int QtUserInterface::MsgBox(const QString& text, int flags, const QString& title
     if (!details.isEmpty()) qWarning("%s", qUtf8Printable(details));
     return (flags & MsgBoxFlag::kYesNo) ? kAnswerNo : kAnswerOk;
   }
+  // For logs of runs without a screen (and tests of the real program): every box is told on
+  // the standard error as it opens.
+  if (qEnvironmentVariableIsSet("BOOTDECK_LOG_MESSAGES")) {
+    qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(text));
+  }
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(title);
   // Plain text: a file name holding "<" must not turn the message into markup; line feeds
@@ -104,6 +109,7 @@ QString QtUserInterface::InputBox(const QString& prompt, const QString& title,
 }
 
 void QtUserInterface::ShowModal(QDialog& form) {
+  if (!asking_) return;  // nobody is there to fill it in
   form.exec();
 }
 

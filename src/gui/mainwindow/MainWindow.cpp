@@ -43,6 +43,8 @@ void MainWindow::ConnectEvents() {
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!unloaded_) {
     unloaded_ = true;
+    // A window closed before its load step has finished has not loaded what it would save.
+    if (!loaded_) return event->accept();
     drag_.Cancel();
     UnloadStep();
   }

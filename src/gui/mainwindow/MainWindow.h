@@ -27,6 +27,9 @@ class MainWindow : public QWidget {
 
   // The load step, from centring the window to the backup preset.
   void Load();
+  // True once the load step has run to its end (also where a read in it failed). Only a
+  // loaded window saves its preferences when it closes.
+  bool IsLoaded() const { return loaded_; }
 
   const MainWindowControls& controls() const { return c_; }
   ProfileStore& profile() { return profile_; }
@@ -108,6 +111,7 @@ class MainWindow : public QWidget {
 
   DragController drag_;
 
+  bool loaded_ = false;
   bool unloaded_ = false;
 };
 

@@ -51,6 +51,7 @@ void MainWindow::Load() {
   presets_.FillPresetList();
   presets_.SelectStartupPreset();
   presets_.MakeBackupPreset(kBackupPreset);
+  loaded_ = true;
 }
 
 void MainWindow::CentreOnScreen() {

@@ -105,6 +105,19 @@ void MainWindow::OnExitWin() {
 // program open, and a later close saves the preferences again.
 void MainWindow::RequestRestart() {
   constexpr int kRestartSystem = 67;
+  // A window that has unloaded already (a termination request answered the question that
+  // led here) requests nothing more.
+  if (unloaded_) return;
+  // Without a restart command nothing restarts: the copies made stay made, the program
+  // stays open, and the user learns where to set one.
+  if (!platform_.system.HasRestartCommand()) {
+    platform_.ui.MsgBox(
+        QStringLiteral(
+            "No restart command is set for this machine. Add Restart= under [Machine] in ") +
+            platform_.machine.ConfigFile() + QStringLiteral(" (see the README)."),
+        MsgBoxFlag::kExclamation);
+    return;
+  }
   UnloadStep();
   if (!platform_.system.ExitWindows(kRestartSystem, 0)) return;
   unloaded_ = true;

@@ -1,6 +1,9 @@
 #include "core/system/HostSystem.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <QDir>
 #include <QFile>
@@ -8,9 +11,12 @@
 #include <QLocale>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 
 #include "core/dos/DosError.h"
+#include "core/system/TerminationSignals.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempMachine.h"
 
@@ -105,6 +111,121 @@ TEST_F(HostSystemTest, ExitWindowsWithAnotherCodeRunsNothing) {
   ScopedEnvironment restart("BOOTDECK_RESTART", "touch '" + marker.toUtf8() + "'");
   EXPECT_FALSE(host.ExitWindows(66, 0));
   EXPECT_FALSE(QFileInfo::exists(marker));
+}
+
+// A command that neither refuses nor ends within the moment the program waits (one that
+// starts an emulator and waits for it) counts as accepted and goes on; meanwhile the event
+// loop runs.
+TEST_F(HostSystemTest, ExitWindowsWaitsOnlyAMomentWithTheEventLoopRunning) {
+  QTemporaryDir dir;
+  const QString pidFile = dir.filePath("pid");
+  ScopedEnvironment restart("BOOTDECK_RESTART",
+                            "echo $$ > '" + pidFile.toUtf8() + "'; exec sleep 60");
+  bool loopRan = false;
+  QTimer::singleShot(0, [&] { loopRan = true; });
+  EXPECT_TRUE(host.ExitWindows(67, 0));
+  EXPECT_TRUE(loopRan);
+  QFile file(pidFile);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const pid_t pid = file.readAll().trimmed().toInt();
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(::kill(pid, 0), 0) << "the command goes on";
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+}
+
+// The restart command gets standard input, output and error and nothing else: not the
+// termination socket pair, not a file the program holds open.
+TEST_F(HostSystemTest, TheRestartCommandInheritsNoDescriptor) {
+  TerminationSignals termination;
+  QTemporaryFile held;
+  ASSERT_TRUE(held.open());  // a descriptor without close-on-exec would show up below
+  QTemporaryDir dir;
+  const QString list = dir.filePath("fds");
+  ScopedEnvironment restart("BOOTDECK_RESTART",
+                            "cd /proc/$$/fd && echo * > '" + list.toUtf8() + "'; exit 1");
+  EXPECT_FALSE(host.ExitWindows(67, 0));
+  QFile file(list);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "0 1 2 3\n");  // 3: the folder the shell is listing
+}
+
+TEST(TerminationSignalsTest, TheSocketPairClosesOnExec) {
+  const auto descriptors = [] {
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System);
+  };
+  const QStringList before = descriptors();
+  TerminationSignals termination;
+  int fresh = 0;
+  for (const QString& name : descriptors()) {
+    if (before.contains(name)) continue;
+    const int fd = name.toInt();
+    const int flags = ::fcntl(fd, F_GETFD);
+    if (flags < 0) continue;  // the listing's own descriptor, closed again
+    ++fresh;
+    EXPECT_TRUE(flags & FD_CLOEXEC) << "descriptor " << fd;
+  }
+  EXPECT_GE(fresh, 2);
+}
+
+// Without a restart command (neither BOOTDECK_RESTART nor Restart= in bootdeck.conf)
+// nothing restarts; Restart= serves where the variable is not set, and the variable wins.
+TEST_F(HostSystemTest, TheRestartCommandComesFromTheEnvironmentOrTheMachine) {
+  QTemporaryDir dir;
+  const QByteArray fromFile = dir.filePath("from file").toUtf8();
+  const QByteArray fromEnvironment = dir.filePath("from environment").toUtf8();
+  {
+    ScopedEnvironment restart("BOOTDECK_RESTART", std::nullopt);
+    HostSystem none(temp.machine());
+    EXPECT_FALSE(none.HasRestartCommand());
+    EXPECT_FALSE(none.ExitWindows(67, 0));
+  }
+  QFile conf(temp.Root() + "/bootdeck.conf");
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write("[Machine]\nRestart=touch '" + fromFile + "'\n");
+  conf.close();
+  {
+    ScopedEnvironment restart("BOOTDECK_RESTART", std::nullopt);
+    HostSystem configured(temp.machine());
+    EXPECT_TRUE(configured.HasRestartCommand());
+    EXPECT_TRUE(configured.ExitWindows(67, 0));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromUtf8(fromFile)));
+    QFile::remove(QString::fromUtf8(fromFile));
+  }
+  ScopedEnvironment restart("BOOTDECK_RESTART", "touch '" + fromEnvironment + "'");
+  HostSystem both(temp.machine());
+  EXPECT_TRUE(both.ExitWindows(67, 0));
+  EXPECT_TRUE(QFileInfo::exists(QString::fromUtf8(fromEnvironment)));
+  EXPECT_FALSE(QFileInfo::exists(QString::fromUtf8(fromFile)));
+}
+
+// DosVersion= and Os= of bootdeck.conf stand in for the environment where it says nothing.
+TEST_F(HostSystemTest, TheMachineFileGivesTheDosVersionAndKind) {
+  QFile conf(temp.Root() + "/bootdeck.conf");
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write("[Machine]\nDosVersion=5.0\nOs=nwdos\n");
+  conf.close();
+  ScopedEnvironment os("OS", std::nullopt);
+  const auto strings = [](HostSystem& system) {
+    QStringList all;
+    for (int i = 1; !system.EnvironmentString(i).isEmpty(); ++i)
+      all.append(system.EnvironmentString(i));
+    return all;
+  };
+  {
+    ScopedEnvironment version("BOOTDECK_DOS_VERSION", std::nullopt);
+    HostSystem system(temp.machine());
+    EXPECT_EQ(system.GetVersion() >> 16, 0x0500u);
+    const QStringList all = strings(system);
+    ASSERT_FALSE(all.isEmpty());
+    EXPECT_EQ(all.last(), "OS=NWDOS");
+    EXPECT_EQ(all.count("OS=NWDOS"), 1);
+  }
+  ScopedEnvironment version("BOOTDECK_DOS_VERSION", "6.22");
+  ScopedEnvironment osSet("OS", "MSDOS");
+  HostSystem system(temp.machine());
+  EXPECT_EQ(system.GetVersion() >> 16, 0x0616u);
+  EXPECT_FALSE(strings(system).contains("OS=NWDOS"));
 }
 
 // A fake editor that writes its arguments, each ended by a NUL, to "<itself>.args".

@@ -182,5 +182,30 @@ TEST_F(StartupTest, TheEditorAndTheSelectedPresetSurviveAClose) {
   EXPECT_TRUE(tm.Ini().contains("Preset= 3\r\n"));
 }
 
+// A window closed while a box of its load step is open (as a termination request closes it)
+// has not loaded what it would save, and saves nothing; once the load step has finished,
+// also after a failed read in it, closing saves.
+TEST_F(StartupTest, OnlyAWindowThatFinishedItsLoadStepSavesOnClose) {
+  const QByteArray ini =
+      "[Button 1]\r\nLabel=x\r\n[Preferences]\r\nConfirm=\r\nDefaultFilter=*.bat;*.sys\r\n"
+      "Preset=3\r\nFileSelect=Drag\r\n";
+  tm.PutIni(ini);
+  window = std::make_unique<MainWindow>(tm.platform());
+  tm.ui.onBox = [this](const ScriptedUserInterface::Box&) { window->close(); };
+  window->Load();
+  EXPECT_EQ(tm.ui.Texts(), QStringList{"Could not get : Preferences:Confirm"});
+  const QByteArray kept = tm.Ini();
+  EXPECT_TRUE(kept.contains("DefaultFilter=*.bat;*.sys\r\nPreset=3\r\nFileSelect=Drag\r\n"))
+      << kept.toStdString();
+  EXPECT_FALSE(kept.contains("Editor="));
+  window.reset();
+
+  tm.ui.onBox = nullptr;
+  Start();
+  EXPECT_TRUE(window->IsLoaded());
+  Close();
+  EXPECT_TRUE(tm.Ini().contains("FileSelect=Click\r\n"));  // not loaded after the failed read
+}
+
 }  // namespace
 }  // namespace bootdeck::testing

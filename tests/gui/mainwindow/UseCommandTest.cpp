@@ -126,6 +126,27 @@ TEST_F(UseCommandTest, ExitWinAsksAndStaysOpenWhenTheRestartIsRefused) {
   EXPECT_TRUE(window->isVisible());
 }
 
+// Without a restart command nothing restarts: the user learns where to set one, the copies
+// stay made, nothing is unloaded and the window stays open.
+TEST_F(UseCommandTest, WithoutARestartCommandNothingRestartsAndTheWindowStaysOpen) {
+  const QString message =
+      "No restart command is set for this machine. Add Restart= under [Machine] in " + tm.Root() +
+      "/bootdeck.conf (see the README).";
+  tm.system.restartCommandSet = false;
+  StartWith("Confirm=No\r\nAutoExit=Yes\r\n");
+  window->show();
+  const QByteArray settings = tm.Ini();
+  Use("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS");
+  EXPECT_EQ(tm.ui.boxes, (QList<ScriptedUserInterface::Box>{{message, 48, "Bootdeck"}}));
+  EXPECT_EQ(LiveAutoexec(), "NET START\r\n");
+  tm.ui.Clear();
+  c().exitButton->click();
+  EXPECT_EQ(tm.ui.boxes, (QList<ScriptedUserInterface::Box>{{message, 48, "Bootdeck"}}));
+  EXPECT_TRUE(tm.system.restartRequests.isEmpty());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(tm.Ini(), settings);
+}
+
 TEST_F(UseCommandTest, UsingTheLiveFilesThemselvesLeavesThemWhole) {
   StartWith("Confirm=No\r\n");
   Use("C:\\AUTOEXEC.BAT", "c:\\config.sys");

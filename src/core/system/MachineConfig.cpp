@@ -1,0 +1,112 @@
+#include "core/system/MachineConfig.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace bootdeck {
+
+namespace {
+
+const QString kFileName = QStringLiteral("bootdeck.conf");
+
+QString Problem(int line, const QString& text) {
+  return kFileName + QStringLiteral(", line ") + QString::number(line) + QStringLiteral(": ") +
+         text;
+}
+
+}  // namespace
+
+std::optional<uint32_t> DosVersionWord(const QString& text) {
+  // "6.22", "5.0", "7": the minor part counts hundredths, so "6.2" is 6.20 as DOS has it.
+  static const QRegularExpression kVersion(
+      QStringLiteral(R"(^\s*(\d{1,3})\s*(?:\.\s*(\d{1,2})\s*)?$)"));
+  const QRegularExpressionMatch match = kVersion.match(text);
+  if (!match.hasMatch()) return std::nullopt;
+  const uint32_t major = match.captured(1).toUInt();
+  if (major > 255) return std::nullopt;
+  QString minorText = match.captured(2);
+  if (minorText.size() == 1) minorText += u'0';
+  const uint32_t minor = minorText.isEmpty() ? 0u : minorText.toUInt();
+  return (major << 24) | (minor << 16);
+}
+
+MachineConfig MachineConfig::Read(const QString& hostPath) {
+  QFile file(hostPath);
+  if (!file.exists()) return {};
+  if (!file.open(QIODevice::ReadOnly)) {
+    MachineConfig config;
+    config.problems.append(kFileName + QStringLiteral(": cannot be read (") + file.errorString() +
+                           u')');
+    return config;
+  }
+  return Parse(file.readAll());
+}
+
+MachineConfig MachineConfig::Parse(const QByteArray& text) {
+  MachineConfig config;
+  enum class Where { kNoSection, kMachine, kOtherSection } where = Where::kNoSection;
+  const QList<QByteArray> lines = text.split('\n');
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    // The file is the user's own: UTF-8, as the rest of the desktop writes it.
+    const QString line = QString::fromUtf8(lines.at(i)).trimmed();
+    if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
+    if (line.startsWith(u'[')) {
+      if (!line.endsWith(u']')) {
+        config.problems.append(Problem(number, QStringLiteral("a section name lacks its \"]\"")));
+        where = Where::kOtherSection;
+      } else if (line.mid(1, line.size() - 2)
+                     .trimmed()
+                     .compare(QStringLiteral("Machine"), Qt::CaseInsensitive) == 0) {
+        where = Where::kMachine;
+      } else {
+        config.problems.append(Problem(number, QStringLiteral("unknown section ") + line +
+                                                   QStringLiteral(" (only [Machine])")));
+        where = Where::kOtherSection;
+      }
+      continue;
+    }
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals <= 0) {
+      config.problems.append(Problem(number, QStringLiteral("not Key=Value: ") + line));
+      continue;
+    }
+    if (where == Where::kOtherSection) continue;  // its section is reported already
+    const QString key = line.left(equals).trimmed();
+    const QString value = line.mid(equals + 1).trimmed();
+    if (where == Where::kNoSection) {
+      config.problems.append(Problem(number, key + QStringLiteral(" comes before [Machine]")));
+      continue;
+    }
+    const auto is = [&key](const char* name) {
+      return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
+    if (is("Name")) {
+      config.name = value;
+    } else if (is("Restart")) {
+      config.restart = value;
+    } else if (is("DosVersion")) {
+      if (DosVersionWord(value)) {
+        config.dosVersion = value;
+      } else {
+        config.problems.append(Problem(
+            number, QStringLiteral("DosVersion is not a DOS version such as 6.22: ") + value));
+      }
+    } else if (is("Os")) {
+      const QString os = value.toUpper();
+      if (os == QStringLiteral("MSDOS") || os == QStringLiteral("NWDOS")) {
+        config.os = os;
+      } else {
+        config.problems.append(
+            Problem(number, QStringLiteral("Os is MSDOS or NWDOS, not ") + value));
+      }
+    } else {
+      config.problems.append(
+          Problem(number, QStringLiteral("unknown key ") + key +
+                              QStringLiteral(" (Name, Restart, DosVersion or Os)")));
+    }
+  }
+  return config;
+}
+
+}  // namespace bootdeck

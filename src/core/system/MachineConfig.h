@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace bootdeck {
+
+// The machine's own settings on the host side, in bootdeck.conf beside dosdevices/ (never
+// on a drive, never written by the program):
+//   [Machine]
+//   Name=Living-room PC
+//   Restart=systemctl reboot
+//   DosVersion=6.22
+//   Os=MSDOS            (or NWDOS)
+// Sections and keys are read in any case, blanks around them and around values are ignored,
+// and lines beginning with ";" or "#" are comments. A value given twice counts the last time.
+// The environment variable of the same meaning, where set, wins over the file (HostSystem).
+struct MachineConfig {
+  QString name;
+  QString restart;
+  // "6.22", as written; only a valid version is kept.
+  QString dosVersion;
+  // "MSDOS" or "NWDOS" in upper case; empty when not given.
+  QString os;
+  // One text for each line that could not be read, "bootdeck.conf, line 3: ...", in order;
+  // the line itself is ignored.
+  QStringList problems;
+
+  // Reads the file; a missing file gives an empty configuration without problems.
+  static MachineConfig Read(const QString& hostPath);
+  // Parses the file's text.
+  static MachineConfig Parse(const QByteArray& text);
+};
+
+// The DOS version word (major in the high byte of the high word, minor in its low byte) of a
+// version such as "6.22", "5.0" or "7"; nothing for a text that is not a DOS version.
+std::optional<uint32_t> DosVersionWord(const QString& text);
+
+}  // namespace bootdeck

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+namespace bootdeck {
+
+class UserInterface;
+
+// The program's QApplication, with the net under every handler: an exception that escapes
+// one (each handler catches its own errors; this is only for one that was missed) is shown
+// to the user and the program goes on, instead of ending without a word.
+class Application : public QApplication {
+  Q_OBJECT
+ public:
+  Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+  // Where the message goes; until one is set, to the standard error.
+  void SetUserInterface(UserInterface* ui) { ui_ = ui; }
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+  // Runs deliver (the delivery of one event) and returns its result. An exception that
+  // escapes it is shown, with the stop icon and the default title, and the event counts as
+  // not handled: for a DosError "Error #  53.  File not found", for any other
+  // "Unexpected error: " and its what().
+  static bool DeliverShowingErrors(UserInterface* ui, const std::function<bool()>& deliver);
+
+ private:
+  UserInterface* ui_ = nullptr;
+};
+
+}  // namespace bootdeck

@@ -1,0 +1,60 @@
+#include "core/system/MachineConfig.h"
+
+#include <gtest/gtest.h>
+
+namespace bootdeck {
+namespace {
+
+TEST(MachineConfig, ReadsTheMachineSectionInAnyCase) {
+  const MachineConfig config = MachineConfig::Parse(
+      "; the living-room PC\n"
+      "[machine]\r\n"
+      "  Name = Living room \n"
+      "RESTART=systemctl reboot\n"
+      "# a comment\n"
+      "dosversion=5.0\n"
+      "os=nwdos\n"
+      "Restart=dosbox-restart --now\n");  // the last value counts
+  EXPECT_EQ(config.name, "Living room");
+  EXPECT_EQ(config.restart, "dosbox-restart --now");
+  EXPECT_EQ(config.dosVersion, "5.0");
+  EXPECT_EQ(config.os, "NWDOS");
+  EXPECT_EQ(config.problems, QStringList());
+}
+
+TEST(MachineConfig, EachUnreadableLineIsReportedAndIgnored) {
+  const MachineConfig config = MachineConfig::Parse(
+      "Name=Early\n"       // 1: before the section
+      "[Machine]\n"        // 2
+      "Restart\n"          // 3: no "="
+      "Os=FreeBSD\n"       // 4: not a DOS kind
+      "DosVersion=six\n"   // 5: not a version
+      "Restrat=true\n"     // 6: a key misspelt
+      "[Other]\n"          // 7: a section of no meaning
+      "Restart=ignored\n"  // 8: inside it, not reported again
+      "[Machine\n"         // 9: no "]"
+      "Name=Kept\n");      // 10: after a broken section header: ignored too
+  EXPECT_EQ(config.problems,
+            (QStringList{
+                "bootdeck.conf, line 1: Name comes before [Machine]",
+                "bootdeck.conf, line 3: not Key=Value: Restart",
+                "bootdeck.conf, line 4: Os is MSDOS or NWDOS, not FreeBSD",
+                "bootdeck.conf, line 5: DosVersion is not a DOS version such as 6.22: six",
+                "bootdeck.conf, line 6: unknown key Restrat (Name, Restart, DosVersion or Os)",
+                "bootdeck.conf, line 7: unknown section [Other] (only [Machine])",
+                "bootdeck.conf, line 9: a section name lacks its \"]\"",
+            }));
+  EXPECT_EQ(config.name, "");
+  EXPECT_EQ(config.restart, "");
+  EXPECT_EQ(config.os, "");
+  EXPECT_EQ(config.dosVersion, "");
+}
+
+TEST(MachineConfig, AMissingFileIsAnEmptyConfiguration) {
+  const MachineConfig config = MachineConfig::Read(QStringLiteral("/nonexistent/bootdeck.conf"));
+  EXPECT_EQ(config.restart, "");
+  EXPECT_EQ(config.problems, QStringList());
+}
+
+}  // namespace
+}  // namespace bootdeck

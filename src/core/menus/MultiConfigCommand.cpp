@@ -5,6 +5,7 @@
 #include "core/menus/FreedosMenu.h"
 #include "core/menus/MsdosMenu.h"
 #include "core/menus/NwdosMenu.h"
+#include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
 
 namespace bootdeck {
@@ -25,8 +26,7 @@ void RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
   if (profile.ReadProfileString(settings::kPreferences, settings::kDefaultPath,
                                 settings::kDefaultPathDefault, outputDirectory,
                                 settings::kPathMaxLength) == 0) {
-    ui.MsgBox(QStringLiteral("Could not get : ") + settings::kPreferences + QLatin1Char(':') +
-              settings::kDefaultPath);
+    settings::ShowCouldNotGet(ui, settings::kPreferences, settings::kDefaultPath);
     return;
   }
   if (!outputDirectory.endsWith(QLatin1Char('\\'))) outputDirectory += QLatin1Char('\\');

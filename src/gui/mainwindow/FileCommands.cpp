@@ -1,4 +1,5 @@
 #include "core/dos/DosError.h"
+#include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/system/ConfirmedEditors.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -42,8 +43,7 @@ void MainWindow::OnEdit() {
   QString editor;
   if (profile_.ReadProfileString(settings::kPreferences, settings::kEditor,
                                  settings::kEditorDefault, editor, settings::kPathMaxLength) == 0) {
-    platform_.ui.MsgBox(QStringLiteral("Could not get : ") + settings::kPreferences +
-                        QLatin1Char(':') + settings::kEditor);
+    settings::ShowCouldNotGet(platform_.ui, settings::kPreferences, settings::kEditor);
     return;
   }
   const int16_t editorArgs = profile_.ReadProfileInt(settings::kPreferences, settings::kEditorArgs,

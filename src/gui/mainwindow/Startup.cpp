@@ -1,6 +1,7 @@
 #include <QScreen>
 
 #include "core/dos/DosError.h"
+#include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
 #include "gui/mainwindow/MainWindow.h"
 
@@ -65,7 +66,7 @@ void MainWindow::LoadPreferences() {
   DetectOperatingSystem();
 
   const auto readFailed = [this](const QString& key) {
-    platform_.ui.MsgBox(QStringLiteral("Could not get : ") + kPreferences + QLatin1Char(':') + key);
+    settings::ShowCouldNotGet(platform_.ui, kPreferences, key);
   };
   QString value;
   if (profile_.ReadProfileString(kPreferences, kConfirm, kConfirmDefault, value, kYesNoMaxLength) ==
@@ -112,8 +113,7 @@ int16_t MainWindow::DetectOperatingSystem() {
 // closes all the same.
 void MainWindow::UnloadStep() {
   const auto writeFailed = [this](const QString& key) {
-    platform_.ui.MsgBox(QStringLiteral("Could not write : ") + kPreferences + QLatin1Char(':') +
-                        key);
+    settings::ShowCouldNotWrite(platform_.ui, kPreferences, key);
   };
   const auto write = [&](const QString& key, const QString& value) {
     if (profile_.WriteProfileEntry(kPreferences, key, value) != 0) return true;

@@ -2,6 +2,7 @@
 
 #include <QShowEvent>
 
+#include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/system/ConfirmedEditors.h"
 #include "gui/layouts/AboutDialog.h"
@@ -98,8 +99,7 @@ bool SetupDialog::LoadPreferenceControls() {
 }
 
 bool SetupDialog::ShowReadFailure(const QString& key) {
-  platform_.ui.MsgBox(QStringLiteral("Could not get : ") + settings::kPreferences +
-                      QLatin1Char(':') + key);
+  settings::ShowCouldNotGet(platform_.ui, settings::kPreferences, key);
   return false;
 }
 
@@ -161,7 +161,7 @@ void SetupDialog::OnOk() {
   bool editorWritten = false;
   for (const auto& [key, value] : entries) {
     if (profile_.WriteProfileEntry(section, key, value) == 0) {
-      platform_.ui.MsgBox(QStringLiteral("Could not write : ") + section + QLatin1Char(':') + key);
+      settings::ShowCouldNotWrite(platform_.ui, section, key);
       break;
     }
     if (key == settings::kEditor) editorWritten = true;

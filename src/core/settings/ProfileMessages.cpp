@@ -1,0 +1,15 @@
+#include "core/settings/ProfileMessages.h"
+
+#include "core/system/UserInterface.h"
+
+namespace bootdeck::settings {
+
+void ShowCouldNotGet(UserInterface& ui, const QString& section, const QString& key) {
+  ui.MsgBox(QStringLiteral("Could not get : ") + section + u':' + key);
+}
+
+void ShowCouldNotWrite(UserInterface& ui, const QString& section, const QString& key) {
+  ui.MsgBox(QStringLiteral("Could not write : ") + section + u':' + key);
+}
+
+}  // namespace bootdeck::settings

@@ -343,4 +343,72 @@ TEST_F(Install, EveryLintianOverrideHasItsComment) {
   EXPECT_GT(overrides, 0);
 }
 
+// The sections of a page of text: a heading starts at the left margin, its lines are
+// indented.
+QMap<QString, QString> Sections(const QString& text) {
+  QMap<QString, QString> sections;
+  QString heading;
+  for (const QString& line : text.split(u'\n')) {
+    if (!line.isEmpty() && !line.front().isSpace()) {
+      heading = line.trimmed();
+    } else {
+      sections[heading] += line + u'\n';
+    }
+  }
+  return sections;
+}
+
+// What `bootdeck --help` lists, the manual page tells of too: every option, command and
+// environment variable, each in its own section.
+TEST_F(Install, ManualPageTellsOfEverythingTheHelpLists) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LC_ALL", "C.UTF-8");
+  environment.insert("MANWIDTH", "200");
+  const ToolRun man =
+      RunTool("man", {"-E", "UTF-8", "-l", "-Tutf8", Installed("share/man/man1/bootdeck.1.gz")},
+              environment);
+  const QMap<QString, QString> page =
+      Sections(QString::fromUtf8(man.out).remove(QRegularExpression(".\\x08")));
+
+  QProcess program;
+  program.start(Installed("bin/bootdeck"), {"--help"});
+  ASSERT_TRUE(program.waitForFinished(20000));
+  ASSERT_EQ(program.exitCode(), 0);
+  QMap<QString, QString> help;
+  const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n');
+  QString heading;
+  for (const QString& line : lines) {
+    if (line.endsWith(u':') && !line.startsWith(u' ')) heading = line.section(u' ', 0, 0);
+    // An entry is indented a little (a lone long option a little more, to line up with the
+    // others); the lines that carry on a description start far to the right.
+    const qsizetype indent = line.size() - QString(line).remove(QRegularExpression("^ +")).size();
+    if (indent >= 2 && indent < 10 && indent < line.size()) {
+      help[heading] += line.trimmed().section(QStringLiteral("  "), 0, 0) + u'\n';
+    }
+  }
+  // The commands come with the program's command set; options and variables always.
+  const struct {
+    const char* listed;
+    const char* told;
+    bool always;
+  } sections[] = {{"Options:", "OPTIONS", true},
+                  {"Commands", "COMMANDS", false},
+                  {"Environment:", "ENVIRONMENT", true}};
+  for (const auto& [listed, told, always] : sections) {
+    SCOPED_TRACE(listed);
+    if (always) {
+      EXPECT_FALSE(help.value(listed).isEmpty()) << "no section " << listed;
+    }
+    for (const QString& entry : help.value(listed).split(u'\n', Qt::SkipEmptyParts)) {
+      // "-h, --help" is two names; "--machine DIR" one with its value.
+      for (const QString& name : entry.split(QStringLiteral(", "))) {
+        const QString word = name.section(u' ', 0, 0);
+        EXPECT_TRUE(page.value(told).contains(QRegularExpression(
+            QStringLiteral("(^|\\s)") + QRegularExpression::escape(word) + QStringLiteral("\\b"))))
+            << word.toStdString() << " is not in " << told;
+      }
+    }
+  }
+}
+
 }  // namespace

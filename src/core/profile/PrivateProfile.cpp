@@ -4,6 +4,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
+#include "core/dos/MachineLock.h"
 #include "core/profile/IniText.h"
 
 namespace bootdeck {
@@ -78,6 +79,9 @@ int PrivateProfile::WritePrivateProfileString(const QString& section, const QStr
   const std::optional<ProfileFile> file = FileOf(fileName);
   if (!file) return 0;
   try {
+    // Another Bootdeck on this machine may rewrite the file at the same moment: without the
+    // lock, the key that one of us writes would be lost in the other's copy.
+    const MachineLock lock(machine_.Directory());
     // Windows always has its directory; a machine whose drive C is a DOS disk may lack it.
     if (InWindowsDirectory(fileName) && file->drive->IsReady()) {
       file->drive->MakeFolder(file->components.mid(0, file->components.size() - 1));

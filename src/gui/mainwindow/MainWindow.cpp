@@ -11,6 +11,7 @@ MainWindow::MainWindow(const Platform& platform)
       presets_(c_, platform, profile_, dos_, lineFeed_),
       drag_(this, c_.fileList, c_.dragMarker, DragTargets()) {
   ConnectEvents();
+  BuildUseMenu();
 }
 
 // Every handler is connected directly: a handler that sets a control relies on that

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMenu>
 #include <QPoint>
 #include <QWidget>
 #include <cstdint>
@@ -77,10 +78,11 @@ class MainWindow : public QWidget {
   bool IsPresetButton(const QWidget* widget) const;
 
   // Use, Exit Win, Close (UseCommand.cpp).
+  void BuildUseMenu();
   void OnUse();
-  bool CheckUsable(const QString& path, bool& usable);
-  bool UseFailed(int dosError, const QString& path);
-  bool CopyOverLiveFile(const QString& source, const QString& target);
+  void OnUndo();
+  void OnShowChanges();
+  void OnCheckFiles();
   void OnExitWin();
   void RequestRestart();
 
@@ -112,6 +114,7 @@ class MainWindow : public QWidget {
   DragController drag_;
 
   bool loaded_ = false;
+  QMenu* useMenu_ = nullptr;  // the Use button's context menu
   bool unloaded_ = false;
 };
 

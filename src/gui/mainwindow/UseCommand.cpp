@@ -1,35 +1,45 @@
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 
 #include "core/dos/DosError.h"
-#include "core/settings/SettingsKeys.h"
+#include "core/use/BootCheck.h"
+#include "core/use/LivePair.h"
+#include "core/use/PairReview.h"
+#include "core/use/UndoLastUse.h"
+#include "core/use/UseLivePair.h"
+#include "core/use/UseMessages.h"
 #include "gui/mainwindow/MainWindow.h"
 
 namespace bootdeck {
 
-namespace {
-
-const QString kLiveAutoexec = QStringLiteral("c:\\autoexec.bat");
-const QString kLiveConfig = QStringLiteral("c:\\config.sys");
-
-}  // namespace
+// The Use button's own menu (its context menu) and Ctrl+Z for the undo, which works
+// wherever the focus is in the window.
+void MainWindow::BuildUseMenu() {
+  useMenu_ = new QMenu(this);
+  useMenu_->setObjectName(QStringLiteral("useMenu"));
+  QAction* undo = useMenu_->addAction(QStringLiteral("Undo Last Use"), this, &MainWindow::OnUndo);
+  undo->setObjectName(QStringLiteral("undoAction"));
+  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  undo->setShortcutContext(Qt::WindowShortcut);
+  addAction(undo);
+  useMenu_->addAction(QStringLiteral("Show Changes"), this, &MainWindow::OnShowChanges)
+      ->setObjectName(QStringLiteral("showChangesAction"));
+  useMenu_->addAction(QStringLiteral("Check Files"), this, &MainWindow::OnCheckFiles)
+      ->setObjectName(QStringLiteral("checkFilesAction"));
+  c_.useButton->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(c_.useButton, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { useMenu_->popup(c_.useButton->mapToGlobal(pos)); });
+}
 
 void MainWindow::OnUse() {
-  const QString autoexec = c_.autoexecField->caption();
-  const QString config = c_.configField->caption();
-  // An empty field (nothing loaded into it since the start) names no file either.
-  if (settings::IsPlaceholder(autoexec) || settings::IsPlaceholder(config) || autoexec.isEmpty() ||
-      config.isEmpty()) {
-    platform_.ui.MsgBox(
-        QStringLiteral("Autoexec and Config require valid file names to perform Use."));
-    return;
-  }
-
-  bool autoexecUsable = false;
-  bool configUsable = false;
-  if (!CheckUsable(autoexec, autoexecUsable) || !CheckUsable(config, configUsable)) return;
-  if (!autoexecUsable || !configUsable) return;
-
-  if (!CopyOverLiveFile(autoexec, kLiveAutoexec) || !CopyOverLiveFile(config, kLiveConfig)) return;
+  UseRequest request;
+  request.autoexec = c_.autoexecField->caption();
+  request.config = c_.configField->caption();
+  request.preset = presets_.currentPreset();
+  request.label = c_.labelField->caption();
+  request.confirm = confirm_;
+  if (!UseLivePair(platform_, request)) return;
 
   if (autoExit_) {
     RequestRestart();
@@ -39,55 +49,40 @@ void MainWindow::OnUse() {
   c_.exitButton->show();
 }
 
-// Tells the user about a file that cannot be used. False when the command must end at once.
-bool MainWindow::UseFailed(int dosError, const QString& path) {
-  switch (dosError) {
-    case DosErrorNumber::kFileNotFound:
-    case DosErrorNumber::kPathNotFound:  // a missing folder: the file is just as missing
-      platform_.ui.MsgBox(QStringLiteral("The file ") + path.toUpper() +
-                              QStringLiteral(" could not be located. ") + lineFeed_ +
-                              QStringLiteral("Use Aborted."),
-                          MsgBoxFlag::kExclamation);
-      return true;
-    case DosErrorNumber::kFileAlreadyOpen:
-      platform_.ui.MsgBox(QStringLiteral("Cannot copy an open file. Close it and try again."),
-                          MsgBoxFlag::kExclamation);
-      return false;
-    default:
-      platform_.ui.MsgBox(QStringLiteral("Error during Use: ") + QString::number(dosError) +
-                              QStringLiteral(": ") + ErrorDescription(dosError) + lineFeed_ +
-                              QStringLiteral("Please report this error to the Author."),
-                          MsgBoxFlag::kStop);
-      return false;
+// Exit Win stays as it is: the undo restarts nothing.
+void MainWindow::OnUndo() {
+  UndoLastUse(platform_);
+}
+
+void MainWindow::OnShowChanges() {
+  const QString autoexec = c_.autoexecField->caption();
+  const QString config = c_.configField->caption();
+  if (!SelectionUsable(platform_, autoexec, config)) return;
+  try {
+    const LivePair live = LivePairFor(platform_.files);
+    platform_.ui.MsgBox(QStringLiteral("The changes that Use makes to ") +
+                            JoinFileNames(live.Files()) + QLatin1Char('.'),
+                        MsgBoxFlag::kInformation, ApplicationTitle(),
+                        PairChanges(platform_, autoexec, config));
+  } catch (const DosError& error) {
+    ReportUseError(platform_.ui, error.number, error.hostPath);
   }
 }
 
-// A file is usable when it exists and is not empty. Both files are checked, so two missing
-// files give two messages; any other error ends the command (false).
-bool MainWindow::CheckUsable(const QString& path, bool& usable) {
+void MainWindow::OnCheckFiles() {
+  const QString autoexec = c_.autoexecField->caption();
+  const QString config = c_.configField->caption();
+  if (!SelectionUsable(platform_, autoexec, config)) return;
   try {
-    usable = platform_.files.FileLen(path) > 0;
-    return true;
+    const QStringList missing = PairMissingFiles(platform_, autoexec, config);
+    if (missing.isEmpty()) {
+      platform_.ui.MsgBox(QStringLiteral("No file is missing on the DOS machine."),
+                          MsgBoxFlag::kInformation);
+    } else {
+      platform_.ui.MsgBox(MissingFilesText(missing), MsgBoxFlag::kExclamation);
+    }
   } catch (const DosError& error) {
-    usable = false;
-    return UseFailed(error.number, path);
-  }
-}
-
-// Declining the question skips the copy and goes on; a failed copy ends the command.
-bool MainWindow::CopyOverLiveFile(const QString& source, const QString& target) {
-  if (confirm_ &&
-      platform_.ui.MsgBox(QStringLiteral("Overwrite ") + target + QStringLiteral(" with ") +
-                              source + QLatin1Char('?'),
-                          MsgBoxFlag::kConfirmQuestion, QStringLiteral("Confirm")) != kAnswerYes) {
-    return true;
-  }
-  try {
-    platform_.files.FileCopy(source, target);
-    return true;
-  } catch (const DosError& error) {
-    UseFailed(error.number, source);
-    return false;
+    ReportUseError(platform_.ui, error.number, error.hostPath);
   }
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QDir>
+#include <QFile>
+
 #include "gui/mainwindow/MainWindowFixture.h"
 
 namespace bootdeck::testing {
@@ -27,6 +31,21 @@ class UseCommandTest : public MainWindowTest {
     c().useButton->click();
   }
   QByteArray LiveAutoexec() const { return tm.Get("C:\\AUTOEXEC.BAT"); }
+  QStringList HistoryEntries() const {
+    return QDir(tm.Root() + "/history").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  }
+  static QByteArray HostFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // No write bit at all: read-only, as DOS sees it, whoever runs the tests.
+  void MakeReadOnly(const QString& dosPath) {
+    QFile::setPermissions(tm.machine().HostPath(dosPath), QFileDevice::ReadOwner);
+  }
+  void MakeWritable(const QString& dosPath) {
+    QFile::setPermissions(tm.machine().HostPath(dosPath),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
   QByteArray LiveConfig() const { return tm.Get("C:\\CONFIG.SYS"); }
   const QByteArray oldAutoexec = "@ECHO OFF\r\nPATH C:\\DOS\r\n";
   const QByteArray oldConfig = "FILES=30\r\n";
@@ -172,9 +191,10 @@ TEST_F(UseCommandTest, ASourceThatVanishesAfterTheChecksEndsTheCommandAtOnce) {
   EXPECT_TRUE(c().exitButton->isHidden());
 }
 
-TEST_F(UseCommandTest, ACopyThatFailsIsReportedByNumberAndCopiesMadeStayMade) {
+// A directory in the way of the live CONFIG.SYS: the history cannot keep it, so the Use
+// ends before either live file is touched.
+TEST_F(UseCommandTest, ALiveFileTheHistoryCannotKeepEndsTheUseBeforeAnyCopy) {
   StartWith("Confirm=No\r\n");
-  // A directory in the way of the live CONFIG.SYS: the copy cannot replace it.
   tm.files().Kill("C:\\CONFIG.SYS");
   tm.Put("C:\\CONFIG.SYS\\X", "x");
   Use("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS");
@@ -182,9 +202,135 @@ TEST_F(UseCommandTest, ACopyThatFailsIsReportedByNumberAndCopiesMadeStayMade) {
             (QList<ScriptedUserInterface::Box>{{"Error during Use: 75: Path/File access error\n"
                                                 "Please report this error to the Author.",
                                                 MsgBoxFlag::kStop, "Bootdeck"}}));
-  EXPECT_EQ(LiveAutoexec(), "NET START\r\n");
+  EXPECT_EQ(LiveAutoexec(), oldAutoexec);
   EXPECT_EQ(tm.Get("C:\\CONFIG.SYS\\X"), "x");
   EXPECT_TRUE(c().exitButton->isHidden());
+  EXPECT_TRUE(HistoryEntries().isEmpty());
+}
+
+TEST_F(UseCommandTest, UseKeepsTheFilesItReplacesInTheHistory) {
+  tm.files().Kill("C:\\CONFIG.SYS");  // a live file that does not exist yet
+  StartWith("Confirm=No\r\n");
+  Element(2)->click();
+  tm.ui.Clear();
+  c().useButton->click();
+  EXPECT_EQ(LiveConfig(), "FILES=60\r\n");
+  ASSERT_EQ(HistoryEntries(), QStringList{"1994-07-04T12-30-00"});
+  const QString entry = tm.Root() + "/history/1994-07-04T12-30-00/";
+  EXPECT_EQ(HostFile(entry + "AUTOEXEC.BAT"), oldAutoexec);
+  EXPECT_FALSE(QFile::exists(entry + "CONFIG.SYS"));
+  EXPECT_EQ(HostFile(entry + "use.ini"),
+            "[Use]\r\nTime=1994-07-04T12:30:00\r\nPreset=2\r\nLabel=Net\r\n"
+            "Autoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
+            "Files=c:\\autoexec.bat;c:\\config.sys\r\nCreated=c:\\config.sys\r\n");
+}
+
+TEST_F(UseCommandTest, AnEntryHoldsOnlyTheFilesTheUseReplaced) {
+  StartWith("Confirm=Yes\r\n");
+  tm.ui.AnswerNo();
+  tm.ui.AnswerYes();
+  Use("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS");
+  const QString entry = tm.Root() + "/history/1994-07-04T12-30-00/";
+  EXPECT_FALSE(QFile::exists(entry + "AUTOEXEC.BAT"));
+  EXPECT_EQ(HostFile(entry + "CONFIG.SYS"), oldConfig);
+  EXPECT_TRUE(HostFile(entry + "use.ini").contains("\r\nFiles=c:\\config.sys\r\n"));
+
+  // Both declined: nothing was replaced, no entry is made.
+  tm.ui.AnswerNo();
+  tm.ui.AnswerNo();
+  Use("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS");
+  EXPECT_EQ(HistoryEntries(), QStringList{"1994-07-04T12-30-00"});
+}
+
+// The Config copy fails after the Autoexec copy: the Autoexec goes back before the error.
+TEST_F(UseCommandTest, AFailedConfigCopyPutsTheAutoexecBack) {
+  StartWith("Confirm=No\r\n");
+  MakeReadOnly("C:\\CONFIG.SYS");
+  Use("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS");
+  EXPECT_EQ(tm.ui.boxes,
+            (QList<ScriptedUserInterface::Box>{{"Error during Use: 75: Path/File access error\n"
+                                                "Please report this error to the Author.",
+                                                MsgBoxFlag::kStop, "Bootdeck"}}));
+  EXPECT_EQ(LiveAutoexec(), oldAutoexec);
+  EXPECT_EQ(LiveConfig(), oldConfig);
+  EXPECT_TRUE(c().exitButton->isHidden());
+  EXPECT_TRUE(HistoryEntries().isEmpty());
+}
+
+// When putting the Autoexec back fails too, both errors show and the entry stays, so that a
+// later undo restores the old pair.
+TEST_F(UseCommandTest, AFailedPutBackIsShownAndLeftToTheUndo) {
+  StartWith("Confirm=Yes\r\n");
+  tm.ui.onBox = [this](const ScriptedUserInterface::Box& box) {
+    if (!box.text.startsWith("Overwrite c:\\config.sys")) return;
+    MakeReadOnly("C:\\AUTOEXEC.BAT");
+    MakeReadOnly("C:\\CONFIG.SYS");
+  };
+  tm.ui.AnswerYes();
+  tm.ui.AnswerYes();
+  Use("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS");
+  const QString failure =
+      "Error during Use: 75: Path/File access error\nPlease report this error to the Author.";
+  EXPECT_EQ(tm.ui.Texts().mid(2), QStringList({failure, failure}));
+  EXPECT_EQ(LiveAutoexec(), "NET START\r\n");
+  EXPECT_EQ(HistoryEntries().size(), 1);
+
+  tm.ui.onBox = nullptr;
+  MakeWritable("C:\\AUTOEXEC.BAT");
+  MakeWritable("C:\\CONFIG.SYS");
+  tm.ui.AnswerYes();
+  window->findChild<QAction*>("undoAction")->trigger();
+  EXPECT_EQ(LiveAutoexec(), oldAutoexec);
+  EXPECT_EQ(LiveConfig(), oldConfig);
+}
+
+TEST_F(UseCommandTest, FailingToKeepTheHistoryEndsTheUseBeforeAnyCopy) {
+  StartWith("Confirm=No\r\n");
+  QFile blocker(tm.Root() + "/history");  // a file where the history's folder belongs
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  Use("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS");
+  ASSERT_EQ(tm.ui.boxes.size(), 1);
+  EXPECT_TRUE(tm.ui.boxes.first().text.startsWith("Error during Use: "))
+      << tm.ui.Texts().first().toStdString();
+  EXPECT_EQ(tm.ui.boxes.first().flags, MsgBoxFlag::kStop);
+  EXPECT_EQ(LiveAutoexec(), oldAutoexec);
+  EXPECT_EQ(LiveConfig(), oldConfig);
+}
+
+// The check runs with Confirm off too: a missing driver is no question of confirmation.
+TEST_F(UseCommandTest, MissingBootFilesAreAskedAboutFirst) {
+  tm.Put("C:\\CFG\\DRV.SYS", "DEVICE=C:\\DOS\\HIMEM.SYS\r\nDEVICE=C:\\DOS\\EMM386.EXE\r\n");
+  tm.Put("C:\\CFG\\DRV.BAT", "LH C:\\NET\\NET.EXE\r\nC:\\DOS\\MSCDEX.EXE\r\n");
+  tm.Put("C:\\DOS\\EMM386.EXE", "x");
+  StartWith("Confirm=No\r\n");
+  const ScriptedUserInterface::Box question{
+      "These files are missing on the DOS machine:\nC:\\DOS\\HIMEM.SYS\n"
+      "C:\\NET\\NET.EXE\nC:\\DOS\\MSCDEX.EXE\nUse anyway?",
+      4 + 32 + 256, "Confirm"};
+  Use("C:\\CFG\\DRV.BAT", "C:\\CFG\\DRV.SYS");  // answered No
+  EXPECT_EQ(tm.ui.boxes, (QList<ScriptedUserInterface::Box>{question}));
+  EXPECT_EQ(LiveAutoexec(), oldAutoexec);
+  EXPECT_EQ(LiveConfig(), oldConfig);
+  EXPECT_TRUE(c().exitButton->isHidden());
+  EXPECT_TRUE(HistoryEntries().isEmpty());
+
+  tm.ui.AnswerYes();
+  Use("C:\\CFG\\DRV.BAT", "C:\\CFG\\DRV.SYS");
+  EXPECT_EQ(tm.ui.boxes, (QList<ScriptedUserInterface::Box>{question}));
+  EXPECT_EQ(LiveConfig(), tm.Get("C:\\CFG\\DRV.SYS"));
+  EXPECT_FALSE(c().exitButton->isHidden());
+}
+
+TEST_F(UseCommandTest, OverwriteQuestionsShowTheChangesInTheirDetails) {
+  tm.Put("C:\\CFG\\SAME.BAT", "@ECHO OFF\nPATH C:\\DOS\n");  // LF endings only
+  StartWith("Confirm=Yes\r\n");
+  Use("C:\\CFG\\SAME.BAT", "C:\\CFG\\NET.SYS");
+  ASSERT_EQ(tm.ui.boxes.size(), 2);
+  EXPECT_EQ(tm.ui.boxes[0].text, "Overwrite c:\\autoexec.bat with C:\\CFG\\SAME.BAT?");
+  EXPECT_EQ(tm.ui.boxes[0].details, "The files are identical.");
+  EXPECT_EQ(tm.ui.boxes[1].details,
+            "--- c:\\config.sys\n+++ C:\\CFG\\NET.SYS\n@@ -1 +1 @@\n-FILES=30\n+FILES=60\n");
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "core/dos/MachineLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include "core/dos/DosError.h"
+
+namespace bootdeck {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kWait = std::chrono::seconds(3);
+constexpr auto kPoll = std::chrono::milliseconds(5);
+
+// The locks this thread holds: the descriptor and how often it was taken.
+struct Held {
+  int fd = -1;
+  int depth = 0;
+};
+thread_local std::map<QString, Held> held;
+
+}  // namespace
+
+QString MachineLock::LockFile(const QString& machineDirectory) {
+  return machineDirectory + QStringLiteral("/bootdeck.lock");
+}
+
+MachineLock::MachineLock(const QString& machineDirectory) : path_(LockFile(machineDirectory)) {
+  Held& mine = held[path_];
+  if (mine.depth > 0) {
+    ++mine.depth;
+    return;
+  }
+  // Each taking opens the file anew: flock locks belong to the open file, so two threads
+  // (or two windows) exclude each other as two processes do.
+  const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    const int error = errno;
+    held.erase(path_);
+    throw DosError(DosErrorForHostPath(error, path_), path_, error);
+  }
+  const Clock::time_point deadline = Clock::now() + kWait;
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    if ((error != EWOULDBLOCK && error != EINTR) || Clock::now() >= deadline) {
+      ::close(fd);
+      held.erase(path_);
+      if (error == EWOULDBLOCK) throw DosError(DosErrorNumber::kFileAlreadyOpen, path_, error);
+      throw DosError(DosErrorFromErrno(error), path_, error);
+    }
+    std::this_thread::sleep_for(kPoll);
+  }
+  mine = {fd, 1};
+}
+
+MachineLock::~MachineLock() {
+  auto it = held.find(path_);
+  if (it == held.end()) return;
+  if (--it->second.depth > 0) return;
+  ::close(it->second.fd);  // closing the last descriptor releases the lock
+  held.erase(it);
+}
+
+}  // namespace bootdeck

@@ -1,0 +1,232 @@
+#include "core/use/BootCheck.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include "core/dos/DosError.h"
+
+namespace bootdeck {
+
+namespace {
+
+const QChar kLineFeed(10);
+
+QStringList Lines(const QByteArray& text) {
+  QStringList lines = QString::fromLatin1(text).split(kLineFeed);
+  for (QString& line : lines) {
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+  }
+  return lines;
+}
+
+bool IsBlank(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+QStringView SkipBlanks(QStringView text) {
+  qsizetype i = 0;
+  while (i < text.size() && IsBlank(text.at(i))) ++i;
+  return text.mid(i);
+}
+
+// The first word: up to a blank, or a "/" that starts a switch (DEVICE=X.SYS/TEST).
+QString FirstWord(QStringView text, qsizetype* end = nullptr) {
+  qsizetype i = 0;
+  while (i < text.size() && !IsBlank(text.at(i)) && text.at(i) != QLatin1Char('/') &&
+         text.at(i) != QLatin1Char('>') && text.at(i) != QLatin1Char('<') &&
+         text.at(i) != QLatin1Char('|')) {
+    ++i;
+  }
+  if (end != nullptr) *end = i;
+  return text.left(i).toString();
+}
+
+// Drops leading switches (/L:1,12048 /S) and the blanks around them.
+QStringView SkipSwitches(QStringView text) {
+  text = SkipBlanks(text);
+  while (text.startsWith(QLatin1Char('/'))) {
+    qsizetype i = 1;
+    while (i < text.size() && !IsBlank(text.at(i)) && text.at(i) != QLatin1Char('/')) ++i;
+    text = SkipBlanks(text.mid(i));
+  }
+  return text;
+}
+
+bool StartsWithWord(QStringView line, QLatin1StringView word) {
+  if (!line.startsWith(word, Qt::CaseInsensitive)) return false;
+  return line.size() == word.size() || !line.at(word.size()).isLetterOrNumber();
+}
+
+bool HoldsVariable(const QString& line) {
+  static const QRegularExpression variable(QStringLiteral("%[^%\\s]+%|%[0-9]"));
+  return line.contains(variable);
+}
+
+bool IsWorkCopy(const QString& path) {
+  const qsizetype slash =
+      std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char(':')));
+  return path.mid(slash + 1).compare(QStringLiteral("C$AutoEx.Bat"), Qt::CaseInsensitive) == 0;
+}
+
+bool HasDrive(const QString& path) {
+  return path.size() >= 2 && path.at(1) == QLatin1Char(':');
+}
+
+// A path without a drive is on the boot drive; without a directory, in its root.
+QString OnBootDrive(const QString& path) {
+  if (HasDrive(path)) return path;
+  if (path.startsWith(QLatin1Char('\\'))) return QStringLiteral("C:") + path;
+  return QStringLiteral("C:\\") + path;
+}
+
+// Strips the prefixes that make a CONFIG line conditional: Novell DOS ?"prompt", FreeDOS
+// n? (the line of menu choice n) and ! (the line of every choice).
+QStringView StripConditions(QStringView line) {
+  for (;;) {
+    line = SkipBlanks(line);
+    if (line.startsWith(QLatin1Char('!'))) {
+      line = line.mid(1);
+      continue;
+    }
+    qsizetype digits = 0;
+    while (digits < line.size() && line.at(digits).isDigit()) ++digits;
+    if (digits < line.size() && line.at(digits) == QLatin1Char('?')) {
+      line = line.mid(digits + 1);
+      if (digits == 0 && line.startsWith(QLatin1Char('"'))) {
+        const qsizetype close = line.indexOf(QLatin1Char('"'), 1);
+        line = close < 0 ? QStringView() : line.mid(close + 1);
+      }
+      continue;
+    }
+    return line;
+  }
+}
+
+}  // namespace
+
+QList<BootFile> ConfigBootFiles(const QByteArray& configText) {
+  static const QLatin1StringView kLoaders[] = {
+      QLatin1StringView("DEVICEHIGH"),  QLatin1StringView("DEVICE"),
+      QLatin1StringView("INSTALLHIGH"), QLatin1StringView("INSTALL"),
+      QLatin1StringView("SHELLHIGH"),   QLatin1StringView("SHELL"),
+      QLatin1StringView("CHAIN")};
+  QList<BootFile> found;
+  for (const QString& text : Lines(configText)) {
+    if (HoldsVariable(text)) continue;
+    QStringView line = StripConditions(text);
+    if (line.startsWith(QLatin1Char(';')) || StartsWithWord(line, QLatin1StringView("REM"))) {
+      continue;
+    }
+    for (const QLatin1StringView loader : kLoaders) {
+      if (!line.startsWith(loader, Qt::CaseInsensitive)) continue;
+      QStringView rest = line.mid(loader.size());
+      if (rest.startsWith(QLatin1Char('?'))) rest = rest.mid(1);  // FreeDOS: ask first
+      QStringView target;
+      const QStringView blankFirst = SkipBlanks(rest);
+      if (blankFirst.size() < rest.size() &&
+          StartsWithWord(blankFirst, QLatin1StringView("SIZE")) &&
+          blankFirst.mid(4).startsWith(QLatin1Char('='))) {
+        // The old form DEVICEHIGH SIZE=hex file: the size is not the file.
+        qsizetype end = 0;
+        FirstWord(blankFirst.mid(5), &end);
+        target = SkipSwitches(blankFirst.mid(5 + end));
+      } else {
+        // Options may stand between the name and "=" (DEVICEHIGH /L:1,12048 =C:\X.SYS).
+        const qsizetype equals = rest.indexOf(QLatin1Char('='));
+        if (equals < 0) break;
+        const QStringView between = SkipBlanks(rest.left(equals));
+        if (!between.isEmpty() && !between.startsWith(QLatin1Char('/'))) break;  // DEVICEX=
+        target = SkipSwitches(rest.mid(equals + 1));
+      }
+      const QString path = FirstWord(target);
+      if (!path.isEmpty()) found.append({OnBootDrive(path), {OnBootDrive(path)}});
+      break;
+    }
+  }
+  return found;
+}
+
+QList<BootFile> AutoexecBootFiles(const QByteArray& autoexecText) {
+  QList<BootFile> found;
+  for (const QString& text : Lines(autoexecText)) {
+    if (HoldsVariable(text)) continue;
+    QStringView line = SkipBlanks(text);
+    while (line.startsWith(QLatin1Char('@'))) line = SkipBlanks(line.mid(1));
+    if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char(':')) ||
+        StartsWithWord(line, QLatin1StringView("REM"))) {
+      continue;
+    }
+    if (StartsWithWord(line, QLatin1StringView("IF"))) {
+      QStringView condition = SkipBlanks(line.mid(2));
+      if (StartsWithWord(condition, QLatin1StringView("NOT"))) {
+        condition = SkipBlanks(condition.mid(3));
+      }
+      if (StartsWithWord(condition, QLatin1StringView("EXIST"))) continue;
+      if (StartsWithWord(condition, QLatin1StringView("ERRORLEVEL"))) {
+        qsizetype end = 0;
+        FirstWord(SkipBlanks(condition.mid(10)), &end);
+        line = SkipBlanks(SkipBlanks(condition.mid(10)).mid(end));
+      } else {
+        const qsizetype equals = condition.indexOf(QStringLiteral("=="));
+        if (equals < 0) continue;
+        qsizetype end = 0;
+        FirstWord(SkipBlanks(condition.mid(equals + 2)), &end);
+        line = SkipBlanks(SkipBlanks(condition.mid(equals + 2)).mid(end));
+      }
+    }
+    if (StartsWithWord(line, QLatin1StringView("LOADHIGH"))) {
+      line = SkipSwitches(line.mid(8));
+    } else if (StartsWithWord(line, QLatin1StringView("LH"))) {
+      line = SkipSwitches(line.mid(2));
+    } else if (StartsWithWord(line, QLatin1StringView("CALL"))) {
+      line = SkipBlanks(line.mid(4));
+    }
+    const QString program = FirstWord(line);
+    // A bare name (or a change of drive, "D:") is not a path.
+    if (!program.contains(QLatin1Char('\\')) && !(HasDrive(program) && program.size() > 2)) {
+      continue;
+    }
+    if (IsWorkCopy(program)) continue;
+    const QString path = OnBootDrive(program);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('\\'));
+    QStringList candidates{path};
+    if (!path.mid(slash + 1).contains(QLatin1Char('.'))) {
+      candidates = {path + QStringLiteral(".COM"), path + QStringLiteral(".EXE"),
+                    path + QStringLiteral(".BAT")};
+    }
+    found.append({path, candidates});
+  }
+  return found;
+}
+
+QStringList MissingBootFiles(const DosFiles& files, const QByteArray& configText,
+                             const QByteArray& autoexecText) {
+  QStringList missing;
+  QSet<QString> seen;
+  const Machine& machine = files.machine();
+  for (const BootFile& file : ConfigBootFiles(configText) + AutoexecBootFiles(autoexecText)) {
+    const QString key = file.path.toUpper();
+    if (seen.contains(key)) continue;
+    seen.insert(key);
+    if (machine.DriveFor(file.path.at(0)) == nullptr) continue;  // a drive made at boot
+    bool present = false;
+    for (const QString& candidate : file.candidates) {
+      try {
+        files.FileLen(candidate);
+        present = true;
+        break;
+      } catch (const DosError&) {
+        // missing, or on a drive that is not ready: not there at boot either
+      }
+    }
+    if (!present) missing.append(file.path);
+  }
+  return missing;
+}
+
+QString MissingFilesText(const QStringList& missing) {
+  return QStringLiteral("These files are missing on the DOS machine:") + kLineFeed +
+         missing.join(kLineFeed);
+}
+
+}  // namespace bootdeck

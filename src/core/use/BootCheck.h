@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "core/dos/DosFiles.h"
+
+namespace bootdeck {
+
+// A file that a boot would load, as its line names it, and the DOS paths that may be it.
+struct BootFile {
+  QString path;            // the DOS path shown to the user
+  QStringList candidates;  // a program without extension is any of .COM, .EXE and .BAT
+};
+
+// The files a CONFIG file loads: the targets of DEVICE=, DEVICEHIGH=, INSTALL=,
+// INSTALLHIGH=, SHELL=, SHELLHIGH= and CHAIN=, also inside menu blocks and after the Novell
+// DOS "?" and FreeDOS "n?" and "!" prefixes. A bare name is looked for in the root of drive
+// C, as DOS does.
+QList<BootFile> ConfigBootFiles(const QByteArray& configText);
+
+// The programs an AUTOEXEC file starts by an explicit path (also after LOADHIGH, LH and
+// CALL). Bare names are found through PATH at boot and are not listed; nor are REM and ";"
+// lines, labels, lines holding a %VARIABLE%, commands after IF EXIST, and the work copy
+// C$AutoEx.Bat that a multi-configuration AUTOEXEC makes at boot.
+QList<BootFile> AutoexecBootFiles(const QByteArray& autoexecText);
+
+// The files the pair would load that are missing on the machine, CONFIG's first, each once.
+// Paths on a drive the machine does not have are drives made at boot (a CD-ROM, a RAM
+// disk) and count as present.
+QStringList MissingBootFiles(const DosFiles& files, const QByteArray& configText,
+                             const QByteArray& autoexecText);
+
+// "These files are missing on the DOS machine:", then one path a line.
+QString MissingFilesText(const QStringList& missing);
+
+}  // namespace bootdeck

@@ -1,0 +1,136 @@
+#include "core/use/History.h"
+
+#include <QByteArrayView>
+
+#include "core/dos/DosError.h"
+#include "core/profile/IniText.h"
+
+namespace bootdeck {
+
+namespace {
+
+const QString kUseIni = QStringLiteral("use.ini");
+const QByteArray kSection = "Use";
+const QChar kListSeparator(';');  // never part of a DOS path
+
+QByteArray Ansi(const QString& text) {
+  return text.toLatin1();
+}
+
+QString Value(const QByteArray& text, const char* key) {
+  const std::optional<QByteArrayView> value = ini::FindValue(text, kSection, key);
+  return value ? QString::fromLatin1(value->data(), value->size()) : QString();
+}
+
+QStringList List(const QByteArray& text, const char* key) {
+  return Value(text, key).split(kListSeparator, Qt::SkipEmptyParts);
+}
+
+QByteArray UseIni(const HistoryEntry& entry) {
+  const std::pair<const char*, QString> keys[] = {
+      {"Time", entry.time.toString(Qt::ISODate)},
+      {"Preset", QString::number(entry.preset)},
+      {"Label", entry.label},
+      {"Autoexec", entry.autoexecSource},
+      {"Config", entry.configSource},
+      {"Files", entry.files.join(kListSeparator)},
+      {"Created", entry.created.join(kListSeparator)},
+      {"Undone", entry.undone},
+  };
+  QByteArray text;
+  for (const auto& [key, value] : keys) {
+    if (value.isEmpty()) continue;
+    // A value that cannot stand on one line (a label with a line break) is left out.
+    if (std::optional<QByteArray> next = ini::ApplyWrite(text, kSection, key, Ansi(value))) {
+      text = *next;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+QString History::KeptName(const QString& file) {
+  return file.mid(file.lastIndexOf(QLatin1Char('\\')) + 1).toUpper();
+}
+
+std::optional<HistoryEntry> History::Load(const QString& name) const {
+  QByteArray text;
+  try {
+    text = folder_.Read(name, kUseIni);
+  } catch (const DosError&) {
+    return std::nullopt;  // an entry cut short by a crash before its use.ini was written
+  }
+  HistoryEntry entry;
+  entry.name = name;
+  entry.time = QDateTime::fromString(Value(text, "Time"), Qt::ISODate);
+  entry.preset = static_cast<int16_t>(ini::ParseProfileInt(Ansi(Value(text, "Preset"))));
+  entry.label = Value(text, "Label");
+  entry.autoexecSource = Value(text, "Autoexec");
+  entry.configSource = Value(text, "Config");
+  entry.files = List(text, "Files");
+  entry.created = List(text, "Created");
+  entry.undone = Value(text, "Undone");
+  if (entry.files.isEmpty()) return std::nullopt;
+  return entry;
+}
+
+QList<HistoryEntry> History::Entries() const {
+  QList<HistoryEntry> entries;
+  for (const QString& name : folder_.Entries()) {
+    if (std::optional<HistoryEntry> entry = Load(name)) entries.append(*entry);
+  }
+  return entries;
+}
+
+std::optional<HistoryEntry> History::Newest() const {
+  for (const QString& name : folder_.Entries()) {
+    if (std::optional<HistoryEntry> entry = Load(name)) return entry;
+  }
+  return std::nullopt;
+}
+
+HistoryEntry History::Record(HistoryEntry entry, const QStringList& files) const {
+  entry.name = folder_.CreateEntry(entry.time);
+  entry.files = files;
+  entry.created.clear();
+  try {
+    for (const QString& file : files) {
+      if (!folder_.Keep(entry.name, KeptName(file), file)) entry.created.append(file);
+    }
+    // Written last: an entry without it is one a crash cut short, and is not offered.
+    folder_.Write(entry.name, kUseIni, UseIni(entry));
+  } catch (const DosError&) {
+    try {
+      folder_.RemoveEntry(entry.name);
+    } catch (const DosError&) {
+      // Without its use.ini the entry is never offered for an undo.
+    }
+    throw;
+  }
+  return entry;
+}
+
+void History::Rewrite(const HistoryEntry& entry) const {
+  folder_.Write(entry.name, kUseIni, UseIni(entry));
+}
+
+void History::Forget(HistoryEntry& entry, const QString& file) const {
+  entry.files.removeAll(file);
+  if (entry.created.removeAll(file) == 0) folder_.RemoveFile(entry.name, KeptName(file));
+}
+
+void History::Remove(const HistoryEntry& entry) const {
+  folder_.RemoveEntry(entry.name);
+}
+
+void History::PutBack(const HistoryEntry& entry, const QString& file) const {
+  folder_.PutBack(entry.name, KeptName(file), file);
+}
+
+void History::Prune() const {
+  const QStringList names = folder_.Entries();
+  for (qsizetype i = kKeptEntries; i < names.size(); ++i) folder_.RemoveEntry(names.at(i));
+}
+
+}  // namespace bootdeck

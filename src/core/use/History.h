@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+#include "core/dos/HistoryFolder.h"
+
+namespace bootdeck {
+
+// One change of the live files, as the history keeps it: what was there before, so that an
+// undo can put it back.
+struct HistoryEntry {
+  QString name;  // its folder: the time, with "-2", "-3" for a second taken
+  QDateTime time;
+  int16_t preset = 0;
+  QString label;
+  QString autoexecSource;
+  QString configSource;
+  QStringList files;    // the live files it puts back, as the questions spell them
+  QStringList created;  // of those, the ones that did not exist before: undo removes them
+  QString undone;       // for an undo: the entry it undid
+};
+
+// The history of the live pair: entries newest first, the newest 50 kept.
+class History {
+ public:
+  static constexpr int kKeptEntries = 50;
+
+  explicit History(const Machine& machine) : folder_(machine) {}
+
+  // Every entry, newest first; an entry whose use.ini cannot be read is left out.
+  QList<HistoryEntry> Entries() const;
+  std::optional<HistoryEntry> Newest() const;
+
+  // Makes an entry from entry's description that keeps each live file of files as it is now
+  // (a file that does not exist is recorded as created). Returns it with its name, files and
+  // created filled in. Nothing is left behind when it fails.
+  HistoryEntry Record(HistoryEntry entry, const QStringList& files) const;
+  // Writes entry's use.ini again (after files left the entry).
+  void Rewrite(const HistoryEntry& entry) const;
+  // Drops a live file the change did not replace after all.
+  void Forget(HistoryEntry& entry, const QString& file) const;
+  void Remove(const HistoryEntry& entry) const;
+  // Puts a kept file back over its live file.
+  void PutBack(const HistoryEntry& entry, const QString& file) const;
+  // Removes all but the newest kKeptEntries entries.
+  void Prune() const;
+
+  // The name a live file is kept under: its DOS name (AUTOEXEC.BAT).
+  static QString KeptName(const QString& file);
+
+ private:
+  std::optional<HistoryEntry> Load(const QString& name) const;
+
+  HistoryFolder folder_;
+};
+
+}  // namespace bootdeck

@@ -1,0 +1,87 @@
+#include "core/use/LiveChange.h"
+
+#include <utility>
+
+#include "core/use/UseMessages.h"
+
+namespace bootdeck {
+
+LiveChange::LiveChange(const Platform& platform, const History& history, HistoryEntry description,
+                       const QStringList& files)
+    : platform_(platform),
+      history_(history),
+      entry_(history.Record(std::move(description), files)) {}
+
+void LiveChange::CopyOver(const QString& file, const QString& source) {
+  const std::unique_ptr<FileReplacement> copy = platform_.files.PrepareCopy(source, file);
+  if (!copy) return;  // a live file used as its own source stays as it is: nothing replaced
+  copy->Commit();
+  replaced_.append(file);
+}
+
+void LiveChange::PutBack(const HistoryEntry& entry, const QString& file) {
+  Restore(entry, file);
+  replaced_.append(file);
+}
+
+void LiveChange::Restore(const HistoryEntry& entry, const QString& file) const {
+  if (entry.created.contains(file)) {
+    try {
+      platform_.files.Kill(file);
+    } catch (const DosError& error) {
+      if (error.number != DosErrorNumber::kFileNotFound) throw;  // gone already
+    }
+  } else {
+    history_.PutBack(entry, file);
+  }
+}
+
+void LiveChange::RollBack(const std::function<void(const DosError&, const QString&)>& report) {
+  bool allBack = true;
+  const QStringList replaced = std::exchange(replaced_, {});
+  for (auto file = replaced.crbegin(); file != replaced.crend(); ++file) {
+    try {
+      Restore(entry_, *file);
+    } catch (const DosError& error) {
+      allBack = false;
+      report(error, *file);
+    }
+  }
+  if (!allBack) return;
+  try {
+    history_.Remove(entry_);
+  } catch (const DosError&) {
+    // An entry that restores what is live already does no harm.
+  }
+}
+
+void LiveChange::Abandon(const DosError& error, const QString& path) {
+  QList<std::pair<int, QString>> failures;
+  RollBack([&](const DosError& failure, const QString& file) {
+    failures.append({failure.number, file});
+  });
+  ReportUseError(platform_.ui, error.number, path);
+  for (const auto& [number, file] : failures) ReportUseError(platform_.ui, number, file);
+}
+
+void LiveChange::Finish() {
+  try {
+    if (replaced_.isEmpty()) {
+      history_.Remove(entry_);
+      return;
+    }
+    bool forgot = false;
+    for (const QString& file : QStringList(entry_.files)) {
+      if (replaced_.contains(file)) continue;
+      history_.Forget(entry_, file);
+      forgot = true;
+    }
+    if (forgot) history_.Rewrite(entry_);
+    history_.Prune();
+  } catch (const DosError&) {
+    // The live files are as the user asked; an entry that also lists an untouched file
+    // puts back what is there, and old entries go at the next change.
+  }
+}
+
+}  // namespace bootdeck

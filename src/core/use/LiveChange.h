@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "core/dos/DosError.h"
+#include "core/system/Platform.h"
+#include "core/use/History.h"
+
+namespace bootdeck {
+
+// One change of live files, all or nothing: it keeps the live files in a history entry
+// before the first is touched, and when a step fails it puts back what it had replaced.
+class LiveChange {
+ public:
+  // Keeps each of files as it is now in a new entry described by description. Throws
+  // DosError when the history cannot be written; no live file has been touched then.
+  LiveChange(const Platform& platform, const History& history, HistoryEntry description,
+             const QStringList& files);
+
+  // Replaces file with a copy of the DOS file source. Throws DosError.
+  void CopyOver(const QString& file, const QString& source);
+  // Puts file back as entry kept it, or removes it where entry's change had created it.
+  void PutBack(const HistoryEntry& entry, const QString& file);
+
+  // After a failed step: puts back every file this change replaced, the last first, telling
+  // report about each one that cannot be put back. Where all are back, the entry goes too;
+  // otherwise it stays, so that a later undo can still restore them.
+  void RollBack(const std::function<void(const DosError&, const QString& file)>& report);
+  // A step failed with error on path: rolls back, then shows the error and each failure to
+  // put a file back with the Use command's messages.
+  void Abandon(const DosError& error, const QString& path);
+  // The change is over: an entry that replaced nothing goes, one that replaced part of its
+  // files forgets the others, and the history keeps its newest entries only.
+  void Finish();
+
+  const HistoryEntry& entry() const { return entry_; }
+
+ private:
+  void Restore(const HistoryEntry& entry, const QString& file) const;
+
+  const Platform& platform_;
+  const History& history_;
+  HistoryEntry entry_;
+  QStringList replaced_;
+};
+
+}  // namespace bootdeck

@@ -1,0 +1,15 @@
+#include "core/use/LivePair.h"
+
+namespace bootdeck {
+
+LivePair LivePairFor(const DosFiles&) {
+  return {QStringLiteral("c:\\autoexec.bat"), QStringLiteral("c:\\config.sys")};
+}
+
+QString JoinFileNames(const QStringList& files) {
+  if (files.size() <= 1) return files.join(QString());
+  return QStringList(files.mid(0, files.size() - 1)).join(QStringLiteral(", ")) +
+         QStringLiteral(" and ") + files.last();
+}
+
+}  // namespace bootdeck

@@ -1,0 +1,40 @@
+#include "core/use/PairReview.h"
+
+#include "core/dos/DosError.h"
+#include "core/dos/FileBytes.h"
+#include "core/use/BootCheck.h"
+#include "core/use/LineDiff.h"
+#include "core/use/LivePair.h"
+
+namespace bootdeck {
+
+namespace {
+
+QString FileChanges(const Platform& platform, const QString& file, const QString& source) {
+  const QByteArray bytes = ReadDosFile(platform.machine, source);
+  QByteArray live;
+  try {
+    live = ReadDosFile(platform.machine, file);
+  } catch (const DosError&) {
+    // A live file that does not exist yet: every line is new.
+  }
+  const QString changes = UnifiedLineDiff(live, bytes, file, source);
+  if (changes == kFilesIdentical) return file + QStringLiteral(": ") + changes + QLatin1Char('\n');
+  return changes;
+}
+
+}  // namespace
+
+QString PairChanges(const Platform& platform, const QString& autoexec, const QString& config) {
+  const LivePair live = LivePairFor(platform.files);
+  return FileChanges(platform, live.autoexec, autoexec) +
+         FileChanges(platform, live.config, config);
+}
+
+QStringList PairMissingFiles(const Platform& platform, const QString& autoexec,
+                             const QString& config) {
+  return MissingBootFiles(platform.files, ReadDosFile(platform.machine, config),
+                          ReadDosFile(platform.machine, autoexec));
+}
+
+}  // namespace bootdeck

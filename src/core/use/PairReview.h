@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "core/system/Platform.h"
+
+namespace bootdeck {
+
+// What a Use of the pair would do, looked at before it runs. Both throw DosError when a
+// selection cannot be read.
+
+// The line changes of each live file, the Autoexec's first: a unified diff, or the live
+// file's name and "The files are identical.".
+QString PairChanges(const Platform& platform, const QString& autoexec, const QString& config);
+
+// The files the pair would load that are missing on the machine.
+QStringList PairMissingFiles(const Platform& platform, const QString& autoexec,
+                             const QString& config);
+
+}  // namespace bootdeck

@@ -1,0 +1,133 @@
+#include "core/use/UseLivePair.h"
+
+#include <QByteArray>
+
+#include "core/dos/FileBytes.h"
+#include "core/dos/MachineLock.h"
+#include "core/settings/SettingsKeys.h"
+#include "core/use/BootCheck.h"
+#include "core/use/LineDiff.h"
+#include "core/use/LiveChange.h"
+#include "core/use/LivePair.h"
+#include "core/use/UseMessages.h"
+
+namespace bootdeck {
+
+namespace {
+
+const QChar kLineFeed(10);
+const QString kConfirmTitle = QStringLiteral("Confirm");
+
+// A file is usable when it exists and is not empty. False (with usable unknown) when the
+// command must end at once.
+bool CheckUsable(const Platform& platform, const QString& path, bool& usable) {
+  try {
+    usable = platform.files.FileLen(path) > 0;
+    return true;
+  } catch (const DosError& error) {
+    usable = false;
+    return ReportUseError(platform.ui, error.number, path);
+  }
+}
+
+// The live file's bytes, or none when it cannot be read (it is then all new).
+QByteArray LiveBytes(const Platform& platform, const QString& file) {
+  try {
+    return ReadDosFile(platform.machine, file);
+  } catch (const DosError&) {
+    return {};
+  }
+}
+
+struct Copy {
+  QString source;
+  QString file;
+  QByteArray bytes;
+};
+
+}  // namespace
+
+bool SelectionUsable(const Platform& platform, const QString& autoexec, const QString& config) {
+  // An empty field (nothing loaded into it since the start) names no file either.
+  if (settings::IsPlaceholder(autoexec) || settings::IsPlaceholder(config) || autoexec.isEmpty() ||
+      config.isEmpty()) {
+    platform.ui.MsgBox(
+        QStringLiteral("Autoexec and Config require valid file names to perform Use."));
+    return false;
+  }
+  bool autoexecUsable = false;
+  bool configUsable = false;
+  if (!CheckUsable(platform, autoexec, autoexecUsable) ||
+      !CheckUsable(platform, config, configUsable)) {
+    return false;
+  }
+  return autoexecUsable && configUsable;
+}
+
+bool UseLivePair(const Platform& platform, const UseRequest& request) {
+  UserInterface& ui = platform.ui;
+  if (!SelectionUsable(platform, request.autoexec, request.config)) return false;
+
+  const LivePair live = LivePairFor(platform.files);
+  QList<Copy> copies{{request.autoexec, live.autoexec, {}}, {request.config, live.config, {}}};
+  try {
+    const MachineLock lock(platform.machine.Directory());
+    for (Copy& copy : copies) {
+      try {
+        copy.bytes = ReadDosFile(platform.machine, copy.source);
+      } catch (const DosError& error) {
+        ReportUseError(ui, error.number, copy.source);
+        return false;
+      }
+    }
+
+    // A driver missing at boot is no question of confirmation: asked whatever Confirm says.
+    const QStringList missing = MissingBootFiles(platform.files, copies[1].bytes, copies[0].bytes);
+    if (!missing.isEmpty() &&
+        ui.MsgBox(MissingFilesText(missing) + kLineFeed + QStringLiteral("Use anyway?"),
+                  MsgBoxFlag::kConfirmQuestion, kConfirmTitle) != kAnswerYes) {
+      return false;
+    }
+
+    HistoryEntry description;
+    description.time = platform.system.Now();
+    description.preset = request.preset;
+    description.label = request.label;
+    description.autoexecSource = request.autoexec;
+    description.configSource = request.config;
+    const History history(platform.machine);
+    std::optional<LiveChange> change;
+    try {
+      change.emplace(platform, history, description, live.Files());
+    } catch (const DosError& error) {
+      ReportUseFailure(ui, error.number);
+      return false;
+    }
+
+    for (const Copy& copy : copies) {
+      if (request.confirm &&
+          ui.MsgBox(QStringLiteral("Overwrite ") + copy.file + QStringLiteral(" with ") +
+                        copy.source + QLatin1Char('?'),
+                    MsgBoxFlag::kConfirmQuestion, kConfirmTitle,
+                    UnifiedLineDiff(LiveBytes(platform, copy.file), copy.bytes, copy.file,
+                                    copy.source)) != kAnswerYes) {
+        continue;  // declined: this copy is skipped, the other still made
+      }
+      try {
+        change->CopyOver(copy.file, copy.source);
+      } catch (const DosError& error) {
+        // A mismatched pair may not boot: the copy made goes back before the error shows.
+        change->Abandon(error, copy.source);
+        return false;
+      }
+    }
+    change->Finish();
+    return true;
+  } catch (const DosError& error) {
+    // The lock: another Bootdeck is using this machine.
+    ReportUseError(ui, error.number, platform.machine.Directory());
+    return false;
+  }
+}
+
+}  // namespace bootdeck

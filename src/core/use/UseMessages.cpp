@@ -1,0 +1,39 @@
+#include "core/use/UseMessages.h"
+
+#include "core/dos/DosError.h"
+
+namespace bootdeck {
+
+namespace {
+
+const QChar kLineFeed(10);
+
+}  // namespace
+
+bool ReportUseError(UserInterface& ui, int dosError, const QString& path) {
+  switch (dosError) {
+    case DosErrorNumber::kFileNotFound:
+    case DosErrorNumber::kPathNotFound:  // a missing folder: the file is just as missing
+      ui.MsgBox(QStringLiteral("The file ") + path.toUpper() +
+                    QStringLiteral(" could not be located. ") + kLineFeed +
+                    QStringLiteral("Use Aborted."),
+                MsgBoxFlag::kExclamation);
+      return true;
+    case DosErrorNumber::kFileAlreadyOpen:
+      ui.MsgBox(QStringLiteral("Cannot copy an open file. Close it and try again."),
+                MsgBoxFlag::kExclamation);
+      return false;
+    default:
+      ReportUseFailure(ui, dosError);
+      return false;
+  }
+}
+
+void ReportUseFailure(UserInterface& ui, int dosError) {
+  ui.MsgBox(QStringLiteral("Error during Use: ") + QString::number(dosError) +
+                QStringLiteral(": ") + ErrorDescription(dosError) + kLineFeed +
+                QStringLiteral("Please report this error to the Author."),
+            MsgBoxFlag::kStop);
+}
+
+}  // namespace bootdeck

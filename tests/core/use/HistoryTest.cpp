@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/dos/DosFiles.h"
+#include "core/use/History.h"
+#include "support/TempMachine.h"
+
+namespace bootdeck::testing {
+namespace {
+
+ino_t Inode(const QString& hostPath) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(hostPath).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+HistoryEntry At(const QDateTime& when) {
+  HistoryEntry entry;
+  entry.time = when;
+  entry.preset = 2;
+  entry.label = "Net";
+  return entry;
+}
+
+const QStringList kPair{"c:\\autoexec.bat", "c:\\config.sys"};
+
+// On the drive's file system the kept file is the old file itself, by a hard link: the
+// replace that follows puts a new file in its place and leaves the old one to the history.
+TEST(History, KeepsTheOldFileByAHardLinkOnTheSameFileSystem) {
+  TempMachine tm;
+  tm.Put("C:\\AUTOEXEC.BAT", "OLD\r\n");
+  const QString live = tm.machine().HostPath("C:\\AUTOEXEC.BAT");
+  const ino_t old = Inode(live);
+  const History history(tm.machine());
+  const HistoryEntry entry = history.Record(At(tm.system.now), kPair);
+
+  EXPECT_EQ(entry.name, "1994-07-04T12-30-00");
+  EXPECT_EQ(entry.created, QStringList{"c:\\config.sys"});
+  const QString kept = tm.Root() + "/history/1994-07-04T12-30-00/AUTOEXEC.BAT";
+  EXPECT_EQ(Inode(kept), old);
+  EXPECT_FALSE(QFile::exists(tm.Root() + "/history/1994-07-04T12-30-00/CONFIG.SYS"));
+
+  tm.Put("C:\\NEW.BAT", "NEW\r\n");
+  tm.files().FileCopy("C:\\NEW.BAT", "C:\\AUTOEXEC.BAT");
+  EXPECT_EQ(tm.Get("C:\\AUTOEXEC.BAT"), "NEW\r\n");
+  EXPECT_NE(Inode(live), old);
+  history.PutBack(entry, "c:\\autoexec.bat");
+  EXPECT_EQ(tm.Get("C:\\AUTOEXEC.BAT"), "OLD\r\n");
+}
+
+// A drive on another file system than the machine directory: the history copies the bytes.
+TEST(History, CopiesTheOldFileFromAnotherFileSystem) {
+  if (!QFileInfo("/dev/shm").isDir()) GTEST_SKIP() << "no /dev/shm";
+  QTemporaryDir machineDir("/dev/shm/bootdeck-history-XXXXXX");
+  QTemporaryDir drive;  // under /tmp
+  ASSERT_TRUE(machineDir.isValid() && drive.isValid());
+  QDir().mkpath(machineDir.path() + "/dosdevices");
+  ASSERT_TRUE(QFile::link(drive.path(), machineDir.path() + "/dosdevices/c:"));
+  {
+    QFile file(drive.path() + "/CONFIG.SYS");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("FILES=30\r\n");
+  }
+  struct stat a {};
+  struct stat b {};
+  ::stat(QFile::encodeName(drive.path()).constData(), &a);
+  ::stat(QFile::encodeName(machineDir.path()).constData(), &b);
+  if (a.st_dev == b.st_dev) GTEST_SKIP() << "/dev/shm and the temporary folder share a device";
+
+  const Machine machine(machineDir.path());
+  const History history(machine);
+  const HistoryEntry entry = history.Record(At(QDateTime::currentDateTime()), kPair);
+  const QString kept = machineDir.path() + "/history/" + entry.name + "/CONFIG.SYS";
+  QFile copy(kept);
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), "FILES=30\r\n");
+  EXPECT_NE(Inode(kept), Inode(drive.path() + "/CONFIG.SYS"));
+}
+
+TEST(History, EntriesOfOneSecondAreNumberedAndOnlyTheNewestFiftyStay) {
+  TempMachine tm;
+  tm.Put("C:\\AUTOEXEC.BAT", "A\r\n");
+  const History history(tm.machine());
+  const QDateTime start(QDate(1994, 7, 4), QTime(12, 0, 0));
+  for (int i = 0; i < 12; ++i) history.Record(At(start), kPair);
+  QStringList names;
+  for (const HistoryEntry& entry : history.Entries()) names.append(entry.name);
+  EXPECT_EQ(names.mid(0, 3), QStringList({"1994-07-04T12-00-00-12", "1994-07-04T12-00-00-11",
+                                          "1994-07-04T12-00-00-10"}));
+  EXPECT_EQ(names.last(), "1994-07-04T12-00-00");
+
+  for (int i = 1; i <= 50; ++i) history.Record(At(start.addSecs(i)), kPair);
+  history.Prune();
+  const QList<HistoryEntry> kept = history.Entries();
+  ASSERT_EQ(kept.size(), History::kKeptEntries);
+  EXPECT_EQ(kept.first().name, "1994-07-04T12-00-50");
+  EXPECT_EQ(kept.last().name, "1994-07-04T12-00-01");
+  EXPECT_EQ(QDir(tm.Root() + "/history").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
+            History::kKeptEntries);
+}
+
+TEST(History, AnEntryWithoutItsDescriptionIsNeverOffered) {
+  TempMachine tm;
+  const History history(tm.machine());
+  HistoryEntry described = At(tm.system.now);
+  described.autoexecSource = "C:\\CFG\\NET.BAT";
+  described.configSource = "C:\\CFG\\NET.SYS";
+  history.Record(described, kPair);
+  QDir().mkpath(tm.Root() + "/history/1994-07-04T13-00-00");  // cut short by a crash
+  const std::optional<HistoryEntry> newest = history.Newest();
+  ASSERT_TRUE(newest.has_value());
+  EXPECT_EQ(newest->name, "1994-07-04T12-30-00");
+  EXPECT_EQ(newest->time, tm.system.now);
+  EXPECT_EQ(newest->preset, 2);
+  EXPECT_EQ(newest->label, "Net");
+  EXPECT_EQ(newest->configSource, "C:\\CFG\\NET.SYS");
+  EXPECT_EQ(newest->files, kPair);
+  EXPECT_EQ(newest->created, kPair);
+}
+
+}  // namespace
+}  // namespace bootdeck::testing

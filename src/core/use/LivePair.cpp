@@ -2,8 +2,8 @@
 
 namespace bootdeck {
 
-LivePair LivePairFor(const DosFiles&) {
-  return {QStringLiteral("c:\\autoexec.bat"), QStringLiteral("c:\\config.sys")};
+LiveFiles LivePairFor(const DosFiles&) {
+  return StandardLiveFiles();
 }
 
 QString JoinFileNames(const QStringList& files) {

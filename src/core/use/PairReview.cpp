@@ -26,7 +26,7 @@ QString FileChanges(const Platform& platform, const QString& file, const QString
 }  // namespace
 
 QString PairChanges(const Platform& platform, const QString& autoexec, const QString& config) {
-  const LivePair live = LivePairFor(platform.files);
+  const LiveFiles live = LivePairFor(platform.files);
   return FileChanges(platform, live.autoexec, autoexec) +
          FileChanges(platform, live.config, config);
 }

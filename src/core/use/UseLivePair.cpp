@@ -68,7 +68,7 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
   UserInterface& ui = platform.ui;
   if (!SelectionUsable(platform, request.autoexec, request.config)) return false;
 
-  const LivePair live = LivePairFor(platform.files);
+  const LiveFiles live = LivePairFor(platform.files);
   QList<Copy> copies{{request.autoexec, live.autoexec, {}}, {request.config, live.config, {}}};
   try {
     const MachineLock lock(platform.machine.Directory());
@@ -98,7 +98,7 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
     const History history(platform.machine);
     std::optional<LiveChange> change;
     try {
-      change.emplace(platform, history, description, live.Files());
+      change.emplace(platform, history, description, FilesOf(live));
     } catch (const DosError& error) {
       ReportUseFailure(ui, error.number);
       return false;

@@ -59,9 +59,9 @@ void MainWindow::OnShowChanges() {
   const QString config = c_.configField->caption();
   if (!SelectionUsable(platform_, autoexec, config)) return;
   try {
-    const LivePair live = LivePairFor(platform_.files);
+    const LiveFiles live = LivePairFor(platform_.files);
     platform_.ui.MsgBox(QStringLiteral("The changes that Use makes to ") +
-                            JoinFileNames(live.Files()) + QLatin1Char('.'),
+                            JoinFileNames(FilesOf(live)) + QLatin1Char('.'),
                         MsgBoxFlag::kInformation, ApplicationTitle(),
                         PairChanges(platform_, autoexec, config));
   } catch (const DosError& error) {

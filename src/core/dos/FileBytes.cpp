@@ -8,6 +8,8 @@
 #include <cerrno>
 
 #include "core/dos/DosError.h"
+#include "core/dos/DosPath.h"
+#include "core/dos/Drive.h"
 
 namespace bootdeck {
 
@@ -38,7 +40,8 @@ QByteArray ReadHostFile(const QString& hostPath) {
 }
 
 QByteArray ReadDosFile(const Machine& machine, const QString& dosPath) {
-  return ReadHostFile(machine.HostPath(dosPath));
+  const DosPath path = DosPath::Parse(dosPath);
+  return machine.DriveOf(path).ReadFile(path.components);
 }
 
 }  // namespace bootdeck

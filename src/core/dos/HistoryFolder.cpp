@@ -13,6 +13,8 @@
 
 #include "core/dos/AtomicReplace.h"
 #include "core/dos/DosError.h"
+#include "core/dos/DosPath.h"
+#include "core/dos/Drive.h"
 #include "core/dos/FileBytes.h"
 
 namespace bootdeck {
@@ -50,18 +52,6 @@ bool IsEntryName(const QString& name) {
   if (!QDateTime::fromString(name.left(kStampLength), kStampFormat).isValid()) return false;
   return name.size() == kStampLength ||
          (name.at(kStampLength) == QLatin1Char('-') && name.mid(kStampLength + 1).toInt() > 1);
-}
-
-// The one atomic replace writes every file of the history, and puts kept files back.
-void ReplaceHostFile(const QString& hostTarget, const QByteArray& bytes,
-                     const struct timespec* modified) {
-  AtomicReplace out(hostTarget);
-  out.Write(bytes);
-  if (modified != nullptr) {
-    out.SetLastModified(QDateTime::fromMSecsSinceEpoch(
-        static_cast<qint64>(modified->tv_sec) * 1000 + modified->tv_nsec / 1000000));
-  }
-  out.Commit();
 }
 
 }  // namespace
@@ -109,22 +99,25 @@ void HistoryFolder::RemoveEntry(const QString& entry) const {
 }
 
 bool HistoryFolder::Keep(const QString& entry, const QString& name, const QString& livePath) const {
-  const QString live = RealPath(machine_.HostPath(livePath));
-  struct stat st {};
-  if (::stat(Native(live).constData(), &st) != 0) {
-    if (errno == ENOENT) return false;
-    Throw(errno, live);
+  const DosPath path = DosPath::Parse(livePath);
+  const Drive& drive = machine_.DriveOf(path);
+  DriveEntry live;
+  try {
+    live = drive.Examine(path.components);
+  } catch (const DosError& error) {
+    if (error.number == DosErrorNumber::kFileNotFound) return false;
+    throw;
   }
-  if (!S_ISREG(st.st_mode)) throw DosError(DosErrorNumber::kPathFileAccessError, live, EISDIR);
+  if (live.isDirectory) throw DosError(DosErrorNumber::kPathFileAccessError);
   const QString kept = PathOf(entry, name);
-  if (::link(Native(live).constData(), Native(kept).constData()) == 0) return true;
-  const int error = errno;
-  // Another file system, or one without hard links: the bytes are copied.
-  if (error != EXDEV && error != EPERM && error != EMLINK && error != ENOTSUP &&
-      error != EOPNOTSUPP) {
-    Throw(error, kept);
-  }
-  ReplaceHostFile(kept, ReadHostFile(live), &st.st_mtim);
+  const QString host = RealPath(drive.HostPath(path.components));
+  if (::link(Native(host).constData(), Native(kept).constData()) == 0) return true;
+  // Another file system, one without hard links, or a drive inside a disk image: the bytes
+  // are copied.
+  AtomicReplace out(kept);
+  out.Write(drive.ReadFile(path.components));
+  out.SetLastModified(live.modified);
+  out.Commit();
   return true;
 }
 
@@ -138,7 +131,11 @@ void HistoryFolder::PutBack(const QString& entry, const QString& name,
   const QString kept = PathOf(entry, name);
   struct stat st {};
   if (::stat(Native(kept).constData(), &st) != 0) Throw(errno, kept);
-  ReplaceHostFile(machine_.HostPath(livePath), ReadHostFile(kept), &st.st_mtim);
+  const DosPath path = DosPath::Parse(livePath);
+  const std::unique_ptr<FileReplacement> out = machine_.DriveOf(path).Replace(path.components);
+  out->Write(ReadHostFile(kept));
+  out->SetLastModified(QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec));
+  out->Commit();
 }
 
 QByteArray HistoryFolder::Read(const QString& entry, const QString& name) const {
@@ -147,7 +144,9 @@ QByteArray HistoryFolder::Read(const QString& entry, const QString& name) const 
 
 void HistoryFolder::Write(const QString& entry, const QString& name,
                           const QByteArray& bytes) const {
-  ReplaceHostFile(PathOf(entry, name), bytes, nullptr);
+  AtomicReplace out(PathOf(entry, name));
+  out.Write(bytes);
+  out.Commit();
 }
 
 }  // namespace bootdeck

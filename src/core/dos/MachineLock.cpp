@@ -17,7 +17,7 @@ namespace bootdeck {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kWait = std::chrono::seconds(3);
+constexpr auto kWait = std::chrono::seconds(5);
 constexpr auto kPoll = std::chrono::milliseconds(5);
 
 // The locks this thread holds: the descriptor and how often it was taken.

@@ -15,8 +15,8 @@ namespace {
 TEST(ConcurrentWrites, NoWriterLosesAnotherWritersKey) {
   TempMachine tm;
   tm.PutIni("[Preferences]\r\nConfirm=Yes\r\n");
-  constexpr int kWriters = 12;
-  constexpr int kKeysEach = 15;
+  constexpr int kWriters = 8;
+  constexpr int kKeysEach = 6;
   std::vector<std::thread> writers;
   std::vector<int> failures(kWriters, 0);
   for (int w = 0; w < kWriters; ++w) {

@@ -18,6 +18,8 @@ void LightGreyBackground(QWidget* control) {
 QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption, TwipsBox box) {
   auto* frame = Add<QGroupBox>(parent, name, box);
   frame->setTitle(caption);
+  // Named explicitly: a frame inside another would be announced by the outer one's title.
+  frame->setAccessibleName(WithoutAccessMarkers(caption));
   frame->setFocusPolicy(Qt::NoFocus);
   return frame;
 }
@@ -40,20 +42,20 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, T
 
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, TwipsBox box) {
   auto* button = Add<QPushButton>(parent, name, box);
-  button->setText(caption);
+  SetButtonCaption(button, caption);
   return button;
 }
 
 QRadioButton* AddOption(QWidget* parent, const QString& name, const QString& caption,
                         TwipsBox box) {
   QRadioButton* option = Add<OptionButton3D>(parent, name, box);
-  option->setText(caption);
+  SetButtonCaption(option, caption);
   return option;
 }
 
 QCheckBox* AddCheck(QWidget* parent, const QString& name, const QString& caption, TwipsBox box) {
   auto* check = Add<QCheckBox>(parent, name, box);
-  check->setText(caption);
+  SetButtonCaption(check, caption);
   return check;
 }
 
@@ -68,6 +70,16 @@ QLabel* AddPicture(QWidget* parent, const QString& name, const QPixmap& pixmap, 
   picture->setFocusPolicy(Qt::NoFocus);
   LightGreyBackground(picture);
   return picture;
+}
+
+void LabelControl(QLabel* caption, QWidget* control) {
+  caption->setBuddy(control);
+  const QString name = WithoutAccessMarkers(caption->text());
+  if (auto* panel = qobject_cast<Panel3D*>(control)) {
+    panel->setEmptyName(name);
+  } else {
+    control->setAccessibleName(name);
+  }
 }
 
 void ChainTabOrder(std::initializer_list<QWidget*> controls) {

@@ -42,6 +42,11 @@ QLineEdit* AddTextBox(QWidget* parent, const QString& name, TwipsBox box);
 // A picture box showing pixmap, centred, on a light-grey background.
 QLabel* AddPicture(QWidget* parent, const QString& name, const QPixmap& pixmap, TwipsBox box);
 
+// Makes caption the label of control, as a screen reader tells it: its buddy, and the
+// control's name is the caption without access markers (for a panel, the name it has while
+// it is empty).
+void LabelControl(QLabel* caption, QWidget* control);
+
 // Makes the Tab key visit controls in the order given (increasing tab index).
 void ChainTabOrder(std::initializer_list<QWidget*> controls);
 

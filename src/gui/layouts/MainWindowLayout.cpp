@@ -24,6 +24,11 @@ void BuildFileBrowser(MainWindowControls& c, QWidget* window, const DosFiles& fi
   c.filterField = layout::AddTextBox(c.fileTypeFrame, "Filter", {120, 360, 2535, 285});
   c.directoryList = Add<DirListBox>(c.drivePathFrame, "Dir1", {120, 360, 2535, 1155}, files);
   c.driveList = Add<DriveListBox>(c.drivePathFrame, "Drive1", {120, 1560, 2535, 315}, files);
+  // Each list is called by the caption of its frame, the only caption beside it.
+  c.fileList->setAccessibleName(c.fileListFrame->title());
+  c.filterField->setAccessibleName(c.fileTypeFrame->title());
+  c.directoryList->setAccessibleName(c.drivePathFrame->title());
+  c.driveList->setAccessibleName(c.drivePathFrame->title());
 }
 
 void BuildPresetGroup(MainWindowControls& c, QWidget* window) {
@@ -73,6 +78,14 @@ void BuildPresetGroup(MainWindowControls& c, QWidget* window) {
   c.presetList->setPalette(grey);
   c.descriptionEntry = layout::AddTextBox(group, "DescriptionEntry", {120, 2520, 3615, 285});
   c.descriptionEntry->hide();
+
+  layout::LabelControl(c.autoexecCaption, c.autoexecField);
+  layout::LabelControl(c.configCaption, c.configField);
+  layout::LabelControl(c.descriptionsCaption, c.presetList);
+  // The entry boxes and the label panel are told by what they hold.
+  c.labelField->setEmptyName(QStringLiteral("Label"));
+  c.labelEntry->setAccessibleName(QStringLiteral("Label"));
+  c.descriptionEntry->setAccessibleName(QStringLiteral("Description"));
 }
 
 void BuildCommandButtons(MainWindowControls& c, QWidget* window) {
@@ -109,9 +122,12 @@ void BuildBottomRow(MainWindowControls& c, QWidget* window) {
   c.logoBox->setPalette(dark);
   c.logoPicture =
       layout::AddPicture(c.logoBox, "Picture1", ApplicationIcon(), {1200, 720, 495, 495});
+  c.logoPicture->setAccessibleName(QStringLiteral("Bootdeck"));
 
   c.statusPanel = AddPanel(window, "Status", QString(), {120, 6240, 4455, 255});
   c.infoPanel = AddPanel(window, "Info", QString(), {4680, 6240, 4455, 255});
+  c.statusPanel->setEmptyName(QStringLiteral("Status"));
+  c.infoPanel->setEmptyName(QStringLiteral("File information"));
   // The drag marker and its helper are plain labels and stay hidden.
   c.dragMarker = Add<QLabel>(window, "Label1", {1920, 480, 855, 255});
   c.dragMarker->setText(QStringLiteral("Label1"));

@@ -40,6 +40,8 @@ SetupDialogControls BuildSetupDialogLayout(QWidget* dialog) {
   c.defaultConfigList->setPalette(grey);
   c.editorCaption = AddLabel(f, "Label1", "File Editor:", {240, 750, 975, 255});
   c.editorField = layout::AddTextBox(f, "Editor", {1680, 720, 3855, 285});
+  layout::LabelControl(c.defaultConfigCaption, c.defaultConfigList);
+  layout::LabelControl(c.editorCaption, c.editorField);
 
   c.editorArgumentsFrame = AddFrame(f, "Frame3D2", "Editor Arguments", {240, 1200, 1695, 735});
   c.confirmationFrame = AddFrame(f, "Frame3D3", "Confirmation", {240, 2040, 1695, 735});
@@ -62,6 +64,7 @@ SetupDialogControls BuildSetupDialogLayout(QWidget* dialog) {
   c.logoBox->setPalette(dark);
   c.logoPicture =
       layout::AddPicture(c.logoBox, "Picture2", ApplicationIcon(), {840, 480, 495, 495});
+  c.logoPicture->setAccessibleName(QStringLiteral("Bootdeck"));
 
   c.multiconfigButton =
       AddButton(f, "multiconfigButton", "DOS &MultiConfig", {2040, 3240, 2175, 375});

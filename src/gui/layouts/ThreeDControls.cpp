@@ -21,7 +21,6 @@ Panel3D::Panel3D(QWidget* parent) : QLabel(parent) {
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Window);
   setFocusPolicy(Qt::NoFocus);
-  connect(this, &QObject::objectNameChanged, this, &Panel3D::UpdateAccessibleName);
 }
 
 void Panel3D::setCaption(const QString& caption) {
@@ -29,6 +28,11 @@ void Panel3D::setCaption(const QString& caption) {
   setText(WithoutAccessMarkers(caption));
   UpdateAccessibleName();
   update();
+}
+
+void Panel3D::setEmptyName(const QString& name) {
+  emptyName_ = name;
+  UpdateAccessibleName();
 }
 
 QRect Panel3D::captionRect() const {
@@ -46,9 +50,9 @@ void Panel3D::paintEvent(QPaintEvent*) {
                         isEnabled(), caption_, foregroundRole());
 }
 
-// A screen reader reads the caption; an empty panel is read by its name.
+// A screen reader reads the caption; an empty panel by what it shows.
 void Panel3D::UpdateAccessibleName() {
-  setAccessibleName(caption_.isEmpty() ? objectName() : WithoutAccessMarkers(caption_));
+  setAccessibleName(caption_.isEmpty() ? emptyName_ : WithoutAccessMarkers(caption_));
 }
 
 void OptionButton3D::focusInEvent(QFocusEvent* event) {
@@ -75,6 +79,11 @@ QString WithoutAccessMarkers(const QString& caption) {
     out += caption.at(i);
   }
   return out;
+}
+
+void SetButtonCaption(QAbstractButton* button, const QString& caption) {
+  button->setText(caption);
+  button->setAccessibleName(WithoutAccessMarkers(caption));
 }
 
 }  // namespace bootdeck

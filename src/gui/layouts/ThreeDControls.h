@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRect>
@@ -16,6 +17,8 @@ class Panel3D : public QLabel {
   explicit Panel3D(QWidget* parent = nullptr);
   QString caption() const { return caption_; }
   void setCaption(const QString& caption);
+  // What a screen reader calls the panel while its caption is empty: what it shows.
+  void setEmptyName(const QString& name);
   // Where the caption is drawn, in the panel's coordinates.
   QRect captionRect() const;
 
@@ -26,6 +29,7 @@ class Panel3D : public QLabel {
   void UpdateAccessibleName();
 
   QString caption_;
+  QString emptyName_;
 };
 
 // The 3-D option button. Every element of an option array is a tab stop of its own, as in
@@ -42,5 +46,9 @@ class OptionButton3D : public QRadioButton {
 
 // Text with its "&" access markers removed ("&&" stays as one "&").
 QString WithoutAccessMarkers(const QString& caption);
+
+// Sets a button's caption and the name a screen reader gives it, without access markers:
+// Qt's own name would keep every marker after the first ("Save &As").
+void SetButtonCaption(QAbstractButton* button, const QString& caption);
 
 }  // namespace bootdeck

@@ -116,7 +116,7 @@ void PresetSlots::LoadButtonCaption(int16_t n) {
     platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + kLabel);
     return;
   }
-  c_.presetButtons.at(n)->setText(label);
+  SetButtonCaption(c_.presetButtons.at(n), label);
 }
 
 QString PresetSlots::PresetListDescription(int16_t n) {

@@ -178,7 +178,7 @@ TEST_F(MainWindowLayout, PanelKeepsItsCaptionVerbatim) {
   EXPECT_EQ(c.infoPanel->text(), "On Exit:  Daily work");
   EXPECT_EQ(c.infoPanel->accessibleName(), "On Exit:  Daily work");
   c.infoPanel->setCaption(QString());
-  EXPECT_EQ(c.infoPanel->accessibleName(), "Info");
+  EXPECT_EQ(c.infoPanel->accessibleName(), "File information");
 }
 
 // Focus order by tab index; controls without focus and hidden ones are passed over.

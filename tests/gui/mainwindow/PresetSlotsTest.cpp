@@ -54,6 +54,7 @@ TEST_F(PresetSlotsTest, ListAndCaptionsAreBuiltFromTheSettings) {
   EXPECT_EQ(PresetEntries(),
             QStringList({"(None)", "BD Backup Dated: 07-04-1994", "Network", "Games", "Tenth"}));
   EXPECT_EQ(Element(2)->text(), "&Network");
+  EXPECT_EQ(Element(2)->accessibleName(), "Network");  // a screen reader hears no marker
   EXPECT_EQ(Element(5)->text(), "A label of 25 charac");
   EXPECT_EQ(Element(6)->text(), "Preset &6");
   EXPECT_EQ(Element(9)->text(), "Preset &9");

@@ -225,9 +225,10 @@ void PresetSlots::SelectStartupPreset() {
     }
     multiConfig->show();
   }
-  // The selection loads the preset. Left in Set mode (the Setup command runs this again), it
-  // would store the fields over the preset instead, unasked.
-  if (setMode()) c_.setBox->setChecked(false);
+  // The Setup command runs this again. A selection of another preset loads it; left in Set
+  // mode, it would store the fields over that preset instead, unasked. Manual, the preset of
+  // Set mode, selects nothing anew, so Set mode and what was typed stay.
+  if (setMode() && currentPreset_ != kManualPreset) c_.setBox->setChecked(false);
   SelectElement(currentPreset_);
 }
 

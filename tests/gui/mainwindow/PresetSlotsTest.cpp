@@ -186,6 +186,37 @@ TEST_F(PresetSlotsTest, TheSetupCommandInSetModeLoadsThePresetItSelects) {
   EXPECT_EQ(c().presetList->currentText(), "Games");
 }
 
+// The dialog left the startup preset at Manual, the preset of Set mode: nothing is selected
+// anew, so Set mode, the entry boxes and what was typed into them all stay.
+TEST_F(PresetSlotsTest, SetModeSurvivesASetupThatKeepsManual) {
+  const std::pair<const char*, bool> closings[] = {{"Cancel", false}, {"Ok", true}};
+  for (const auto& [closing, ok] : closings) {
+    SCOPED_TRACE(closing);
+    tm.PutIni(kFourPresets);
+    MainWindow& w = Start();
+    Element(2)->click();
+    TypeIntoSetBoxes("Typed", "Kept");
+    const QByteArray network = Section(2);
+    tm.ui.WhileModal([ok = ok](QDialog& form) {
+      const SetupDialogControls& setup = static_cast<SetupDialog&>(form).controls();
+      (ok ? setup.okButton : setup.cancelButton)->click();
+    });
+    c().setupButton->click();
+    EXPECT_TRUE(w.presets().setMode());
+    EXPECT_EQ(w.presets().currentPreset(), 0);
+    EXPECT_FALSE(c().labelEntry->isHidden());
+    EXPECT_FALSE(c().descriptionEntry->isHidden());
+    EXPECT_EQ(c().labelEntry->text(), "Typed");
+    EXPECT_EQ(c().descriptionEntry->text(), "Kept");
+    EXPECT_EQ(Section(2), network);
+    Element(4)->click();  // the Set goes on as if the dialog had never opened
+    EXPECT_EQ(Section(4),
+              "Label=Typed\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
+              "Description=Kept\r\n");
+    window.reset();
+  }
+}
+
 TEST_F(PresetSlotsTest, ClearFreesPresetsAndRebuildsTheList) {
   tm.PutIni(kFourPresets);
   MainWindow& w = Start();

@@ -1,10 +1,10 @@
 // Times the disk-image volume against the mtools command it is built on, in the same run,
 // and prints the ratios:
 //   list: listing a folder of 2,000 files inside an image (a fresh volume object, so nothing
-//         is kept from before: mdir and mattrib run side by side and their output is parsed)
-//         against mdir of the same folder;
-//   read: reading the settings file from the image (fresh as well: the folder's listing and
-//         the file's bytes are fetched side by side) against mtype of it.
+//         is kept from before), with its names, sizes and dates (mdir) and also with the
+//         read-only attributes (mdir and mattrib side by side), against mdir of the folder;
+//   read: reading the settings file from the image (fresh as well: one mcopy) against mtype
+//         of it.
 // The same listing and read from a volume that has them already are printed too. Both sides
 // of each pair run mtools through the same process runner with the same private
 // configuration, alternately, round after round, and the medians are compared.
@@ -95,13 +95,17 @@ int main(int argc, char** argv) {
   kept.Read(ini);
   const std::vector<double> list = TimeAlternately(
       rounds, 3,
-      {[&] { Require(DiskImage(image).List(many).size() == kFiles, "listing"); },
+      {[&] {
+         Require(DiskImage(image).List(many, DiskImage::Attributes::kSkipped).size() == kFiles,
+                 "listing");
+       },
        [&] {
          Require(Run(QStringLiteral("mdir"), {QStringLiteral("-a"), QStringLiteral("-i"), volume,
                                               QStringLiteral("::/MANY/")}),
                  "mdir");
        },
-       [&] { kept.List(many); }});
+       [&] { kept.List(many); },
+       [&] { Require(DiskImage(image).List(many).size() == kFiles, "listing"); }});
   const std::vector<double> read = TimeAlternately(
       rounds, 3,
       {[&] { Require(!DiskImage(image).Read(ini).isEmpty(), "read"); },
@@ -114,6 +118,7 @@ int main(int argc, char** argv) {
 
   std::printf("%d rounds, medians\n", rounds);
   Report("list 2,000 files (nothing kept)", list[0], list[1], "mdir");
+  Report("  with read-only attributes", list[3], list[1], "mdir");
   Report("list 2,000 files (kept)", list[2], list[1], "mdir");
   Report("read the settings file (nothing kept)", read[0], read[1], "mtype");
   Report("read the settings file (kept)", read[2], read[1], "mtype");

@@ -2,9 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <map>
 
@@ -53,9 +54,9 @@ QString Key(const QStringList& components) {
   return components.join(QLatin1Char('/')).toUpper();
 }
 
-const ImageEntry* Find(const QList<ImageEntry>& entries, const QString& name) {
-  for (const ImageEntry& entry : entries) {
-    if (entry.name.compare(name, Qt::CaseInsensitive) == 0) return &entry;
+const ImageEntry* Find(const QList<MdirEntry>& entries, const QString& name) {
+  for (const MdirEntry& line : entries) {
+    if (line.entry.name.compare(name, Qt::CaseInsensitive) == 0) return &line.entry;
   }
   return nullptr;
 }
@@ -68,8 +69,8 @@ const QRegularExpression& LeftoverName() {
 }
 
 // Whether a write left something to put right: a .TMP or a .NAM (a lone .OLD is kept).
-bool NeedsRecovery(const QList<ImageEntry>& entries) {
-  for (const ImageEntry& entry : entries) {
+bool NeedsRecovery(const QList<MdirEntry>& entries) {
+  for (const auto& [entry, longName] : entries) {
     const QRegularExpressionMatch match = LeftoverName().match(entry.name);
     if (!entry.isDirectory && match.hasMatch() && match.captured(2) != QLatin1String("OLD")) {
       return true;
@@ -79,7 +80,7 @@ bool NeedsRecovery(const QList<ImageEntry>& entries) {
 }
 
 // Five hex digits of the target's name, moved on past any that the folder already uses.
-QString FreeKey(const QList<ImageEntry>& entries, const QString& target) {
+QString FreeKey(const QList<MdirEntry>& entries, const QString& target) {
   quint32 hash = 2166136261u;
   for (QChar c : target) hash = (hash ^ c.unicode()) * 16777619u;
   for (quint32 step = 0;; ++step) {
@@ -87,7 +88,7 @@ QString FreeKey(const QList<ImageEntry>& entries, const QString& target) {
         QStringLiteral("%1").arg((hash + step) & 0xFFFFF, 5, 16, QLatin1Char('0')).toUpper();
     const QString prefix = QStringLiteral("~BD") + key + QLatin1Char('.');
     bool used = false;
-    for (const ImageEntry& entry : entries) used = used || entry.name.startsWith(prefix);
+    for (const MdirEntry& line : entries) used = used || line.entry.name.startsWith(prefix);
     if (!used) return key;
   }
 }
@@ -99,11 +100,6 @@ QString FreeKey(const QList<ImageEntry>& entries, const QString& target) {
 }
 
 }  // namespace
-
-struct DiskImage::Fetched {
-  QList<ImageEntry> entries;
-  std::optional<MtoolsOutcome> read;
-};
 
 DiskImage::DiskImage(QString imagePath, int volumeIndex)
     : path_(std::move(imagePath)), index_(volumeIndex) {}
@@ -165,47 +161,63 @@ QString DiskImage::Image() const {
   return MtoolsImageArgument(path_, offset_);
 }
 
-DiskImage::Fetched DiskImage::Fetch(const QStringList& folder, const QStringList& readName) const {
-  QList<MtoolsCall> calls{
-      {QStringLiteral("mdir"),
-       {QStringLiteral("-a"), QStringLiteral("-i"), Image(), FolderArgument(folder)}},
-      {QStringLiteral("mattrib"),
-       {QStringLiteral("-i"), Image(), FolderArgument(folder) + QLatin1Char('*')}}};
-  for (const QString& name : readName) {
-    calls.append(
-        {QStringLiteral("mtype"), {QStringLiteral("-i"), Image(), EntryArgument(folder, name)}});
+// mdir -a lists hidden and system files too, as a mounted volume shows them and as a lookup
+// before a write must see them; -f skips counting the free space, which reads the whole FAT.
+// mattrib, for the read-only attributes, runs beside it.
+DiskImage::Folder DiskImage::Fetch(const QStringList& folder, bool attributes) const {
+  QList<MtoolsCall> calls{{QStringLiteral("mdir"),
+                           {QStringLiteral("-a"), QStringLiteral("-f"), QStringLiteral("-i"),
+                            Image(), FolderArgument(folder)}}};
+  if (attributes) {
+    calls.append({QStringLiteral("mattrib"),
+                  {QStringLiteral("-i"), Image(), FolderArgument(folder) + QLatin1Char('*')}});
   }
   const QList<MtoolsOutcome> outcomes = RunMtools(calls);
   if (!outcomes[0].Succeeded()) ThrowFailed(outcomes[0], kPathNotFound);
-  Fetched fetched;
-  fetched.entries = ParseMtoolsListing(outcomes[0].output, outcomes[1].output);
-  // mattrib finds nothing in an empty folder; anywhere else its failure leaves the
-  // read-only attributes unknown.
-  if (!outcomes[1].Succeeded() && !fetched.entries.isEmpty()) {
-    ThrowFailed(outcomes[1], kDeviceIoError);
+  Folder fetched{ParseMdir(outcomes[0].output), attributes};
+  if (attributes) {
+    // mattrib finds nothing in an empty folder; anywhere else its failure leaves the
+    // read-only attributes unknown.
+    if (!outcomes[1].Succeeded() && !fetched.entries.isEmpty()) {
+      ThrowFailed(outcomes[1], kDeviceIoError);
+    }
+    ApplyMattrib(fetched.entries, outcomes[1].output);
   }
-  if (outcomes.size() > 2) fetched.read = outcomes[2];
   return fetched;
 }
 
-QList<ImageEntry> DiskImage::ListAfterSync(const QStringList& folder,
-                                           const FileState& state) const {
+DiskImage::Folder DiskImage::Listing(const QStringList& folder, bool attributes) const {
+  FileState state = Sync();
   const QString key = Key(folder);
-  if (const auto kept = listings_.constFind(key); kept != listings_.constEnd()) return *kept;
-  Fetched fetched = Fetch(folder, {});
-  FileState now = state;
+  if (const auto kept = listings_.constFind(key); kept != listings_.constEnd()) {
+    if (kept->attributes || !attributes) return *kept;
+    Folder completed = *kept;
+    const MtoolsOutcome read = RunMtools(
+        MtoolsCall{QStringLiteral("mattrib"),
+                   {QStringLiteral("-i"), Image(), FolderArgument(folder) + QLatin1Char('*')}});
+    if (!read.Succeeded() && !completed.entries.isEmpty()) ThrowFailed(read, kDeviceIoError);
+    ApplyMattrib(completed.entries, read.output);
+    completed.attributes = true;
+    if (StatImage() == state) listings_.insert(key, completed);
+    return completed;
+  }
+  Folder fetched = Fetch(folder, attributes);
   if (NeedsRecovery(fetched.entries) && Recover(folder, fetched.entries)) {
     Forget();
-    now = Sync();
-    fetched = Fetch(folder, {});
+    state = Sync();
+    fetched = Fetch(folder, attributes);
   }
-  if (StatImage() == now) listings_.insert(key, fetched.entries);
-  return fetched.entries;
+  if (StatImage() == state) listings_.insert(key, fetched);
+  return fetched;
 }
 
-QList<ImageEntry> DiskImage::List(const QStringList& folder) const {
-  const QStringList components = Normalized(folder);
-  return ListAfterSync(components, Sync());
+QList<ImageEntry> DiskImage::List(const QStringList& folder, Attributes attributes) const {
+  QList<ImageEntry> entries;
+  for (const MdirEntry& line :
+       Listing(Normalized(folder), attributes == Attributes::kReadOnly).entries) {
+    entries.append(line.entry);
+  }
+  return entries;
 }
 
 ImageEntry DiskImage::Examine(const QStringList& path) const {
@@ -216,10 +228,36 @@ ImageEntry DiskImage::Examine(const QStringList& path) const {
     root.isDirectory = true;
     return root;
   }
-  const QList<ImageEntry> entries = ListAfterSync(components.mid(0, components.size() - 1), Sync());
-  const ImageEntry* entry = Find(entries, components.last());
+  const Folder folder = Listing(components.mid(0, components.size() - 1), true);
+  const ImageEntry* entry = Find(folder.entries, components.last());
   if (entry == nullptr) throw DosError{kFileNotFound};
   return *entry;
+}
+
+// mcopy to a host file, not mtype: given a folder, mtype would type the files inside it,
+// while mcopy makes a host folder, which tells the two apart in the same single run.
+std::optional<QByteArray> DiskImage::Copy(const QStringList& folder, const QString& name) const {
+  const QString target = MtoolsScratchPath();
+  const MtoolsOutcome copied = RunMtools(MtoolsCall{
+      QStringLiteral("mcopy"),
+      {QStringLiteral("-n"), QStringLiteral("-i"), Image(), EntryArgument(folder, name), target}});
+  const QFileInfo made(target);
+  if (made.isDir()) {
+    QDir(target).removeRecursively();
+    throw DosError{kPathFileAccessError};
+  }
+  QFile file(target);
+  const bool opened = file.open(QIODevice::ReadOnly);
+  const QByteArray content = opened ? file.readAll() : QByteArray();
+  file.remove();
+  if (!copied.Succeeded()) {
+    RequireMtoolsStarted(copied);
+    const int number = DosErrorOfMtools(copied);
+    if (number == kFileNotFound) return std::nullopt;
+    throw DosError{number};
+  }
+  if (!opened) throw DosError{kDeviceIoError};
+  return content;
 }
 
 QByteArray DiskImage::Read(const QStringList& path) const {
@@ -230,42 +268,29 @@ QByteArray DiskImage::Read(const QStringList& path) const {
   if (const auto kept = contents_.constFind(key); kept != contents_.constEnd()) return *kept;
 
   const QStringList folder = components.mid(0, components.size() - 1);
-  QList<ImageEntry> entries;
-  std::optional<MtoolsOutcome> read;
-  if (listings_.contains(Key(folder))) {
-    entries = listings_.value(Key(folder));
-  } else {
-    // The folder's listing and the file's bytes at once: the listing says whether the name
-    // is a file (mtype of a folder would type the files inside it).
-    Fetched fetched = Fetch(folder, {components.last()});
-    if (NeedsRecovery(fetched.entries)) {
-      entries = ListAfterSync(folder, state);  // puts the folder right, then lists it again
-      state = Sync();
-    } else {
-      entries = fetched.entries;
-      read = fetched.read;
-      if (StatImage() == state) listings_.insert(Key(folder), entries);
-    }
+  std::optional<QByteArray> content;
+  if (!listings_.contains(Key(folder))) content = Copy(folder, components.last());
+  if (!content) {
+    // The folder's listing says what is there: a missing folder (76), a folder where a file
+    // is meant, or a file that an interrupted write left under its temporary name, which
+    // the listing puts back in place.
+    const Folder listed = Listing(folder, false);
+    state = Sync();
+    const ImageEntry* entry = Find(listed.entries, components.last());
+    if (entry == nullptr) throw DosError{kFileNotFound};
+    if (entry->isDirectory) throw DosError{kPathFileAccessError};
+    content = Copy(folder, entry->name);
+    if (!content) throw DosError{kFileNotFound};
   }
-  const ImageEntry* entry = Find(entries, components.last());
-  if (entry == nullptr) throw DosError{kFileNotFound};
-  if (entry->isDirectory) throw DosError{kPathFileAccessError};
-  if (!read) {
-    read =
-        RunMtools(MtoolsCall{QStringLiteral("mtype"),
-                             {QStringLiteral("-i"), Image(), EntryArgument(folder, entry->name)}});
-  }
-  if (!read->Succeeded()) ThrowFailed(*read, kFileNotFound);
-  const QByteArray& content = read->output;
-  if (content.size() <= kLargestKeptFile && StatImage() == state) {
-    if (contentBytes_ + content.size() > kKeptBytes) {
+  if (content->size() <= kLargestKeptFile && StatImage() == state) {
+    if (contentBytes_ + content->size() > kKeptBytes) {
       contents_.clear();
       contentBytes_ = 0;
     }
-    contents_.insert(key, content);
-    contentBytes_ += content.size();
+    contents_.insert(key, *content);
+    contentBytes_ += content->size();
   }
-  return content;
+  return *content;
 }
 
 void DiskImage::RequireWritable() const {
@@ -276,18 +301,18 @@ void DiskImage::Write(const QStringList& path, const QByteArray& content) const 
   const QStringList components = Normalized(path);
   if (components.isEmpty()) throw DosError{kPathFileAccessError};
   const QStringList folder = components.mid(0, components.size() - 1);
-  const QList<ImageEntry> entries = ListAfterSync(folder, Sync());
-  const ImageEntry* entry = Find(entries, components.last());
+  const Folder listed = Listing(folder, true);
+  const ImageEntry* entry = Find(listed.entries, components.last());
   if (entry != nullptr && (entry->isDirectory || entry->readOnly)) {
     throw DosError{kPathFileAccessError};
   }
   const QString target = entry != nullptr ? entry->name : PlainShortName(components.last());
   if (target.isEmpty()) throw DosError{kBadFileName};
   RequireWritable();
-  ReplaceFile(folder, entries, target, entry != nullptr, content);
+  ReplaceFile(folder, listed.entries, target, entry != nullptr, content);
 }
 
-void DiskImage::ReplaceFile(const QStringList& folder, const QList<ImageEntry>& entries,
+void DiskImage::ReplaceFile(const QStringList& folder, const QList<MdirEntry>& entries,
                             const QString& target, bool exists, const QByteArray& content) const {
   const QString key = FreeKey(entries, target);
   const QString temporary = QStringLiteral("~BD") + key + QStringLiteral(".TMP");
@@ -305,13 +330,18 @@ void DiskImage::ReplaceFile(const QStringList& folder, const QList<ImageEntry>& 
   };
   Forget();  // whatever happens below, the image is no longer what was kept
 
-  QTemporaryDir staging;
-  QFile newFile(staging.filePath(temporary));
-  QFile targetName(staging.filePath(nameFile));
-  if (!staging.isValid() || !newFile.open(QIODevice::WriteOnly) ||
-      newFile.write(content) != content.size() || !newFile.flush() ||
-      !targetName.open(QIODevice::WriteOnly) || targetName.write(target.toLatin1() + "\r\n") < 0 ||
-      !targetName.flush()) {
+  // The two files get their names in the image from their names here.
+  const QString staging = MtoolsScratchPath();
+  QDir().mkdir(staging);
+  const struct Cleanup {
+    QString folder;
+    ~Cleanup() { QDir(folder).removeRecursively(); }
+  } cleanup{staging};
+  QFile newFile(staging + QLatin1Char('/') + temporary);
+  QFile targetName(staging + QLatin1Char('/') + nameFile);
+  if (!newFile.open(QIODevice::WriteOnly) || newFile.write(content) != content.size() ||
+      !newFile.flush() || !targetName.open(QIODevice::WriteOnly) ||
+      targetName.write(target.toLatin1() + "\r\n") < 0 || !targetName.flush()) {
     throw DosError{kDeviceIoError};
   }
   newFile.close();
@@ -347,13 +377,13 @@ void DiskImage::ReplaceFile(const QStringList& folder, const QList<ImageEntry>& 
   removeQuietly(done);
 }
 
-bool DiskImage::Recover(const QStringList& folder, const QList<ImageEntry>& entries) const {
+bool DiskImage::Recover(const QStringList& folder, const QList<MdirEntry>& entries) const {
   if (ImageInUse(path_)) return false;
   struct Pieces {
     bool temporary = false, old = false, name = false;
   };
   std::map<QString, Pieces> byKey;
-  for (const ImageEntry& entry : entries) {
+  for (const auto& [entry, longName] : entries) {
     const QRegularExpressionMatch match = LeftoverName().match(entry.name);
     if (entry.isDirectory || !match.hasMatch()) continue;
     Pieces& pieces = byKey[match.captured(1)];
@@ -429,8 +459,8 @@ void DiskImage::Delete(const QStringList& path) const {
   const QStringList components = Normalized(path);
   if (components.isEmpty()) throw DosError{kPathFileAccessError};
   const QStringList folder = components.mid(0, components.size() - 1);
-  const QList<ImageEntry> entries = ListAfterSync(folder, Sync());
-  const ImageEntry* entry = Find(entries, components.last());
+  const Folder listed = Listing(folder, true);
+  const ImageEntry* entry = Find(listed.entries, components.last());
   if (entry == nullptr) throw DosError{kFileNotFound};
   if (entry->isDirectory || entry->readOnly) throw DosError{kPathFileAccessError};
   RequireWritable();
@@ -445,8 +475,9 @@ void DiskImage::MakeFolder(const QStringList& path) const {
   const QStringList components = Normalized(path);
   if (components.isEmpty()) throw DosError{kPathFileAccessError};
   const QStringList folder = components.mid(0, components.size() - 1);
-  const QList<ImageEntry> entries = ListAfterSync(folder, Sync());
-  if (Find(entries, components.last()) != nullptr) throw DosError{kPathFileAccessError};
+  if (Find(Listing(folder, false).entries, components.last()) != nullptr) {
+    throw DosError{kPathFileAccessError};
+  }
   const QString name = PlainShortName(components.last());
   if (name.isEmpty()) throw DosError{kBadFileName};
   RequireWritable();

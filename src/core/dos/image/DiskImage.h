@@ -8,11 +8,13 @@
 #include <optional>
 
 #include "core/dos/image/ImageEntry.h"
+#include "core/dos/image/MtoolsListing.h"
 
 namespace bootdeck {
 
-// One FAT volume inside a disk image file, reached through mtools (one process per
-// operation; a listing runs mdir and mattrib side by side). Paths are the drive-relative
+// One FAT volume inside a disk image file, reached through mtools: one process per operation
+// (a listing with read-only attributes runs mdir and mattrib side by side; a write runs one
+// process per step of its safe sequence). Paths are the drive-relative
 // components of a DOS path, matched case-insensitively. Every failure throws DosError: 53 a
 // missing file, 76 a missing folder, 75 a refused access (a folder where a file is meant,
 // a read-only file, an existing name for a new folder), 64 a name that cannot be a plain 8.3
@@ -39,8 +41,11 @@ class DiskImage {
   // False when the image is missing or holds no usable volume.
   bool IsReady() const;
 
-  // The folder's entries in the folder's order, without "." and "..".
-  QList<ImageEntry> List(const QStringList& folder) const;
+  enum class Attributes { kReadOnly, kSkipped };
+  // The folder's entries in the folder's order, without "." and "..". With kSkipped every
+  // entry's readOnly is false and only mdir runs: for callers that want names, sizes and dates.
+  QList<ImageEntry> List(const QStringList& folder,
+                         Attributes attributes = Attributes::kReadOnly) const;
   // One entry; the root (no components) is a directory with an empty name.
   ImageEntry Examine(const QStringList& path) const;
   QByteArray Read(const QStringList& path) const;
@@ -57,17 +62,21 @@ class DiskImage {
     qint64 modifiedNanos = 0;
     bool operator==(const FileState&) const = default;
   };
-  struct Fetched;
+  struct Folder {
+    QList<MdirEntry> entries;
+    bool attributes = false;  // whether readOnly was read
+  };
 
   FileState Sync() const;
   std::optional<FileState> StatImage() const;
   void Forget() const;
   QString Image() const;
-  Fetched Fetch(const QStringList& folder, const QStringList& readName) const;
-  QList<ImageEntry> ListAfterSync(const QStringList& folder, const FileState& state) const;
-  bool Recover(const QStringList& folder, const QList<ImageEntry>& entries) const;
+  Folder Fetch(const QStringList& folder, bool attributes) const;
+  Folder Listing(const QStringList& folder, bool attributes) const;
+  std::optional<QByteArray> Copy(const QStringList& folder, const QString& name) const;
+  bool Recover(const QStringList& folder, const QList<MdirEntry>& entries) const;
   void RequireWritable() const;
-  void ReplaceFile(const QStringList& folder, const QList<ImageEntry>& entries,
+  void ReplaceFile(const QStringList& folder, const QList<MdirEntry>& entries,
                    const QString& target, bool exists, const QByteArray& content) const;
 
   QString path_;
@@ -75,7 +84,7 @@ class DiskImage {
   mutable std::optional<FileState> state_;
   mutable qint64 offset_ = -1;
   mutable QString reportedProblem_;
-  mutable QHash<QString, QList<ImageEntry>> listings_;
+  mutable QHash<QString, Folder> listings_;
   mutable QHash<QString, QByteArray> contents_;
   mutable qint64 contentBytes_ = 0;
 };

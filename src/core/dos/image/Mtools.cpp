@@ -110,6 +110,11 @@ QList<MtoolsOutcome> RunMtools(const QList<MtoolsCall>& calls) {
   return outcomes;
 }
 
+QString MtoolsScratchPath() {
+  static quint64 next = 0;
+  return PrivateFolder().filePath(QStringLiteral("scratch-%1").arg(++next));
+}
+
 MtoolsOutcome RunMtools(const MtoolsCall& call) {
   return RunMtools(QList<MtoolsCall>{call}).first();
 }

@@ -30,6 +30,10 @@ QString MtoolsImageArgument(const QString& imagePath, qint64 offset);
 QList<MtoolsOutcome> RunMtools(const QList<MtoolsCall>& calls);
 MtoolsOutcome RunMtools(const MtoolsCall& call);
 
+// A path in the private folder that nothing uses yet, for a file or folder that mtools
+// copies to or from; the caller removes what it made there.
+QString MtoolsScratchPath();
+
 // Throws DosError 71 when mtools could not be started, saying so on standard error the first
 // time in the program's run; the text is kept for the user interface (MtoolsMissingNotice).
 void RequireMtoolsStarted(const MtoolsOutcome& outcome);

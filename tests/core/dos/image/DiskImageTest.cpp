@@ -132,6 +132,11 @@ TEST(DiskImageTest, FailuresCarryTheirDosNumbers) {
   RunTool(QStringLiteral("mattrib"),
           {QStringLiteral("+h"), QStringLiteral("-i"), floppy.path, QStringLiteral("::/IO.SYS")});
 
+  // A listing without attributes leaves them to be read when a write needs them.
+  for (const ImageEntry& entry : image.List({}, DiskImage::Attributes::kSkipped)) {
+    EXPECT_FALSE(entry.readOnly) << entry.name.toStdString();
+  }
+
   const struct {
     const char* what;
     std::function<void()> action;

@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang (when needed) and runs each of them, side by side, for a
 # bounded time; then prints the executions and findings of each.
 #
-#   fuzz/run.sh [SECONDS] [TARGET...]      (default: 60 seconds, both targets)
+#   fuzz/run.sh [SECONDS] [TARGET...]      (default: 60 seconds, every target)
 #
 # Everything stays in the build folder ($BOOTDECK_FUZZ_BUILD, default build-fuzz-clang):
 # the corpus grows in fuzz-corpus/<target>/ from run to run (seeded from fuzz/seeds/), a
@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(profile_fuzzer dospath_fuzzer)
+[[ ${#targets[@]} -gt 0 ]] || targets=(profile_fuzzer dospath_fuzzer image_fuzzer)
 if ! [[ $seconds =~ ^[0-9]+$ ]] || [[ $seconds -eq 0 ]]; then
   echo "usage: fuzz/run.sh [SECONDS] [TARGET...]" >&2
   exit 2

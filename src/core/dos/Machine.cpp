@@ -18,11 +18,11 @@ namespace bootdeck {
 namespace {
 
 // A dosdevices entry is a drive when it is a symlink (even a dangling one: a drive that is
-// not ready) or a directory.
+// not ready), a directory or a regular file (a disk image).
 bool IsDeviceEntry(const QString& hostPath) {
   struct stat st {};
   if (::lstat(QFile::encodeName(hostPath).constData(), &st) != 0) return false;
-  return S_ISLNK(st.st_mode) || S_ISDIR(st.st_mode);
+  return S_ISLNK(st.st_mode) || S_ISDIR(st.st_mode) || S_ISREG(st.st_mode);
 }
 
 // Compared before any case mapping: some non-ASCII letters upper-case to ASCII ones.
@@ -81,7 +81,7 @@ QString Machine::DeviceEntry(QChar letter, QByteArray* linkText) const {
       if (linkText != nullptr) *linkText = QByteArray(target, static_cast<qsizetype>(length));
       return entry;
     }
-    if (errno == EINVAL && IsDeviceEntry(entry)) {  // a directory that is the drive itself
+    if (errno == EINVAL && IsDeviceEntry(entry)) {  // a directory or image that is the drive
       if (linkText != nullptr) linkText->clear();
       return entry;
     }
@@ -89,10 +89,41 @@ QString Machine::DeviceEntry(QChar letter, QByteArray* linkText) const {
   return {};
 }
 
+bool Machine::IsImageEntry(const QString& entry, const QByteArray& linkText) const {
+  if (!linkText.isEmpty()) {
+    const auto known = folderLinks_.find(entry);
+    if (known != folderLinks_.end() && known->second == linkText) return false;
+  }
+  struct stat st {};
+  if (::stat(QFile::encodeName(entry).constData(), &st) != 0) return false;  // not ready
+  if (S_ISREG(st.st_mode)) return true;
+  if (!linkText.isEmpty()) folderLinks_[entry] = linkText;
+  return false;
+}
+
+const Drive* Machine::ImageDriveFor(QChar letter, const QString& entry) const {
+  struct stat image {};
+  ::stat(QFile::encodeName(entry).constData(), &image);
+  int index = 0;
+  for (const QChar other : DriveLetters()) {
+    if (other >= letter.toUpper()) break;
+    struct stat st {};
+    const QString otherEntry = DeviceEntry(other);
+    if (!otherEntry.isEmpty() && ::stat(QFile::encodeName(otherEntry).constData(), &st) == 0 &&
+        S_ISREG(st.st_mode) && st.st_dev == image.st_dev && st.st_ino == image.st_ino) {
+      ++index;
+    }
+  }
+  auto& drive = images_[entry + QLatin1Char('\n') + QString::number(index)];
+  if (!drive) drive = std::make_unique<ImageDrive>(letter.toUpper(), entry, index);
+  return drive.get();
+}
+
 const Drive* Machine::DriveFor(QChar letter) const {
   QByteArray linkText;
   const QString entry = DeviceEntry(letter, &linkText);
   if (entry.isEmpty()) return nullptr;
+  if (IsImageEntry(entry, linkText)) return ImageDriveFor(letter, entry);
   auto& drive = drives_[entry];
   if (!drive) drive = std::make_unique<HostDirectoryDrive>(letter.toUpper(), entry);
   drive->SetLinkText(linkText);

@@ -8,6 +8,7 @@
 
 #include "core/dos/DosPath.h"
 #include "core/dos/Drive.h"
+#include "core/dos/image/ImageDrive.h"
 
 namespace bootdeck {
 
@@ -15,7 +16,9 @@ namespace bootdeck {
 // entries are the drives. Opened for the window, a machine without drive C gets
 // dosdevices/c: -> ../drive_c, and its own drive_c the folders WINDOWS\SYSTEM. A drive C
 // linked elsewhere is not changed here, but the first start writes the settings file there,
-// which creates C:\WINDOWS on it as well.
+// which creates C:\WINDOWS on it as well. An entry that is, or links to, a regular file is a
+// drive inside that disk image: its first FAT volume, or its next one for each earlier letter
+// that names the same image file (C: and D: on the two partitions of one disk).
 class Machine {
  public:
   enum class Setup {
@@ -51,10 +54,18 @@ class Machine {
   void EnsureDriveC() const;
   // The dosdevices entry of a letter, empty when there is none; linkText gets its link text.
   QString DeviceEntry(QChar letter, QByteArray* linkText = nullptr) const;
+  // Whether the entry is, or links to, a regular file (a disk image).
+  bool IsImageEntry(const QString& entry, const QByteArray& linkText) const;
+  const Drive* ImageDriveFor(QChar letter, const QString& entry) const;
   QString directory_;
   // Drives by their dosdevices entry; kept for the machine's life so that the pointers
   // DriveFor hands out stay valid when entries come and go.
   mutable std::map<QString, std::unique_ptr<HostDirectoryDrive>> drives_;
+  // Image drives by entry and volume index, kept for the same reason.
+  mutable std::map<QString, std::unique_ptr<ImageDrive>> images_;
+  // Entries last seen linking to a folder, with their link text: while it stays the same,
+  // the entry is not looked at again.
+  mutable std::map<QString, QByteArray> folderLinks_;
 };
 
 }  // namespace bootdeck

@@ -8,6 +8,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/Machine.h"
+#include "support/DiskImages.h"
 #include "support/DosErrorOf.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempMachine.h"
@@ -80,24 +81,55 @@ TEST(MachineTest, DrivesComeFromTheDosdevicesEntries) {
   tm.MapDrive(QChar('e'));
   MakeDirectory(devices + QStringLiteral("a:"));  // a directory that is the drive
   ASSERT_TRUE(QFile::link(tm.Root() + QStringLiteral("/gone"), devices + QStringLiteral("f:")));
-  MakeFile(devices + QStringLiteral("g:"));  // a plain file is no drive
+  MakeFile(devices + QStringLiteral("g:"));  // a file is a disk image, this one no FAT volume
   MakeDirectory(devices + QStringLiteral("c::"));
   MakeDirectory(devices + QStringLiteral("com1"));
 
   EXPECT_EQ(tm.machine().DriveLetters(),
-            (QList<QChar>{QChar('A'), QChar('C'), QChar('E'), QChar('F')}));
+            (QList<QChar>{QChar('A'), QChar('C'), QChar('E'), QChar('F'), QChar('G')}));
   const Drive* e = tm.machine().DriveFor(QChar('e'));
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e, tm.machine().DriveFor(QChar('E')));
   EXPECT_EQ(e->Letter(), QChar('E'));
   EXPECT_TRUE(e->IsReady());
   EXPECT_FALSE(tm.machine().DriveFor(QChar('F'))->IsReady());
-  EXPECT_EQ(tm.machine().DriveFor(QChar('G')), nullptr);
+  ASSERT_NE(tm.machine().DriveFor(QChar('G')), nullptr);
+  EXPECT_FALSE(tm.machine().DriveFor(QChar('G'))->IsReady());
   EXPECT_EQ(tm.machine().DriveFor(QChar('1')), nullptr);
 
   EXPECT_EQ(ErrorOf([&] { tm.machine().HostPath(QStringLiteral("Q:\\X")); }), 68);
-  EXPECT_EQ(ErrorOf([&] { tm.machine().HostPath(QStringLiteral("g:\\X")); }), 68);
+  EXPECT_EQ(ErrorOf([&] { tm.machine().HostPath(QStringLiteral("g:\\X")); }), 71);
   EXPECT_EQ(ErrorOf([&] { tm.machine().HostPath(QStringLiteral("F:\\X")); }), 71);
+}
+
+TEST(MachineTest, ImageEntriesAreDrivesOnTheImagesVolumes) {
+  TempMachine tm;
+  const QString devices = tm.Root() + QStringLiteral("/dosdevices/");
+  const QString disk = tm.Root() + QStringLiteral("/disk.img");
+  const QString floppy = tm.Root() + QStringLiteral("/floppy.img");
+  testing::MakePartitionedDisk(disk);
+  testing::MakeFloppy(floppy);
+  // D: and F: link to the same disk: its first and second FAT partitions; E: to another image.
+  ASSERT_TRUE(QFile::link(disk, devices + QStringLiteral("d:")));
+  ASSERT_TRUE(QFile::link(floppy, devices + QStringLiteral("e:")));
+  ASSERT_TRUE(QFile::link(QStringLiteral("../disk.img"), devices + QStringLiteral("f:")));
+  const struct {
+    char letter;
+    const char* label;
+  } drives[] = {{'D', "PART1"}, {'E', "FLOPPY"}, {'F', "PART2"}};
+  for (const auto& d : drives) {
+    const Drive* drive = tm.machine().DriveFor(QChar(d.letter));
+    ASSERT_NE(drive, nullptr) << d.letter;
+    EXPECT_TRUE(drive->IsReady()) << d.letter;
+    const auto replacement = drive->Replace({QStringLiteral("LABEL.TXT")});
+    replacement->Write(d.label);
+    replacement->Commit();
+  }
+  for (const auto& d : drives) {
+    EXPECT_EQ(tm.machine().DriveFor(QChar(d.letter))->ReadFile({QStringLiteral("label.txt")}),
+              d.label);
+  }
+  EXPECT_TRUE(tm.machine().DriveFor(QChar('C'))->IsReady());  // the folder drive stays one
 }
 
 TEST(MachineTest, DefaultDirectoryFollowsTheEnvironment) {

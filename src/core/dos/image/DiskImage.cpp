@@ -220,7 +220,7 @@ QList<ImageEntry> DiskImage::List(const QStringList& folder, Attributes attribut
   return entries;
 }
 
-ImageEntry DiskImage::Examine(const QStringList& path) const {
+ImageEntry DiskImage::Examine(const QStringList& path, Attributes attributes) const {
   const QStringList components = Normalized(path);
   if (components.isEmpty()) {
     Sync();
@@ -228,7 +228,8 @@ ImageEntry DiskImage::Examine(const QStringList& path) const {
     root.isDirectory = true;
     return root;
   }
-  const Folder folder = Listing(components.mid(0, components.size() - 1), true);
+  const Folder folder =
+      Listing(components.mid(0, components.size() - 1), attributes == Attributes::kReadOnly);
   const ImageEntry* entry = Find(folder.entries, components.last());
   if (entry == nullptr) throw DosError{kFileNotFound};
   return *entry;
@@ -297,11 +298,7 @@ void DiskImage::RequireWritable() const {
   if (ImageInUse(path_)) throw DosError{kFileAlreadyOpen, path_};
 }
 
-void DiskImage::Write(const QStringList& path, const QByteArray& content) const {
-  const QStringList components = Normalized(path);
-  if (components.isEmpty()) throw DosError{kPathFileAccessError};
-  const QStringList folder = components.mid(0, components.size() - 1);
-  const Folder listed = Listing(folder, true);
+QString DiskImage::WriteTarget(const QStringList& components, const Folder& listed) const {
   const ImageEntry* entry = Find(listed.entries, components.last());
   if (entry != nullptr && (entry->isDirectory || entry->readOnly)) {
     throw DosError{kPathFileAccessError};
@@ -309,25 +306,37 @@ void DiskImage::Write(const QStringList& path, const QByteArray& content) const 
   const QString target = entry != nullptr ? entry->name : PlainShortName(components.last());
   if (target.isEmpty()) throw DosError{kBadFileName};
   RequireWritable();
-  ReplaceFile(folder, listed.entries, target, entry != nullptr, content);
+  return target;
 }
 
-void DiskImage::ReplaceFile(const QStringList& folder, const QList<MdirEntry>& entries,
-                            const QString& target, bool exists, const QByteArray& content) const {
-  const QString key = FreeKey(entries, target);
-  const QString temporary = QStringLiteral("~BD") + key + QStringLiteral(".TMP");
-  const QString old = QStringLiteral("~BD") + key + QStringLiteral(".OLD");
-  const QString nameFile = QStringLiteral("~BD") + key + QStringLiteral(".NAM");
-  const auto mtools = [this](const QString& tool, QStringList arguments) {
-    arguments.prepend(Image());
-    arguments.prepend(QStringLiteral("-i"));
-    return RunMtools(MtoolsCall{tool, arguments});
-  };
-  const auto removeQuietly = [&](const QStringList& names) {
-    QStringList arguments;
-    for (const QString& name : names) arguments.append(EntryArgument(folder, name));
-    mtools(QStringLiteral("mdel"), arguments);
-  };
+void DiskImage::RemoveQuietly(const QStringList& folder, const QStringList& names) const {
+  QStringList arguments{QStringLiteral("-i"), Image()};
+  for (const QString& name : names) arguments.append(EntryArgument(folder, name));
+  RunMtools(MtoolsCall{QStringLiteral("mdel"), arguments});
+}
+
+void DiskImage::CheckWrite(const QStringList& path) const {
+  const QStringList components = Normalized(path);
+  if (components.isEmpty()) throw DosError{kPathFileAccessError};
+  WriteTarget(components, Listing(components.mid(0, components.size() - 1), true));
+}
+
+void DiskImage::Write(const QStringList& path, const QByteArray& content,
+                      const QDateTime& modified) const {
+  Commit(Stage(path, content, modified));
+}
+
+DiskImage::StagedWrite DiskImage::Stage(const QStringList& path, const QByteArray& content,
+                                        const QDateTime& modified) const {
+  const QStringList components = Normalized(path);
+  if (components.isEmpty()) throw DosError{kPathFileAccessError};
+  StagedWrite staged;
+  staged.folder = components.mid(0, components.size() - 1);
+  const Folder listed = Listing(staged.folder, true);
+  staged.target = WriteTarget(components, listed);
+  staged.key = FreeKey(listed.entries, staged.target);
+  const QString temporary = QStringLiteral("~BD") + staged.key + QStringLiteral(".TMP");
+  const QString nameFile = QStringLiteral("~BD") + staged.key + QStringLiteral(".NAM");
   Forget();  // whatever happens below, the image is no longer what was kept
 
   // The two files get their names in the image from their names here.
@@ -341,40 +350,75 @@ void DiskImage::ReplaceFile(const QStringList& folder, const QList<MdirEntry>& e
   QFile targetName(staging + QLatin1Char('/') + nameFile);
   if (!newFile.open(QIODevice::WriteOnly) || newFile.write(content) != content.size() ||
       !newFile.flush() || !targetName.open(QIODevice::WriteOnly) ||
-      targetName.write(target.toLatin1() + "\r\n") < 0 || !targetName.flush()) {
+      targetName.write(staged.target.toLatin1() + "\r\n") < 0 || !targetName.flush()) {
     throw DosError{kDeviceIoError};
   }
+  if (modified.isValid()) newFile.setFileTime(modified, QFileDevice::FileModificationTime);
   newFile.close();
   targetName.close();
 
   // One process copies both, the name file after the content: a name file means the new
-  // content is complete. -D s makes every clash a failure instead of a question.
-  const MtoolsOutcome copied = mtools(
-      QStringLiteral("mcopy"), {QStringLiteral("-Q"), QStringLiteral("-D"), QStringLiteral("s"),
-                                newFile.fileName(), targetName.fileName(), FolderArgument(folder)});
+  // content is complete. -D s makes every clash a failure instead of a question; -m gives
+  // the new file the time of the host file.
+  QStringList arguments{QStringLiteral("-Q"), QStringLiteral("-D"), QStringLiteral("s")};
+  if (modified.isValid()) arguments.append(QStringLiteral("-m"));
+  arguments << QStringLiteral("-i") << Image() << newFile.fileName() << targetName.fileName()
+            << FolderArgument(staged.folder);
+  const MtoolsOutcome copied = RunMtools(MtoolsCall{QStringLiteral("mcopy"), arguments});
   if (!copied.Succeeded()) {
-    removeQuietly({temporary, nameFile});
+    RemoveQuietly(staged.folder, {temporary, nameFile});
     ThrowFailed(copied, kPathNotFound);
   }
-  if (exists) {
-    const MtoolsOutcome moved =
-        mtools(QStringLiteral("mren"),
-               {QStringLiteral("-D"), QStringLiteral("s"), EntryArgument(folder, target), old});
-    if (!moved.Succeeded()) {
-      removeQuietly({temporary, nameFile});
-      ThrowFailed(moved, kFileNotFound);
+  staged_.insert(Key(staged.folder) + QLatin1Char('/') + staged.key);
+  return staged;
+}
+
+void DiskImage::Commit(const StagedWrite& staged) const {
+  const QString temporary = QStringLiteral("~BD") + staged.key + QStringLiteral(".TMP");
+  const QString old = QStringLiteral("~BD") + staged.key + QStringLiteral(".OLD");
+  const QString nameFile = QStringLiteral("~BD") + staged.key + QStringLiteral(".NAM");
+  bool exists = false;
+  try {
+    RequireWritable();
+    // Looked at again: the target may have come or gone since the content was staged.
+    const Folder listed = Listing(staged.folder, true);
+    const ImageEntry* entry = Find(listed.entries, staged.target);
+    if (entry != nullptr && (entry->isDirectory || entry->readOnly)) {
+      throw DosError{kPathFileAccessError};
     }
-  }
-  const MtoolsOutcome placed =
-      mtools(QStringLiteral("mren"),
-             {QStringLiteral("-D"), QStringLiteral("s"), EntryArgument(folder, temporary), target});
-  if (!placed.Succeeded()) {
-    // Leave the name file: the next listing puts the old or the new file in place.
-    ThrowFailed(placed, kDeviceIoError);
+    exists = entry != nullptr;
+    Forget();
+    const auto rename = [&](const QString& from, const QString& to) {
+      return RunMtools(MtoolsCall{QStringLiteral("mren"),
+                                  {QStringLiteral("-D"), QStringLiteral("s"), QStringLiteral("-i"),
+                                   Image(), EntryArgument(staged.folder, from), to}});
+    };
+    if (exists) {
+      const MtoolsOutcome moved = rename(staged.target, old);
+      if (!moved.Succeeded()) ThrowFailed(moved, kFileNotFound);
+    }
+    staged_.remove(Key(staged.folder) + QLatin1Char('/') + staged.key);
+    const MtoolsOutcome placed = rename(temporary, staged.target);
+    if (!placed.Succeeded()) {
+      // The name file stays: the next listing puts the new file, else the old, in place.
+      ThrowFailed(placed, kDeviceIoError);
+    }
+  } catch (const DosError&) {
+    if (staged_.contains(Key(staged.folder) + QLatin1Char('/') + staged.key)) Drop(staged);
+    throw;
   }
   QStringList done{nameFile};
   if (exists) done.prepend(old);  // the old file before the name file that explains it
-  removeQuietly(done);
+  RemoveQuietly(staged.folder, done);
+}
+
+void DiskImage::Drop(const StagedWrite& staged) const {
+  staged_.remove(Key(staged.folder) + QLatin1Char('/') + staged.key);
+  // Not while another process holds the image: a later listing puts the temporaries right.
+  if (ImageInUse(path_)) return;
+  Forget();
+  RemoveQuietly(staged.folder, {QStringLiteral("~BD") + staged.key + QStringLiteral(".TMP"),
+                                QStringLiteral("~BD") + staged.key + QStringLiteral(".NAM")});
 }
 
 bool DiskImage::Recover(const QStringList& folder, const QList<MdirEntry>& entries) const {
@@ -386,6 +430,7 @@ bool DiskImage::Recover(const QStringList& folder, const QList<MdirEntry>& entri
   for (const auto& [entry, longName] : entries) {
     const QRegularExpressionMatch match = LeftoverName().match(entry.name);
     if (entry.isDirectory || !match.hasMatch()) continue;
+    if (staged_.contains(Key(folder) + QLatin1Char('/') + match.captured(1))) continue;
     Pieces& pieces = byKey[match.captured(1)];
     const QString kind = match.captured(2);
     (kind == QLatin1String("TMP")   ? pieces.temporary
@@ -461,8 +506,8 @@ void DiskImage::Delete(const QStringList& path) const {
   const QStringList folder = components.mid(0, components.size() - 1);
   const Folder listed = Listing(folder, true);
   const ImageEntry* entry = Find(listed.entries, components.last());
-  if (entry == nullptr) throw DosError{kFileNotFound};
-  if (entry->isDirectory || entry->readOnly) throw DosError{kPathFileAccessError};
+  if (entry == nullptr || entry->isDirectory) throw DosError{kFileNotFound};
+  if (entry->readOnly) throw DosError{kPathFileAccessError};
   RequireWritable();
   const QString name = entry->name;
   Forget();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,10 +18,10 @@ namespace bootdeck {
 // (a listing with read-only attributes runs mdir and mattrib side by side; a write runs one
 // process per step of its safe sequence). Paths are the drive-relative
 // components of a DOS path, matched case-insensitively. Every failure throws DosError: 53 a
-// missing file, 76 a missing folder, 75 a refused access (a folder where a file is meant,
-// a read-only file, an existing name for a new folder), 64 a name that cannot be a plain 8.3
-// entry, 61 a full disk, 55 an image that another process has open or locked (writes
-// only; reading goes on), 71 an image that is missing or holds no usable volume (the reason
+// missing file (also a folder given to Delete), 76 a missing folder, 75 a refused access (a folder
+// where a file is meant, a read-only file, an existing name for a new folder), 64 a name that
+// cannot be a plain 8.3 entry, 61 a full disk, 55 an image that another process has open or locked
+// (writes only; reading goes on), 71 an image that is missing or holds no usable volume (the reason
 // goes to standard error) or mtools missing.
 //
 // Listings and file contents are kept for as long as the image file keeps its size,
@@ -47,10 +49,27 @@ class DiskImage {
   QList<ImageEntry> List(const QStringList& folder,
                          Attributes attributes = Attributes::kReadOnly) const;
   // One entry; the root (no components) is a directory with an empty name.
-  ImageEntry Examine(const QStringList& path) const;
+  ImageEntry Examine(const QStringList& path, Attributes attributes = Attributes::kReadOnly) const;
   QByteArray Read(const QStringList& path) const;
-  // Creates or replaces the file, as a plain upper-case 8.3 entry when new.
-  void Write(const QStringList& path, const QByteArray& content) const;
+  // Creates or replaces the file, as a plain upper-case 8.3 entry when new; with modified
+  // valid, the file carries that time instead of the time of the write.
+  void Write(const QStringList& path, const QByteArray& content,
+             const QDateTime& modified = {}) const;
+
+  // Write in two halves, for a writer that puts several files in place together: Stage
+  // copies the new content completely into the image under its temporary name (the old file
+  // stays as it is, and the listings leave it alone), Commit puts it in place, Drop removes
+  // it. CheckWrite makes Stage's checks without writing anything.
+  struct StagedWrite {
+    QStringList folder;
+    QString target;
+    QString key;
+  };
+  void CheckWrite(const QStringList& path) const;
+  StagedWrite Stage(const QStringList& path, const QByteArray& content,
+                    const QDateTime& modified = {}) const;
+  void Commit(const StagedWrite& staged) const;
+  void Drop(const StagedWrite& staged) const;
   void Delete(const QStringList& path) const;
   void MakeFolder(const QStringList& path) const;
 
@@ -76,8 +95,10 @@ class DiskImage {
   std::optional<QByteArray> Copy(const QStringList& folder, const QString& name) const;
   bool Recover(const QStringList& folder, const QList<MdirEntry>& entries) const;
   void RequireWritable() const;
-  void ReplaceFile(const QStringList& folder, const QList<MdirEntry>& entries,
-                   const QString& target, bool exists, const QByteArray& content) const;
+  // The staged write's target, after the checks: the existing entry's name, or the new
+  // plain 8.3 name.
+  QString WriteTarget(const QStringList& components, const Folder& listed) const;
+  void RemoveQuietly(const QStringList& folder, const QStringList& names) const;
 
   QString path_;
   int index_;
@@ -87,6 +108,9 @@ class DiskImage {
   mutable QHash<QString, Folder> listings_;
   mutable QHash<QString, QByteArray> contents_;
   mutable qint64 contentBytes_ = 0;
+  // The staged writes not yet committed or dropped, by folder key and "~BD" key: their
+  // temporaries are not an interrupted write's.
+  mutable QSet<QString> staged_;
 };
 
 }  // namespace bootdeck

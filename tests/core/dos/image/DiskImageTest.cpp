@@ -154,7 +154,7 @@ TEST(DiskImageTest, FailuresCarryTheirDosNumbers) {
        kPathFileAccessError},
       {"delete a read-only file", [&] { image.Delete(Path("LOCKED.TXT")); }, kPathFileAccessError},
       {"delete a missing file", [&] { image.Delete(Path("NONE.TXT")); }, kFileNotFound},
-      {"delete a folder", [&] { image.Delete(Path("DOS")); }, kPathFileAccessError},
+      {"delete a folder", [&] { image.Delete(Path("DOS")); }, kFileNotFound},
       {"make an existing folder", [&] { image.MakeFolder(Path("dos")); }, kPathFileAccessError},
       {"a wildcard", [&] { image.Read(Path("DOS\\*.SYS")); }, kBadFileName},
       {"fill the disk", [&] { image.Write(Path("DOS\\HIMEM.SYS"), QByteArray(2 << 20, 'x')); },

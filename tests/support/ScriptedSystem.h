@@ -19,6 +19,7 @@ class ScriptedSystem : public SystemServices {
   };
 
   uint32_t GetVersion() override { return version; }
+  bool DosVersionIsSet() override { return versionSet; }
   QString EnvironmentString(int index) override {
     return index >= 1 && index <= environment.size() ? environment.at(index - 1) : QString();
   }
@@ -35,6 +36,7 @@ class ScriptedSystem : public SystemServices {
   void StartProgram(const QString& command, const QStringList& arguments) override;
 
   uint32_t version = 0x06160000u;  // MS-DOS 6.22
+  bool versionSet = false;         // version is the platform's default
   QStringList environment{QStringLiteral("PATH=C:\\DOS"),
                           QStringLiteral("COMSPEC=C:\\COMMAND.COM")};
   QDateTime now{QDate(1994, 7, 4), QTime(12, 30, 0)};

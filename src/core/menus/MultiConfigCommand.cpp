@@ -12,9 +12,6 @@ namespace bootdeck {
 
 namespace {
 
-const QString kMsdos = QStringLiteral("MSDOS");
-const QString kNwdos = QStringLiteral("NWDOS");
-const QString kFreedos = QStringLiteral("FREEDOS");
 const QChar kLineFeed(10);
 
 }  // namespace
@@ -32,11 +29,11 @@ void RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
   if (!outputDirectory.endsWith(QLatin1Char('\\'))) outputDirectory += QLatin1Char('\\');
 
   bool built = false;
-  if (dos.osName == kMsdos) {
+  if (dos.osName == kMsdosName) {
     built = BuildMsdosMenu(outputDirectory, selection, profile, machine, ui);
-  } else if (dos.osName == kNwdos) {
+  } else if (dos.osName == kNwdosName) {
     built = BuildNwdosMenu(outputDirectory, selection, profile, machine, ui);
-  } else if (dos.osName == kFreedos) {
+  } else if (dos.osName == kFreedosName) {
     built = BuildFreedosMenu(outputDirectory, selection, profile, machine, ui);
   } else {
     ui.MsgBox(QStringLiteral("Unknown Operating System: ") + dos.osName);

@@ -7,9 +7,14 @@
 
 namespace bootdeck {
 
+// The names of the DOS kinds, as OsName holds them.
+inline const QString kMsdosName = QStringLiteral("MSDOS");
+inline const QString kNwdosName = QStringLiteral("NWDOS");
+inline const QString kFreedosName = QStringLiteral("FREEDOS");
+
 // The DOS kind and major version that the main window detected.
 struct DosInfo {
-  QString osName = QStringLiteral("MSDOS");
+  QString osName = kMsdosName;
   int16_t dosVersion = 0;
 };
 

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 #include "core/dos/DosError.h"
 #include "core/system/CommandLine.h"
@@ -89,6 +90,11 @@ uint32_t HostSystem::GetVersion() {
   std::optional<uint32_t> word = DosVersionWord(qEnvironmentVariable("BOOTDECK_DOS_VERSION"));
   if (!word) word = DosVersionWord(config_.dosVersion);
   return word ? *word | kWindowsVersion : kDefaultDosVersion;
+}
+
+bool HostSystem::DosVersionIsSet() {
+  return DosVersionWord(qEnvironmentVariable("BOOTDECK_DOS_VERSION")).has_value() ||
+         DosVersionWord(config_.dosVersion).has_value();
 }
 
 QString HostSystem::EnvironmentString(int index) {

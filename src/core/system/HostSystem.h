@@ -17,6 +17,7 @@ class HostSystem : public SystemServices {
   explicit HostSystem(const Machine& machine);
 
   uint32_t GetVersion() override;
+  bool DosVersionIsSet() override;
   QString EnvironmentString(int index) override;
   QDateTime Now() override;
   QString GeneralDate(const QDateTime& when) override;

@@ -15,6 +15,9 @@ class SystemServices {
 
   // DOS version in the high-order word: major version in its high byte, minor in its low.
   virtual uint32_t GetVersion() = 0;
+  // True when the machine's DOS version is set; otherwise GetVersion reports a default, which
+  // a DOS kind with a version of its own (FreeDOS) does not take.
+  virtual bool DosVersionIsSet() = 0;
   // Environment string number index (from 1) as "NAME=value"; empty past the last one.
   virtual QString EnvironmentString(int index) = 0;
   virtual QDateTime Now() = 0;

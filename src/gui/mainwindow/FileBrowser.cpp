@@ -63,7 +63,11 @@ void MainWindow::OnFileDoubleClick() {
 
 bool MainWindow::AcceptanceCheck() {
   const QString name = c_.fileList->fileName().toUpper();
-  if (name == QStringLiteral("AUTOEXEC.BAT") || name == QStringLiteral("CONFIG.SYS")) {
+  // FreeDOS reads its own pair first.
+  const bool freedosLive = dos_.osName == kFreedosName && (name == QStringLiteral("FDAUTO.BAT") ||
+                                                           name == QStringLiteral("FDCONFIG.SYS"));
+  if (name == QStringLiteral("AUTOEXEC.BAT") || name == QStringLiteral("CONFIG.SYS") ||
+      freedosLive) {
     platform_.ui.MsgBox(QStringLiteral("Sorry, you can't assign your current ") + name +
                             QStringLiteral(" to a preset.  Use  SAVE AS  first, and then assign "
                                            "the file you create."),

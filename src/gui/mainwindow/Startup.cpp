@@ -90,17 +90,22 @@ void MainWindow::LoadPreferences() {
 }
 
 int16_t MainWindow::DetectOperatingSystem() {
+  // Prefixes, compared case-sensitively: OS=NWDOS7 is Novell DOS too.
   static const QString kNovellMarker = QStringLiteral("OS=NWDOS");
-  dos_.osName = QStringLiteral("MSDOS");
-  for (int index = 1;; ++index) {
+  static const QString kFreedosMarkers[] = {QStringLiteral("OS=FreeDOS"),
+                                            QStringLiteral("OS=FREEDOS")};
+  dos_.osName = kMsdosName;
+  for (int index = 1; dos_.osName == kMsdosName; ++index) {
     const QString entry = platform_.system.EnvironmentString(index);
     if (entry.isEmpty()) break;
-    if (entry.left(kNovellMarker.size()) == kNovellMarker) {
-      dos_.osName = QStringLiteral("NWDOS");
-      break;
+    if (entry.startsWith(kNovellMarker)) dos_.osName = kNwdosName;
+    for (const QString& marker : kFreedosMarkers) {
+      if (entry.startsWith(marker)) dos_.osName = kFreedosName;
     }
   }
-  if (dos_.osName == QStringLiteral("NWDOS")) {
+  // FreeDOS reports 7.10 to programs unless the machine's version says otherwise.
+  if (dos_.osName == kNwdosName ||
+      (dos_.osName == kFreedosName && !platform_.system.DosVersionIsSet())) {
     dos_.dosVersion = 7;
   } else {
     const uint32_t version = platform_.system.GetVersion();

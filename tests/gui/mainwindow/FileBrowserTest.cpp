@@ -70,6 +70,37 @@ TEST_F(FileBrowserTest, DoubleClickAssignsByNameAfterTheAcceptanceCheck) {
   }
 }
 
+// FreeDOS boots from FDAUTO.BAT and FDCONFIG.SYS: on a FreeDOS machine they are live files
+// too, elsewhere ordinary ones.
+TEST_F(FileBrowserTest, FreedosLiveFilesAreRefusedOnFreedosOnly) {
+  for (const char* name : {"FDAUTO.BAT", "fdconfig.sys"}) {
+    tm.Put(QStringLiteral("C:\\CFG\\") + name, "REM\r\n");
+  }
+  UseClickMode();
+  for (const bool freedos : {true, false}) {
+    SCOPED_TRACE(freedos ? "FreeDOS" : "MS-DOS");
+    tm.system.environment = {freedos ? "OS=FreeDOS" : "PATH=C:\\DOS"};
+    Start();
+    c().autoexecField->setCaption("(None)");
+    c().configField->setCaption("(None)");
+    tm.ui.Clear();
+    DoubleClickFile("FDAUTO.BAT");
+    DoubleClickFile("fdconfig.sys");
+    DoubleClickFile("CONFIG.SYS");
+    const QString refused = QStringLiteral(
+        "Sorry, you can't assign your current %1 to a preset.  "
+        "Use  SAVE AS  first, and then assign the file you "
+        "create.");
+    const QStringList expected =
+        freedos ? QStringList{refused.arg("FDAUTO.BAT"), refused.arg("FDCONFIG.SYS"),
+                              refused.arg("CONFIG.SYS")}
+                : QStringList{refused.arg("CONFIG.SYS")};
+    EXPECT_EQ(tm.ui.Texts(), expected);
+    EXPECT_EQ(c().autoexecField->caption(), freedos ? "(None)" : "C:\\CFG\\FDAUTO.BAT");
+    EXPECT_EQ(c().configField->caption(), freedos ? "(None)" : "C:\\CFG\\fdconfig.sys");
+  }
+}
+
 TEST_F(FileBrowserTest, ClickShowsTheFileAndSelectsManual) {
   tm.PutIni(
       "[Preferences]\r\nDefaultPath=C:\\CFG\r\nDefaultFilter=*.*\r\nFileSelect=Click\r\n"

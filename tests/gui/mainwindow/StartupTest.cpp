@@ -79,6 +79,7 @@ struct DosCase {
   uint32_t version;
   const char* osName;
   int dosVersion;
+  bool versionSet = false;  // the version is the machine's own, not the platform's default
 };
 
 TEST_F(StartupTest, DetectsTheDosKindFromTheEnvironmentAndTheVersion) {
@@ -89,11 +90,19 @@ TEST_F(StartupTest, DetectsTheDosKindFromTheEnvironmentAndTheVersion) {
       {{"OS=NWDOS7"}, 0x05000000u, "NWDOS", 7},
       {{"os=nwdos"}, 0x06160000u, "MSDOS", 6},
       {{"", "OS=NWDOS"}, 0x06160000u, "MSDOS", 6},  // the search stops at the first empty string
+      // FreeDOS reports 7.10 unless the machine sets a version of its own.
+      {{"PATH=C:\\FDOS\\BIN", "OS=FreeDOS"}, 0x06160000u, "FREEDOS", 7},
+      {{"OS=FREEDOS"}, 0x05000000u, "FREEDOS", 5, true},
+      {{"OS=FreeDOS 1.3"}, 0x06160000u, "FREEDOS", 7},
+      {{"OS=NWDOS", "OS=FreeDOS"}, 0x06160000u, "NWDOS", 7},  // the first marker found counts
+      {{"OS=freedos"}, 0x06160000u, "MSDOS", 6},
+      {{"OS=FreeDos"}, 0x06160000u, "MSDOS", 6},
   };
   for (const DosCase& test : cases) {
     SCOPED_TRACE(test.environment.join(',').toStdString());
     tm.system.environment = test.environment;
     tm.system.version = test.version;
+    tm.system.versionSet = test.versionSet;
     MainWindow& w = Start();
     EXPECT_EQ(w.dos().osName, test.osName);
     EXPECT_EQ(w.dos().dosVersion, test.dosVersion);

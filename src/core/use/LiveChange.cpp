@@ -60,7 +60,7 @@ void LiveChange::Abandon(const DosError& error, const QString& path) {
   RollBack([&](const DosError& failure, const QString& file) {
     failures.append({failure.number, file});
   });
-  ReportUseError(platform_.ui, error.number, path);
+  ReportUseError(platform_.ui, error.number, path, error.HostDetails());
   for (const auto& [number, file] : failures) ReportUseError(platform_.ui, number, file);
 }
 

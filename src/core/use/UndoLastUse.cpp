@@ -19,7 +19,7 @@ bool UndoLastUse(const Platform& platform) {
     try {
       last = history.Newest();
     } catch (const DosError& error) {
-      ReportUseFailure(ui, error.number);
+      ReportUseFailure(ui, error.number, error.HostDetails());
       return false;
     }
     if (!last) {
@@ -40,7 +40,7 @@ bool UndoLastUse(const Platform& platform) {
     try {
       change.emplace(platform, history, description, last->files);
     } catch (const DosError& error) {
-      ReportUseFailure(ui, error.number);
+      ReportUseFailure(ui, error.number, error.HostDetails());
       return false;
     }
     for (const QString& file : last->files) {

@@ -26,7 +26,7 @@ bool CheckUsable(const Platform& platform, const QString& path, bool& usable) {
     return true;
   } catch (const DosError& error) {
     usable = false;
-    return ReportUseError(platform.ui, error.number, path);
+    return ReportUseError(platform.ui, error.number, path, error.HostDetails());
   }
 }
 
@@ -76,7 +76,7 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
       try {
         copy.bytes = ReadDosFile(platform.machine, copy.source);
       } catch (const DosError& error) {
-        ReportUseError(ui, error.number, copy.source);
+        ReportUseError(ui, error.number, copy.source, error.HostDetails());
         return false;
       }
     }
@@ -100,7 +100,7 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
     try {
       change.emplace(platform, history, description, FilesOf(live));
     } catch (const DosError& error) {
-      ReportUseFailure(ui, error.number);
+      ReportUseFailure(ui, error.number, error.HostDetails());
       return false;
     }
 

@@ -10,30 +10,30 @@ const QChar kLineFeed(10);
 
 }  // namespace
 
-bool ReportUseError(UserInterface& ui, int dosError, const QString& path) {
+bool ReportUseError(UserInterface& ui, int dosError, const QString& path, const QString& details) {
   switch (dosError) {
     case DosErrorNumber::kFileNotFound:
     case DosErrorNumber::kPathNotFound:  // a missing folder: the file is just as missing
       ui.MsgBox(QStringLiteral("The file ") + path.toUpper() +
                     QStringLiteral(" could not be located. ") + kLineFeed +
                     QStringLiteral("Use Aborted."),
-                MsgBoxFlag::kExclamation);
+                MsgBoxFlag::kExclamation, ApplicationTitle(), details);
       return true;
     case DosErrorNumber::kFileAlreadyOpen:
       ui.MsgBox(QStringLiteral("Cannot copy an open file. Close it and try again."),
-                MsgBoxFlag::kExclamation);
+                MsgBoxFlag::kExclamation, ApplicationTitle(), details);
       return false;
     default:
-      ReportUseFailure(ui, dosError);
+      ReportUseFailure(ui, dosError, details);
       return false;
   }
 }
 
-void ReportUseFailure(UserInterface& ui, int dosError) {
+void ReportUseFailure(UserInterface& ui, int dosError, const QString& details) {
   ui.MsgBox(QStringLiteral("Error during Use: ") + QString::number(dosError) +
                 QStringLiteral(": ") + ErrorDescription(dosError) + kLineFeed +
                 QStringLiteral("Please report this error to the Author."),
-            MsgBoxFlag::kStop);
+            MsgBoxFlag::kStop, ApplicationTitle(), details);
 }
 
 }  // namespace bootdeck

@@ -9,9 +9,11 @@ namespace bootdeck {
 // The Use command's messages for a file error. ReportUseError tells the user about a file
 // that cannot be used and returns true when the command may go on checking (the file is
 // missing), false when it must end.
-bool ReportUseError(UserInterface& ui, int dosError, const QString& path);
+// details: the host's side of the error, for the box's "Show Details..." part.
+bool ReportUseError(UserInterface& ui, int dosError, const QString& path,
+                    const QString& details = QString());
 // "Error during Use: " + number + ": " + description: any error other than a missing or an
 // open file, and every failure to keep the history.
-void ReportUseFailure(UserInterface& ui, int dosError);
+void ReportUseFailure(UserInterface& ui, int dosError, const QString& details = QString());
 
 }  // namespace bootdeck

@@ -97,7 +97,7 @@ void DirListBox::open(const QListWidgetItem* item) {
   try {
     setPath(entryPath(item));
   } catch (const DosError& error) {
-    emit accessFailed(error.number, entryPath(item));
+    emit accessFailed(error.number, entryPath(item), error.HostDetails());
   }
 }
 

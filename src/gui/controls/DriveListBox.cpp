@@ -68,7 +68,7 @@ void DriveListBox::pick(int index) {
     // Back to the drive the list holds; a failure after the change (in a handler of
     // driveChanged) leaves the new drive, which was readable.
     if (letter_ == before) showCurrent();
-    emit accessFailed(error.number, itemText(index));
+    emit accessFailed(error.number, itemText(index), error.HostDetails());
   }
 }
 

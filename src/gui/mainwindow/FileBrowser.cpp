@@ -21,7 +21,7 @@ void MainWindow::OnDriveChange(const QString& drive) {
   try {
     c_.directoryList->setPath(drive);
   } catch (const DosError& error) {
-    ShowDirectoryFailure(error.number, drive);
+    ShowDirectoryFailure(error.number, drive, error.HostDetails());
     try {
       c_.driveList->setDrive(
           c_.directoryList->path());  // back to the drive the directory list is on
@@ -39,7 +39,7 @@ void MainWindow::OnDirChange(const QString& path) {
       c_.fileList->setPath(path);
     }
   } catch (const DosError& error) {
-    ShowDirectoryFailure(error.number, path);
+    ShowDirectoryFailure(error.number, path, error.HostDetails());
   }
 }
 

@@ -86,10 +86,12 @@ void MainWindow::OnEdit() {
     platform_.system.StartProgram(editor, files);
   } catch (const DosError& error) {
     if (error.number == DosErrorNumber::kFileNotFound) {
-      platform_.ui.MsgBox(QStringLiteral("Cannot locate your editor.  Check Setup and try again."));
+      platform_.ui.MsgBox(QStringLiteral("Cannot locate your editor.  Check Setup and try again."),
+                          MsgBoxFlag::kOkOnly, ApplicationTitle(), error.HostDetails());
     } else {
       platform_.ui.MsgBox(QStringLiteral("Error during Edit: ") + QString::number(error.number) +
-                          QStringLiteral(". Please report this error to the Author."));
+                              QStringLiteral(". Please report this error to the Author."),
+                          MsgBoxFlag::kOkOnly, ApplicationTitle(), error.HostDetails());
     }
   }
   RefreshFileList();
@@ -121,7 +123,7 @@ void MainWindow::OnSaveAs() {
     platform_.ui.MsgBox(error.number == DosErrorNumber::kFileAlreadyOpen
                             ? QStringLiteral("Cannot copy an open file. Close it and try again.")
                             : kInvalidFileName,
-                        MsgBoxFlag::kExclamation);
+                        MsgBoxFlag::kExclamation, ApplicationTitle(), error.HostDetails());
   };
 
   qint64 length = 0;
@@ -183,12 +185,12 @@ bool MainWindow::DeleteOneFile(const QString& path) {
     if (error.number == DosErrorNumber::kFileNotFound) {
       platform_.ui.MsgBox(
           QStringLiteral("Sorry, the file ") + path + QStringLiteral(" could not be found."),
-          MsgBoxFlag::kExclamation, kConfirmTitle);
+          MsgBoxFlag::kExclamation, kConfirmTitle, error.HostDetails());
     } else {
       platform_.ui.MsgBox(QStringLiteral("Error Deleting: ") + path + QStringLiteral(" : ") +
                               QString::number(error.number) + QStringLiteral(" : ") +
                               error.Description(),
-                          MsgBoxFlag::kExclamation, kConfirmTitle);
+                          MsgBoxFlag::kExclamation, kConfirmTitle, error.HostDetails());
     }
   }
   // Also after a failure: a file that vanished elsewhere leaves the list.

@@ -56,7 +56,7 @@ class MainWindow : public QWidget {
   void LoadPreferences();
   int16_t DetectOperatingSystem();
   void UnloadStep();
-  void ShowDirectoryFailure(int dosError, const QString& path);
+  void ShowDirectoryFailure(int dosError, const QString& path, const QString& details);
 
   // File browser (FileBrowser.cpp).
   void OnDriveChange(const QString& drive);

@@ -158,11 +158,11 @@ bool PresetSlots::CheckPresetFile(const QString& path) {
   try {
     platform_.files.FileLen(path);
     return true;
-  } catch (const DosError&) {
+  } catch (const DosError& error) {
     platform_.ui.MsgBox(
         QStringLiteral("The file ") + path.toUpper() + QStringLiteral(" could not be located. ") +
             lineFeed_ + QStringLiteral("You must re-Set this preset button in order to Use it."),
-        MsgBoxFlag::kStop);
+        MsgBoxFlag::kStop, ApplicationTitle(), error.HostDetails());
     return false;
   }
 }

@@ -23,7 +23,7 @@ void MainWindow::Load() {
       c_.directoryList->setPath(path);
     } catch (const DosError& error) {
       pathShown = false;
-      ShowDirectoryFailure(error.number, path);
+      ShowDirectoryFailure(error.number, path, error.HostDetails());
     }
   } else {
     platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + kDefaultPath);
@@ -36,7 +36,7 @@ void MainWindow::Load() {
     try {
       c_.driveList->setDrive(drive);
     } catch (const DosError& error) {
-      ShowDirectoryFailure(error.number, drive + QLatin1Char(':'));
+      ShowDirectoryFailure(error.number, drive + QLatin1Char(':'), error.HostDetails());
     }
   }
 
@@ -143,11 +143,12 @@ void MainWindow::UnloadStep() {
   write(kFileSelect, fileSelect_ == FileSelectMode::kDrag ? kDrag : kClick);
 }
 
-// A drive or directory that cannot be read: the lists stay where they were.
-void MainWindow::ShowDirectoryFailure(int dosError, const QString& path) {
+// A drive or directory that cannot be read: the lists stay where they were. details, the
+// host path and the system's error, go into the box's details.
+void MainWindow::ShowDirectoryFailure(int dosError, const QString& path, const QString& details) {
   platform_.ui.MsgBox(QStringLiteral("Cannot open ") + path + QStringLiteral(" - ") +
                           ErrorDescription(dosError) + QLatin1Char('.'),
-                      MsgBoxFlag::kExclamation);
+                      MsgBoxFlag::kExclamation, ApplicationTitle(), details);
 }
 
 }  // namespace bootdeck

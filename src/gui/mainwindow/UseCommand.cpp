@@ -65,7 +65,7 @@ void MainWindow::OnShowChanges() {
                         MsgBoxFlag::kInformation, ApplicationTitle(),
                         PairChanges(platform_, autoexec, config));
   } catch (const DosError& error) {
-    ReportUseError(platform_.ui, error.number, error.hostPath);
+    ReportUseError(platform_.ui, error.number, error.hostPath, error.HostDetails());
   }
 }
 
@@ -82,7 +82,7 @@ void MainWindow::OnCheckFiles() {
       platform_.ui.MsgBox(MissingFilesText(missing), MsgBoxFlag::kExclamation);
     }
   } catch (const DosError& error) {
-    ReportUseError(platform_.ui, error.number, error.hostPath);
+    ReportUseError(platform_.ui, error.number, error.hostPath, error.HostDetails());
   }
 }
 

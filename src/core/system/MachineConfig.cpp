@@ -94,11 +94,12 @@ MachineConfig MachineConfig::Parse(const QByteArray& text) {
       }
     } else if (is("Os")) {
       const QString os = value.toUpper();
-      if (os == QStringLiteral("MSDOS") || os == QStringLiteral("NWDOS")) {
+      if (os == QStringLiteral("MSDOS") || os == QStringLiteral("NWDOS") ||
+          os == QStringLiteral("FREEDOS")) {
         config.os = os;
       } else {
         config.problems.append(
-            Problem(number, QStringLiteral("Os is MSDOS or NWDOS, not ") + value));
+            Problem(number, QStringLiteral("Os is MSDOS, NWDOS or FREEDOS, not ") + value));
       }
     } else {
       config.problems.append(

@@ -13,7 +13,7 @@ namespace bootdeck {
 //   Name=Living-room PC
 //   Restart=systemctl reboot
 //   DosVersion=6.22
-//   Os=MSDOS            (or NWDOS)
+//   Os=MSDOS            (or NWDOS, or FREEDOS)
 // Sections and keys are read in any case, blanks around them and around values are ignored,
 // and lines beginning with ";" or "#" are comments. A value given twice counts the last time.
 // The environment variable of the same meaning, where set, wins over the file (HostSystem).

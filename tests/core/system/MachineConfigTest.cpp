@@ -20,6 +20,8 @@ TEST(MachineConfig, ReadsTheMachineSectionInAnyCase) {
   EXPECT_EQ(config.dosVersion, "5.0");
   EXPECT_EQ(config.os, "NWDOS");
   EXPECT_EQ(config.problems, QStringList());
+  // Any case of the three kinds, stored in upper case as the environment string spells it.
+  EXPECT_EQ(MachineConfig::Parse("[Machine]\nOs=FreeDOS\n").os, "FREEDOS");
 }
 
 TEST(MachineConfig, EachUnreadableLineIsReportedAndIgnored) {
@@ -38,7 +40,7 @@ TEST(MachineConfig, EachUnreadableLineIsReportedAndIgnored) {
             (QStringList{
                 "bootdeck.conf, line 1: Name comes before [Machine]",
                 "bootdeck.conf, line 3: not Key=Value: Restart",
-                "bootdeck.conf, line 4: Os is MSDOS or NWDOS, not FreeBSD",
+                "bootdeck.conf, line 4: Os is MSDOS, NWDOS or FREEDOS, not FreeBSD",
                 "bootdeck.conf, line 5: DosVersion is not a DOS version such as 6.22: six",
                 "bootdeck.conf, line 6: unknown key Restrat (Name, Restart, DosVersion or Os)",
                 "bootdeck.conf, line 7: unknown section [Other] (only [Machine])",

@@ -7,27 +7,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/HostFiles.h"
+
 namespace {
 
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
+using bootdeck::testing::ReadHostFile;
+using bootdeck::testing::WriteHostFile;
 
 // The real program on a machine directory of its own: the first start backs up the live
 // files on preset 1, and SIGTERM closes it in order, saving the eight preferences.
 TEST(Executable, FirstStartMakesTheBackupAndSigtermSavesThePreferences) {
   QTemporaryDir machine;
   const QString driveC = machine.path() + "/drive_c";
-  WriteFile(driveC + "/AUTOEXEC.BAT", "@ECHO OFF\r\n");
-  WriteFile(driveC + "/CONFIG.SYS", "FILES=30\r\n");
+  WriteHostFile(driveC + "/AUTOEXEC.BAT", "@ECHO OFF\r\n");
+  WriteHostFile(driveC + "/CONFIG.SYS", "FILES=30\r\n");
   QDir().mkpath(machine.path() + "/dosdevices");
   ASSERT_TRUE(QFile::link("../drive_c", machine.path() + "/dosdevices/c:"));
   const QString ini = driveC + "/WINDOWS/Bootdeck.Ini";
@@ -43,13 +36,13 @@ TEST(Executable, FirstStartMakesTheBackupAndSigtermSavesThePreferences) {
 
   // The backup preset is the load step's last act: the window is idle after it.
   ASSERT_TRUE(
-      QTest::qWaitFor([&] { return ReadFile(ini).contains("Description=BD Backup"); }, 20000));
+      QTest::qWaitFor([&] { return ReadHostFile(ini).contains("Description=BD Backup"); }, 20000));
   ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
   ASSERT_TRUE(program.waitForFinished(20000));
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
 
-  const QByteArray text = ReadFile(ini);
+  const QByteArray text = ReadHostFile(ini);
   const qsizetype preferences = text.indexOf("[Preferences]\r\n");
   ASSERT_GE(preferences, 0) << text.toStdString();
   EXPECT_EQ(text.mid(preferences),
@@ -63,7 +56,7 @@ TEST(Executable, FirstStartMakesTheBackupAndSigtermSavesThePreferences) {
             "AutoExit=No\r\n"
             "FileSelect=Drag\r\n");
   EXPECT_TRUE(text.startsWith("[Button 1]\r\nLabel=&1 - BD Backup\r\n")) << text.toStdString();
-  EXPECT_EQ(ReadFile(driveC + "/AutoExec.BD$"), "@ECHO OFF\r\n");
+  EXPECT_EQ(ReadHostFile(driveC + "/AutoExec.BD$"), "@ECHO OFF\r\n");
 }
 
 }  // namespace

@@ -7,19 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/HostFiles.h"
+
 namespace {
 
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
+using bootdeck::testing::ReadHostFile;
+using bootdeck::testing::WriteHostFile;
 
 // The real program on a machine whose load step stops at a message box. A termination
 // request while the box is open ends the program at once, and the window, not loaded yet,
@@ -39,11 +32,11 @@ TEST(Termination, DuringTheLoadStepEndsAtOnceAndSavesNothing) {
     SCOPED_TRACE(c.box);
     QTemporaryDir machine;
     const QString driveC = machine.path() + "/drive_c";
-    WriteFile(driveC + "/AUTOEXEC.BAT", "@ECHO OFF\r\n");
-    WriteFile(driveC + "/CONFIG.SYS", "FILES=30\r\n");
+    WriteHostFile(driveC + "/AUTOEXEC.BAT", "@ECHO OFF\r\n");
+    WriteHostFile(driveC + "/CONFIG.SYS", "FILES=30\r\n");
     const QString ini = driveC + "/WINDOWS/Bootdeck.Ini";
     const QByteArray settings = "[Button 3]\r\nLabel=Games\r\n[Preferences]\r\n" + c.preferences;
-    WriteFile(ini, settings);
+    WriteHostFile(ini, settings);
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -65,7 +58,7 @@ TEST(Termination, DuringTheLoadStepEndsAtOnceAndSavesNothing) {
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 128 + SIGTERM);
-    EXPECT_EQ(ReadFile(ini), settings);
+    EXPECT_EQ(ReadHostFile(ini), settings);
     EXPECT_FALSE(QFileInfo::exists(driveC + "/AutoExec.BD$"));
   }
 }

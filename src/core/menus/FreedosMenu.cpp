@@ -54,23 +54,10 @@ bool IsBlank(const QString& line) {
   return line.trimmed().isEmpty();
 }
 
-// A preset CONFIG file that is not there, whether the file, a folder on its way or its
-// drive is missing, only costs that preset its lines.
-bool IsMissingInput(int number) {
-  return number == DosErrorNumber::kFileNotFound || number == DosErrorNumber::kPathNotFound ||
-         number == DosErrorNumber::kDeviceUnavailable;
-}
-
 // The lines of a preset's CONFIG file; empty after the skipped-file message of a missing
 // file or of a file with a boot menu of its own.
 QStringList ReadConfigLines(GeneratorFiles& files, const QString& path) {
-  try {
-    files.input.Open(files.machine(), path);
-  } catch (const DosError& e) {
-    if (!IsMissingInput(e.number)) throw;
-    files.ui().MsgBox(GeneratorFiles::MissingConfigMessage(path), MsgBoxFlag::kStop, kSetupTitle);
-    return {};
-  }
+  if (!files.OpenPresetConfig(path)) return {};
   QStringList lines;
   while (!files.input.AtEnd()) lines.append(files.input.ReadLine());
   files.input.Close();
@@ -136,15 +123,7 @@ bool BuildFreedosMenu(const QString& outputDirectory, const DefaultConfigSelecti
       configPath = preset.fields.config;
       const QString prefix = MenuDigit(preset.number) + QLatin1Char('?');
       QStringList lines;
-      if (!PresetFields::NamesNoFile(configPath)) {
-        // The menu file itself, by whatever path or link: DOS refuses to open a file for
-        // reading that is open for writing.
-        if (files.file2.Replaces(machine, configPath)) {
-          files.ReportGeneratorError(DosErrorNumber::kFileAlreadyOpen, configPath);
-          return false;
-        }
-        lines = ReadConfigLines(files, configPath);
-      }
+      if (!PresetFields::NamesNoFile(configPath)) lines = ReadConfigLines(files, configPath);
       files.file2.WriteLine(QString());
       // FreeDOS offers a digit only when a line carries its prefix.
       bool prefixed = false;

@@ -1,44 +1,19 @@
 #include "core/menus/MsdosMenu.h"
 
 #include "core/dos/DosError.h"
+#include "core/menus/BatchMenu.h"
 #include "core/settings/SettingsKeys.h"
 
 namespace bootdeck {
 
-namespace {
-
-// A preset CONFIG file that is not there, whether the file, a folder on its way or its
-// drive is missing, only costs that preset its lines. The output-file messages that these
-// numbers have elsewhere would point the user at the wrong path.
-bool IsMissingInput(int number) {
-  return number == DosErrorNumber::kFileNotFound || number == DosErrorNumber::kPathNotFound ||
-         number == DosErrorNumber::kDeviceUnavailable;
-}
-
-// Opens a preset's CONFIG file for reading; false after the skipped-file message.
-bool OpenPresetConfig(GeneratorFiles& files, const QString& path) {
-  try {
-    files.input.Open(files.machine(), path);
-    return true;
-  } catch (const DosError& e) {
-    if (!IsMissingInput(e.number)) throw;
-  }
-  files.ui().MsgBox(GeneratorFiles::MissingConfigMessage(path), MsgBoxFlag::kStop, kSetupTitle);
-  return false;
-}
-
-}  // namespace
-
 bool BuildMsdosMenu(const QString& outputDirectory, const DefaultConfigSelection& selection,
                     ProfileStore& profile, const Machine& machine, UserInterface& ui) {
   GeneratorFiles files(machine, ui);
-  const QString workCopy = outputDirectory + kWorkCopyName;
   QString configPath;  // the Config path of the preset being processed, for the report
   try {
     files.file1.Open(machine, outputDirectory + kGeneratedAutoexecName);
-    files.file1.WriteLine(QStringLiteral("@Echo Off"));
-    files.file1.WriteLine(QStringLiteral("GoTo %Config%"));
-    files.file1.WriteLine(QString());
+    BatchMenuWriter batch(files.file1, outputDirectory);
+    batch.WriteOpening({QStringLiteral("GoTo %Config%")});
 
     files.file2.Open(machine, outputDirectory + kGeneratedConfigName);
     files.file2.WriteLine(QStringLiteral("[Menu]"));
@@ -49,20 +24,13 @@ bool BuildMsdosMenu(const QString& outputDirectory, const DefaultConfigSelection
       configPath = preset.config;
       if (!preset.IsDefined()) continue;
       const QString number = QString::number(n);
-      files.file1.WriteLine(QStringLiteral(":Button") + number);
-      files.file1.WriteLine(QStringLiteral("rem - ") + preset.description);
-      if (!PresetFields::NamesNoFile(preset.autoexec)) {
-        files.file1.WriteLine(QStringLiteral("Copy ") + preset.autoexec + QLatin1Char(' ') +
-                              workCopy + QStringLiteral(" > NUL"));
-      }
-      files.file1.WriteLine(QStringLiteral("GoTo AutoExec"));
-      files.file1.WriteLine(QString());
+      batch.WriteBranch(QStringLiteral(":Button") + number,
+                        QStringLiteral("rem - ") + preset.description, preset.autoexec);
       files.file2.WriteLine(QStringLiteral("MenuItem=Button") + number + QStringLiteral(", ") +
                             preset.description);
     }
 
-    files.file1.WriteLine(QStringLiteral(":AutoExec"));
-    files.file1.WriteLine(QLatin1Char('@') + workCopy);
+    batch.WriteEnding();
     files.file1.Complete();
 
     files.file2.WriteLine(QStringLiteral("MenuColor=15,1"));
@@ -83,13 +51,7 @@ bool BuildMsdosMenu(const QString& outputDirectory, const DefaultConfigSelection
       files.file2.WriteLine(QStringLiteral("[Button") + QString::number(n) + QLatin1Char(']'));
       files.file2.WriteLine(QStringLiteral(";  ") + preset.description);
       if (!PresetFields::NamesNoFile(preset.config)) {
-        // The menu file itself, by whatever path or link: DOS refuses to open a file for
-        // reading that is open for writing.
-        if (files.file2.Replaces(machine, preset.config)) {
-          files.ReportGeneratorError(DosErrorNumber::kFileAlreadyOpen, configPath);
-          return false;
-        }
-        if (OpenPresetConfig(files, preset.config)) {
+        if (files.OpenPresetConfig(preset.config)) {
           files.input.CopyLinesTo(files.file2);
           files.input.Close();
         }

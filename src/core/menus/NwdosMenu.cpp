@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/dos/DosError.h"
+#include "core/menus/BatchMenu.h"
 
 namespace bootdeck {
 
@@ -18,10 +19,10 @@ class NwdosMenuWriter {
  public:
   NwdosMenuWriter(const QString& outputDirectory, const DefaultConfigSelection& selection,
                   ProfileStore& profile, GeneratorFiles& files)
-      : outputDirectory_(outputDirectory),
-        selection_(selection),
+      : selection_(selection),
         profile_(profile),
-        files_(files) {}
+        files_(files),
+        batch_(files.file1, outputDirectory) {}
 
   // The list entries in the order both passes visit them: the selected default first, then
   // entries 1 to the last visited one.
@@ -41,14 +42,8 @@ class NwdosMenuWriter {
     const QString item = QString::number(itemNumber_);
     if (!switchList_.isEmpty()) switchList_ += QStringLiteral(", ");
     switchList_ += QStringLiteral("Menu") + item;
-    files_.file1.WriteLine(QStringLiteral(":Menu") + item);
-    files_.file1.WriteLine(QStringLiteral(";  ") + preset_.description);
-    if (!PresetFields::NamesNoFile(preset_.autoexec)) {
-      files_.file1.WriteLine(QStringLiteral("Copy ") + preset_.autoexec + QLatin1Char(' ') +
-                             outputDirectory_ + kWorkCopyName + QStringLiteral(" > NUL"));
-    }
-    files_.file1.WriteLine(QStringLiteral("GoTo AutoExec"));
-    files_.file1.WriteLine(QString());
+    batch_.WriteBranch(QStringLiteral(":Menu") + item, QStringLiteral(";  ") + preset_.description,
+                       preset_.autoexec);
     files_.file2.WriteLine(kEcho + item + QStringLiteral(".  ") + preset_.description);
     ++itemNumber_;
   }
@@ -71,6 +66,7 @@ class NwdosMenuWriter {
     ++itemNumber_;
   }
 
+  BatchMenuWriter& batch() { return batch_; }
   void StartPass() { itemNumber_ = 1; }
   int ItemsWritten() const { return itemNumber_ - 1; }
   const QString& SwitchList() const { return switchList_; }
@@ -83,10 +79,10 @@ class NwdosMenuWriter {
     return preset_.IsDefined();
   }
 
-  const QString& outputDirectory_;
   const DefaultConfigSelection& selection_;
   ProfileStore& profile_;
   GeneratorFiles& files_;
+  BatchMenuWriter batch_;
   PresetFields preset_;
   int16_t itemNumber_ = 1;
   QString switchList_;
@@ -101,9 +97,7 @@ bool BuildNwdosMenu(const QString& outputDirectory, const DefaultConfigSelection
   const QVector<int> order = writer.VisitOrder();
   try {
     files.file1.Open(machine, outputDirectory + kGeneratedAutoexecName);
-    files.file1.WriteLine(QStringLiteral("@Echo Off"));
-    files.file1.WriteLine(QStringLiteral("GoTo %Config%"));
-    files.file1.WriteLine(QString());
+    writer.batch().WriteOpening({QStringLiteral("GoTo %Config%")});
 
     files.file2.Open(machine, outputDirectory + kGeneratedConfigName);
     files.file2.WriteLine(QStringLiteral(":Menu"));
@@ -120,8 +114,7 @@ bool BuildNwdosMenu(const QString& outputDirectory, const DefaultConfigSelection
     writer.StartPass();
     for (const int k : order) writer.WriteMenuItem(k);
 
-    files.file1.WriteLine(QStringLiteral(":AutoExec"));
-    files.file1.WriteLine(QLatin1Char('@') + outputDirectory + kWorkCopyName);
+    writer.batch().WriteEnding();
     files.file1.Complete();
 
     files.file2.WriteLine(kEcho);

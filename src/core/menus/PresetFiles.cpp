@@ -34,6 +34,23 @@ void GeneratorFiles::ReportGeneratorError(int e, const QString& configPath) {
   CloseAll();
 }
 
+bool GeneratorFiles::OpenPresetConfig(const QString& path) {
+  if (file2.Replaces(machine_, path)) throw DosError{DosErrorNumber::kFileAlreadyOpen};
+  try {
+    input.Open(machine_, path);
+    return true;
+  } catch (const DosError& e) {
+    // A missing input only costs that preset its lines. The output-file messages that these
+    // numbers have elsewhere would point the user at the wrong path.
+    if (e.number != DosErrorNumber::kFileNotFound && e.number != DosErrorNumber::kPathNotFound &&
+        e.number != DosErrorNumber::kDeviceUnavailable) {
+      throw;
+    }
+  }
+  ui_.MsgBox(MissingConfigMessage(path), MsgBoxFlag::kStop, kSetupTitle);
+  return false;
+}
+
 QString GeneratorFiles::MissingConfigMessage(const QString& configPath) {
   return QStringLiteral("Error!  Unable to locate file ") + configPath +
          QStringLiteral(".  Processing of this file has been skipped.");

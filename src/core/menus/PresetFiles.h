@@ -54,7 +54,7 @@ class GeneratorFiles {
   const Machine& machine() const { return machine_; }
   TextFileWriter file1;  // the AUTOEXEC-type output
   TextFileWriter file2;  // the CONFIG-type output
-  TextFileReader input;  // a preset's CONFIG file (MS-DOS generator only)
+  TextFileReader input;  // a preset's CONFIG file
 
   // Puts both output files in place of the earlier menu, the CONFIG-type file first.
   void CommitOutputs();
@@ -64,6 +64,11 @@ class GeneratorFiles {
   void ReportGeneratorError(int e, const QString& configPath);
   // Closes the input and drops both output files; the earlier menu stays as it was.
   void CloseAll();
+  // Opens a preset's CONFIG file as input; false after the skipped-file message when the
+  // file, a folder on its way or its drive is missing. Throws DosError 55 when the file is
+  // the menu file being written (by whatever path or link: DOS refuses to open a file for
+  // reading that is open for writing), and as opening it does otherwise.
+  bool OpenPresetConfig(const QString& path);
   // "Error!  Unable to locate file <path>.  Processing of this file has been skipped."
   static QString MissingConfigMessage(const QString& configPath);
   UserInterface& ui() { return ui_; }

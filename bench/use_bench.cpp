@@ -52,6 +52,7 @@ class SilentUserInterface : public UserInterface {
 class BenchSystem : public SystemServices {
  public:
   uint32_t GetVersion() override { return 0x06160000u; }
+  bool DosVersionIsSet() override { return true; }
   QString EnvironmentString(int) override { return {}; }
   QDateTime Now() override { return QDateTime::currentDateTime(); }
   QString GeneralDate(const QDateTime& when) override { return when.toString(); }

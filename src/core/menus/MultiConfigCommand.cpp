@@ -29,21 +29,25 @@ void RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
   if (!outputDirectory.endsWith(QLatin1Char('\\'))) outputDirectory += QLatin1Char('\\');
 
   bool built = false;
-  if (dos.osName == kMsdosName) {
-    built = BuildMsdosMenu(outputDirectory, selection, profile, machine, ui);
-  } else if (dos.osName == kNwdosName) {
-    built = BuildNwdosMenu(outputDirectory, selection, profile, machine, ui);
-  } else if (dos.osName == kFreedosName) {
-    built = BuildFreedosMenu(outputDirectory, selection, profile, machine, ui);
-  } else {
-    ui.MsgBox(QStringLiteral("Unknown Operating System: ") + dos.osName);
-    return;
+  switch (dos.kind) {
+    case DosKind::kMsdos:
+      built = BuildMsdosMenu(outputDirectory, selection, profile, machine, ui);
+      break;
+    case DosKind::kNwdos:
+      built = BuildNwdosMenu(outputDirectory, selection, profile, machine, ui);
+      break;
+    case DosKind::kFreedos:
+      built = BuildFreedosMenu(outputDirectory, selection, profile, machine, ui);
+      break;
+    case DosKind::kUnknown:
+      ui.MsgBox(QStringLiteral("Unknown Operating System: ") + dos.OsName());
+      return;
   }
   if (!built) return;  // the generator has reported its error
 
   AssignMultiConfigPreset(settings::kMultiConfigPreset, outputDirectory + kGeneratedAutoexecName,
                           outputDirectory + kGeneratedConfigName, profile, ui, system);
-  ui.MsgBox(QStringLiteral("An ") + dos.osName +
+  ui.MsgBox(QStringLiteral("An ") + dos.OsName() +
                 QStringLiteral(" Multi-Configuration has been built") + kLineFeed +
                 QStringLiteral("and assigned to the 'DOS MultiConfig' Preset") + kLineFeed +
                 QStringLiteral("Button."),

@@ -107,7 +107,7 @@ QString HostSystem::EnvironmentString(int index) {
     hasOs = hasOs || std::strncmp(entry, "OS=", 3) == 0;
   }
   // Os= of bootdeck.conf stands where a DOS would have set OS=, after the real strings.
-  if (i == index && !hasOs && !config_.os.isEmpty()) return QStringLiteral("OS=") + config_.os;
+  if (i == index && !hasOs && config_.os) return QStringLiteral("OS=") + DosKindName(*config_.os);
   return {};
 }
 

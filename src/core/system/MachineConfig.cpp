@@ -93,9 +93,7 @@ MachineConfig MachineConfig::Parse(const QByteArray& text) {
             number, QStringLiteral("DosVersion is not a DOS version such as 6.22: ") + value));
       }
     } else if (is("Os")) {
-      const QString os = value.toUpper();
-      if (os == QStringLiteral("MSDOS") || os == QStringLiteral("NWDOS") ||
-          os == QStringLiteral("FREEDOS")) {
+      if (const std::optional<DosKind> os = DosKindNamed(value.toUpper())) {
         config.os = os;
       } else {
         config.problems.append(

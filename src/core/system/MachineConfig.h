@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/system/DosKind.h"
+
 namespace bootdeck {
 
 // The machine's own settings on the host side, in bootdeck.conf beside dosdevices/ (never
@@ -22,8 +24,8 @@ struct MachineConfig {
   QString restart;
   // "6.22", as written; only a valid version is kept.
   QString dosVersion;
-  // "MSDOS" or "NWDOS" in upper case; empty when not given.
-  QString os;
+  // Os=, in any case; nothing when not given.
+  std::optional<DosKind> os;
   // One text for each line that could not be read, "bootdeck.conf, line 3: ...", in order;
   // the line itself is ignored.
   QStringList problems;

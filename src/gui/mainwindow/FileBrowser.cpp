@@ -64,8 +64,9 @@ void MainWindow::OnFileDoubleClick() {
 bool MainWindow::AcceptanceCheck() {
   const QString name = c_.fileList->fileName().toUpper();
   // FreeDOS reads its own pair first.
-  const bool freedosLive = dos_.osName == kFreedosName && (name == QStringLiteral("FDAUTO.BAT") ||
-                                                           name == QStringLiteral("FDCONFIG.SYS"));
+  const bool freedosLive =
+      dos_.kind == DosKind::kFreedos &&
+      (name == QStringLiteral("FDAUTO.BAT") || name == QStringLiteral("FDCONFIG.SYS"));
   if (name == QStringLiteral("AUTOEXEC.BAT") || name == QStringLiteral("CONFIG.SYS") ||
       freedosLive) {
     platform_.ui.MsgBox(QStringLiteral("Sorry, you can't assign your current ") + name +

@@ -90,22 +90,18 @@ void MainWindow::LoadPreferences() {
 }
 
 int16_t MainWindow::DetectOperatingSystem() {
-  // Prefixes, compared case-sensitively: OS=NWDOS7 is Novell DOS too.
-  static const QString kNovellMarker = QStringLiteral("OS=NWDOS");
-  static const QString kFreedosMarkers[] = {QStringLiteral("OS=FreeDOS"),
-                                            QStringLiteral("OS=FREEDOS")};
-  dos_.osName = kMsdosName;
-  for (int index = 1; dos_.osName == kMsdosName; ++index) {
+  dos_ = DosInfo{};
+  for (int index = 1;; ++index) {
     const QString entry = platform_.system.EnvironmentString(index);
     if (entry.isEmpty()) break;
-    if (entry.startsWith(kNovellMarker)) dos_.osName = kNwdosName;
-    for (const QString& marker : kFreedosMarkers) {
-      if (entry.startsWith(marker)) dos_.osName = kFreedosName;
+    if (const std::optional<DosKind> kind = DosKindOfEnvironmentString(entry)) {
+      dos_.kind = *kind;  // the first marker found counts
+      break;
     }
   }
   // FreeDOS reports 7.10 to programs unless the machine's version says otherwise.
-  if (dos_.osName == kNwdosName ||
-      (dos_.osName == kFreedosName && !platform_.system.DosVersionIsSet())) {
+  if (dos_.kind == DosKind::kNwdos ||
+      (dos_.kind == DosKind::kFreedos && !platform_.system.DosVersionIsSet())) {
     dos_.dosVersion = 7;
   } else {
     const uint32_t version = platform_.system.GetVersion();

@@ -24,7 +24,7 @@ QString CompletionText(const QString& osName) {
 class MultiConfigCommandTest : public ::testing::Test {
  protected:
   void Run(const QString& osName, int selectedEntry = 2) {
-    RunMultiConfigCommand(DosInfo{osName, osName == "NWDOS" ? int16_t{7} : int16_t{6}},
+    RunMultiConfigCommand(DosInfo::Named(osName, osName == "NWDOS" ? int16_t{7} : int16_t{6}),
                           WorkedExampleList(selectedEntry), m.profile, m.tm.machine(), m.tm.ui,
                           m.tm.system);
   }
@@ -74,7 +74,7 @@ TEST_F(MultiConfigCommandTest, BuildsTheNwdosMenuUnderNovellDos) {
 TEST_F(MultiConfigCommandTest, BuildsTheFreedosMenuOnFreeDos) {
   m.PutFreedosWorkedExample("[Preferences]\r\nDefaultPath=C:\\BOOT\r\n");
 
-  RunMultiConfigCommand(DosInfo{QStringLiteral("FREEDOS"), 7}, testing::FreedosWorkedExampleList(2),
+  RunMultiConfigCommand(DosInfo{DosKind::kFreedos, 7}, testing::FreedosWorkedExampleList(2),
                         m.profile, m.tm.machine(), m.tm.ui, m.tm.system);
 
   EXPECT_SAME(m.tm.Get(kBootAutoexec),

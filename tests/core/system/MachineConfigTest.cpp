@@ -18,10 +18,10 @@ TEST(MachineConfig, ReadsTheMachineSectionInAnyCase) {
   EXPECT_EQ(config.name, "Living room");
   EXPECT_EQ(config.restart, "dosbox-restart --now");
   EXPECT_EQ(config.dosVersion, "5.0");
-  EXPECT_EQ(config.os, "NWDOS");
+  EXPECT_EQ(config.os, DosKind::kNwdos);
   EXPECT_EQ(config.problems, QStringList());
-  // Any case of the three kinds, stored in upper case as the environment string spells it.
-  EXPECT_EQ(MachineConfig::Parse("[Machine]\nOs=FreeDOS\n").os, "FREEDOS");
+  // Any case of the three kinds.
+  EXPECT_EQ(MachineConfig::Parse("[Machine]\nOs=FreeDOS\n").os, DosKind::kFreedos);
 }
 
 TEST(MachineConfig, EachUnreadableLineIsReportedAndIgnored) {
@@ -48,7 +48,7 @@ TEST(MachineConfig, EachUnreadableLineIsReportedAndIgnored) {
             }));
   EXPECT_EQ(config.name, "");
   EXPECT_EQ(config.restart, "");
-  EXPECT_EQ(config.os, "");
+  EXPECT_EQ(config.os, std::nullopt);
   EXPECT_EQ(config.dosVersion, "");
 }
 

@@ -104,7 +104,7 @@ TEST_F(StartupTest, DetectsTheDosKindFromTheEnvironmentAndTheVersion) {
     tm.system.version = test.version;
     tm.system.versionSet = test.versionSet;
     MainWindow& w = Start();
-    EXPECT_EQ(w.dos().osName, test.osName);
+    EXPECT_EQ(w.dos().OsName(), test.osName);
     EXPECT_EQ(w.dos().dosVersion, test.dosVersion);
   }
 }

@@ -70,7 +70,7 @@ class SetupDialogTest : public ::testing::Test {
 
   TempMachine tm;
   ProfileStore store;
-  DosInfo dos{QStringLiteral("MSDOS"), 6};
+  DosInfo dos{DosKind::kMsdos, 6};
   QWidget owner;
 };
 
@@ -330,13 +330,13 @@ TEST_F(SetupDialogTest, DefaultThenCancelChangesOnlyTheControls) {
 
 TEST_F(SetupDialogTest, MultiConfigButtonFollowsDosVersion) {
   const struct {
-    const char* osName;
+    DosKind kind;
     int16_t version;
     bool shown;
-  } cases[] = {{"MSDOS", 5, false}, {"MSDOS", 6, true}, {"NWDOS", 7, true}};
+  } cases[] = {{DosKind::kMsdos, 5, false}, {DosKind::kMsdos, 6, true}, {DosKind::kNwdos, 7, true}};
   for (const auto& test : cases) {
     SCOPED_TRACE(test.version);
-    dos = {QString::fromLatin1(test.osName), test.version};
+    dos = {test.kind, test.version};
     auto dialog = Open();
     EXPECT_EQ(dialog->controls().multiconfigButton->isVisible(), test.shown);
   }

@@ -1,0 +1,59 @@
+#include "core/system/DosKind.h"
+
+namespace bootdeck {
+
+namespace {
+
+const DosKind kKnownKinds[] = {DosKind::kMsdos, DosKind::kNwdos, DosKind::kFreedos};
+
+}  // namespace
+
+QString DosKindName(DosKind kind) {
+  switch (kind) {
+    case DosKind::kMsdos:
+      return QStringLiteral("MSDOS");
+    case DosKind::kNwdos:
+      return QStringLiteral("NWDOS");
+    case DosKind::kFreedos:
+      return QStringLiteral("FREEDOS");
+    case DosKind::kUnknown:
+      break;
+  }
+  return {};
+}
+
+std::optional<DosKind> DosKindNamed(const QString& name) {
+  for (const DosKind kind : kKnownKinds) {
+    if (name == DosKindName(kind)) return kind;
+  }
+  return std::nullopt;
+}
+
+std::optional<DosKind> DosKindOfEnvironmentString(const QString& entry) {
+  // FreeDOS counts in both spellings; Os= of bootdeck.conf gives the upper-case one.
+  static const struct {
+    QString prefix;
+    DosKind kind;
+  } kMarkers[] = {
+      {QStringLiteral("OS=NWDOS"), DosKind::kNwdos},
+      {QStringLiteral("OS=FreeDOS"), DosKind::kFreedos},
+      {QStringLiteral("OS=FREEDOS"), DosKind::kFreedos},
+  };
+  for (const auto& marker : kMarkers) {
+    if (entry.startsWith(marker.prefix)) return marker.kind;
+  }
+  return std::nullopt;
+}
+
+DosInfo DosInfo::Named(const QString& osName, int16_t dosVersion) {
+  if (const std::optional<DosKind> kind = DosKindNamed(osName)) return {*kind, dosVersion};
+  DosInfo unknown(DosKind::kUnknown, dosVersion);
+  unknown.unknownName = osName;
+  return unknown;
+}
+
+QString DosInfo::OsName() const {
+  return kind == DosKind::kUnknown ? unknownName : DosKindName(kind);
+}
+
+}  // namespace bootdeck

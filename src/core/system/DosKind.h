@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace bootdeck {
+
+// The DOS that boots the machine, as far as the program tells the kinds apart.
+enum class DosKind {
+  kMsdos,
+  kNwdos,
+  kFreedos,
+  // A name the program does not know; the MultiConfig command refuses it by that name.
+  kUnknown,
+};
+
+// "MSDOS", "NWDOS" or "FREEDOS": the name messages show and OS= or Os= gives; empty for
+// kUnknown.
+QString DosKindName(DosKind kind);
+// The known kind whose name is exactly this text; nothing for another text.
+std::optional<DosKind> DosKindNamed(const QString& name);
+// The kind that an environment string such as "OS=NWDOS7" or "OS=FreeDOS 1.3" announces (a
+// prefix, compared case-sensitively, as DOS sets it); nothing for another string.
+std::optional<DosKind> DosKindOfEnvironmentString(const QString& entry);
+
+// The DOS kind and major version that the main window detected.
+struct DosInfo {
+  DosInfo() = default;
+  DosInfo(DosKind kind, int16_t dosVersion) : kind(kind), dosVersion(dosVersion) {}
+
+  DosKind kind = DosKind::kMsdos;
+  int16_t dosVersion = 0;
+  // The name an unknown kind came under; empty for the known kinds.
+  QString unknownName;
+
+  // The kind of that name and the version; a name of no known kind keeps the name.
+  static DosInfo Named(const QString& osName, int16_t dosVersion);
+  // OsName as messages show it: the kind's name, or the unknown name.
+  QString OsName() const;
+};
+
+}  // namespace bootdeck

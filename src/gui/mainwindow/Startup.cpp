@@ -3,6 +3,7 @@
 #include "core/dos/DosError.h"
 #include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
+#include "core/system/DosDetection.h"
 #include "gui/mainwindow/MainWindow.h"
 
 namespace bootdeck {
@@ -90,23 +91,7 @@ void MainWindow::LoadPreferences() {
 }
 
 int16_t MainWindow::DetectOperatingSystem() {
-  dos_ = DosInfo{};
-  for (int index = 1;; ++index) {
-    const QString entry = platform_.system.EnvironmentString(index);
-    if (entry.isEmpty()) break;
-    if (const std::optional<DosKind> kind = DosKindOfEnvironmentString(entry)) {
-      dos_.kind = *kind;  // the first marker found counts
-      break;
-    }
-  }
-  // FreeDOS reports 7.10 to programs unless the machine's version says otherwise.
-  if (dos_.kind == DosKind::kNwdos ||
-      (dos_.kind == DosKind::kFreedos && !platform_.system.DosVersionIsSet())) {
-    dos_.dosVersion = 7;
-  } else {
-    const uint32_t version = platform_.system.GetVersion();
-    dos_.dosVersion = static_cast<int16_t>((version / 65536 / 256) % 256);
-  }
+  dos_ = bootdeck::DetectOperatingSystem(platform_.system);
   return dos_.dosVersion;
 }
 

@@ -1,0 +1,25 @@
+#include "core/system/DosDetection.h"
+
+namespace bootdeck {
+
+DosInfo DetectOperatingSystem(SystemServices& system) {
+  DosInfo dos;
+  for (int index = 1;; ++index) {
+    const QString entry = system.EnvironmentString(index);
+    if (entry.isEmpty()) break;  // the search stops at the first empty string
+    if (const std::optional<DosKind> kind = DosKindOfEnvironmentString(entry)) {
+      dos.kind = *kind;
+      break;
+    }
+  }
+  // FreeDOS reports 7.10 to programs unless the machine's version says otherwise.
+  if (dos.kind == DosKind::kNwdos || (dos.kind == DosKind::kFreedos && !system.DosVersionIsSet())) {
+    dos.dosVersion = 7;
+  } else {
+    const uint32_t version = system.GetVersion();
+    dos.dosVersion = static_cast<int16_t>((version / 65536 / 256) % 256);
+  }
+  return dos;
+}
+
+}  // namespace bootdeck

@@ -64,8 +64,6 @@ inline const QString kBackupLabel = QStringLiteral("&1 - BD Backup");
 inline const QString kBackupAutoexec = QStringLiteral("c:\\AutoExec.BD$");
 inline const QString kBackupConfig = QStringLiteral("c:\\Config.BD$");
 inline const QString kBackupDescriptionPrefix = QStringLiteral("BD Backup Dated: ");
-inline const QString kLiveAutoexecSource = QStringLiteral("C:\\AutoExec.Bat");
-inline const QString kLiveConfigSource = QStringLiteral("C:\\Config.Sys");
 
 // The MultiConfig preset.
 inline const QString kMultiConfigLabel = QStringLiteral("DOS &MultiConfig");

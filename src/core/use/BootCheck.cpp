@@ -72,13 +72,6 @@ bool HasDrive(const QString& path) {
   return path.size() >= 2 && path.at(1) == QLatin1Char(':');
 }
 
-// A path without a drive is on the boot drive; without a directory, in its root.
-QString OnBootDrive(const QString& path) {
-  if (HasDrive(path)) return path;
-  if (path.startsWith(QLatin1Char('\\'))) return QStringLiteral("C:") + path;
-  return QStringLiteral("C:\\") + path;
-}
-
 // Strips the prefixes that make a CONFIG line conditional: Novell DOS ?"prompt", FreeDOS
 // n? (the line of menu choice n) and ! (the line of every choice).
 QStringView StripConditions(QStringView line) {
@@ -103,6 +96,12 @@ QStringView StripConditions(QStringView line) {
 }
 
 }  // namespace
+
+QString OnBootDrive(const QString& path) {
+  if (HasDrive(path)) return path;
+  if (path.startsWith(QLatin1Char('\\'))) return QStringLiteral("C:") + path;
+  return QStringLiteral("C:\\") + path;
+}
 
 QList<BootFile> ConfigBootFiles(const QByteArray& configText) {
   static const QLatin1StringView kLoaders[] = {
@@ -200,11 +199,14 @@ QList<BootFile> AutoexecBootFiles(const QByteArray& autoexecText) {
 }
 
 QStringList MissingBootFiles(const DosFiles& files, const QByteArray& configText,
-                             const QByteArray& autoexecText) {
+                             const QByteArray& autoexecText, const QStringList& startFiles) {
+  QList<BootFile> loaded = ConfigBootFiles(configText);
+  for (const QString& file : startFiles) loaded.append({OnBootDrive(file), {OnBootDrive(file)}});
+  loaded += AutoexecBootFiles(autoexecText);
   QStringList missing;
   QSet<QString> seen;
   const Machine& machine = files.machine();
-  for (const BootFile& file : ConfigBootFiles(configText) + AutoexecBootFiles(autoexecText)) {
+  for (const BootFile& file : loaded) {
     const QString key = file.path.toUpper();
     if (seen.contains(key)) continue;
     seen.insert(key);

@@ -14,6 +14,10 @@ struct BootFile {
   QStringList candidates;  // a program without extension is any of .COM, .EXE and .BAT
 };
 
+// A path as DOS finds it at boot: one without a drive is on the boot drive C, one without a
+// directory in its root.
+QString OnBootDrive(const QString& path);
+
 // The files a CONFIG file loads: the targets of DEVICE=, DEVICEHIGH=, INSTALL=,
 // INSTALLHIGH=, SHELL=, SHELLHIGH= and CHAIN=, also inside menu blocks and after the Novell
 // DOS "?" and FreeDOS "n?" and "!" prefixes. A bare name is looked for in the root of drive
@@ -26,11 +30,13 @@ QList<BootFile> ConfigBootFiles(const QByteArray& configText);
 // C$AutoEx.Bat that a multi-configuration AUTOEXEC makes at boot.
 QList<BootFile> AutoexecBootFiles(const QByteArray& autoexecText);
 
-// The files the pair would load that are missing on the machine, CONFIG's first, each once.
-// Paths on a drive the machine does not have are drives made at boot (a CD-ROM, a RAM
-// disk) and count as present.
+// The files the pair would load that are missing on the machine, CONFIG's first, then the
+// startFiles (other batch files the boot runs: a FreeDOS shell's /P= file), then AUTOEXEC's,
+// each once. Paths on a drive the machine does not have are drives made at boot (a CD-ROM, a
+// RAM disk) and count as present.
 QStringList MissingBootFiles(const DosFiles& files, const QByteArray& configText,
-                             const QByteArray& autoexecText);
+                             const QByteArray& autoexecText,
+                             const QStringList& startFiles = QStringList());
 
 // "These files are missing on the DOS machine:", then one path a line.
 QString MissingFilesText(const QStringList& missing);

@@ -1,9 +1,49 @@
 #include "core/use/LivePair.h"
 
+#include "core/system/DosDetection.h"
+#include "core/use/BootCheck.h"
+
 namespace bootdeck {
 
-LiveFiles LivePairFor(const DosFiles&) {
+namespace {
+
+QStringList Lines(const QByteArray& text) {
+  QStringList lines = QString::fromLatin1(text).split(QLatin1Char('\n'));
+  for (QString& line : lines) {
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+  }
+  return lines;
+}
+
+// The kind of the machine, as the window detects it; asked here so that every caller (the
+// window, the commands of scripts) follows it without passing it on.
+bool IsFreedos(const Platform& platform) {
+  return DetectOperatingSystem(platform.system).kind == DosKind::kFreedos;
+}
+
+}  // namespace
+
+LiveFiles LivePairFor(const Platform& platform) {
+  if (IsFreedos(platform)) return FreedosLiveFiles(platform.files);
   return StandardLiveFiles();
+}
+
+QStringList OtherShellStartFiles(const Platform& platform, const LiveFiles& live,
+                                 const QByteArray& configText) {
+  if (!IsFreedos(platform)) return {};
+  QStringList others;
+  for (const QString& named : ShellStartFiles(Lines(configText))) {
+    const QString path = OnBootDrive(named);
+    if (path.compare(live.autoexec, Qt::CaseInsensitive) == 0) continue;
+    if (!others.contains(path, Qt::CaseInsensitive)) others.append(path);
+  }
+  return others;
+}
+
+QString ShellStartSentence(const LiveFiles& live, const QStringList& startFiles) {
+  if (startFiles.isEmpty()) return {};
+  return QStringLiteral("The new Config runs ") + startFiles.join(QStringLiteral(" or ")) +
+         QStringLiteral(" at startup; Use replaces ") + live.autoexec + QLatin1Char('.');
 }
 
 QString JoinFileNames(const QStringList& files) {

@@ -1,18 +1,30 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-#include "core/dos/DosFiles.h"
 #include "core/dos/LiveFiles.h"
+#include "core/system/Platform.h"
 
 namespace bootdeck {
 
-// The live files of the machine: the ones Use replaces, the history keeps and undo puts
-// back. Every DOS kind Bootdeck knows picks them here (FreeDOS its FDAUTO.BAT and
-// FDCONFIG.SYS), so that Use, the history and undo follow it alike. Today: the standard
-// pair.
-LiveFiles LivePairFor(const DosFiles& files);
+// The live files of the machine: the ones Use replaces, the history keeps, undo puts back and
+// the first start backs up. Every DOS kind Bootdeck knows picks them here, so that all of
+// these follow it alike: FreeDOS its FDAUTO.BAT and FDCONFIG.SYS where they exist, the other
+// kinds the standard pair. Throws DosError when drive C cannot be examined.
+LiveFiles LivePairFor(const Platform& platform);
+
+// The shell start files that a new CONFIG runs (the /P= files of its SHELL= and SHELLHIGH=
+// lines), as paths on the boot drive, the live Autoexec spelled as live names it; empty when
+// it names no file other than the live Autoexec. FreeDOS alone runs such a file, so on the
+// other kinds this is always empty.
+QStringList OtherShellStartFiles(const Platform& platform, const LiveFiles& live,
+                                 const QByteArray& configText);
+
+// The sentence that tells which file the new CONFIG runs at startup, for the start files
+// OtherShellStartFiles found; empty when there are none.
+QString ShellStartSentence(const LiveFiles& live, const QStringList& startFiles);
 
 // The Autoexec file first, then the Config file.
 inline QStringList FilesOf(const LiveFiles& live) {

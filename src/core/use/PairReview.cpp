@@ -26,15 +26,16 @@ QString FileChanges(const Platform& platform, const QString& file, const QString
 }  // namespace
 
 QString PairChanges(const Platform& platform, const QString& autoexec, const QString& config) {
-  const LiveFiles live = LivePairFor(platform.files);
+  const LiveFiles live = LivePairFor(platform);
   return FileChanges(platform, live.autoexec, autoexec) +
          FileChanges(platform, live.config, config);
 }
 
 QStringList PairMissingFiles(const Platform& platform, const QString& autoexec,
                              const QString& config) {
-  return MissingBootFiles(platform.files, ReadDosFile(platform.machine, config),
-                          ReadDosFile(platform.machine, autoexec));
+  const QByteArray configText = ReadDosFile(platform.machine, config);
+  return MissingBootFiles(platform.files, configText, ReadDosFile(platform.machine, autoexec),
+                          OtherShellStartFiles(platform, LivePairFor(platform), configText));
 }
 
 }  // namespace bootdeck

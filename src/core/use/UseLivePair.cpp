@@ -45,6 +45,15 @@ struct Copy {
   QByteArray bytes;
 };
 
+// The changes a copy makes, after what the new file means for the boot, where that needs
+// saying.
+QString OverwriteDetails(const Platform& platform, const Copy& copy, const QString& note) {
+  const QString changes =
+      UnifiedLineDiff(LiveBytes(platform, copy.file), copy.bytes, copy.file, copy.source);
+  if (note.isEmpty()) return changes;
+  return note + kLineFeed + kLineFeed + changes;
+}
+
 }  // namespace
 
 bool SelectionUsable(const Platform& platform, const QString& autoexec, const QString& config) {
@@ -68,10 +77,16 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
   UserInterface& ui = platform.ui;
   if (!SelectionUsable(platform, request.autoexec, request.config)) return false;
 
-  const LiveFiles live = LivePairFor(platform.files);
-  QList<Copy> copies{{request.autoexec, live.autoexec, {}}, {request.config, live.config, {}}};
   try {
     const MachineLock lock(platform.machine.Directory());
+    LiveFiles live;
+    try {
+      live = LivePairFor(platform);
+    } catch (const DosError& error) {
+      ReportUseFailure(ui, error.number, error.HostDetails());
+      return false;
+    }
+    QList<Copy> copies{{request.autoexec, live.autoexec, {}}, {request.config, live.config, {}}};
     for (Copy& copy : copies) {
       try {
         copy.bytes = ReadDosFile(platform.machine, copy.source);
@@ -82,7 +97,9 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
     }
 
     // A driver missing at boot is no question of confirmation: asked whatever Confirm says.
-    const QStringList missing = MissingBootFiles(platform.files, copies[1].bytes, copies[0].bytes);
+    const QStringList startFiles = OtherShellStartFiles(platform, live, copies[1].bytes);
+    const QStringList missing =
+        MissingBootFiles(platform.files, copies[1].bytes, copies[0].bytes, startFiles);
     if (!missing.isEmpty() &&
         ui.MsgBox(MissingFilesText(missing) + kLineFeed + QStringLiteral("Use anyway?"),
                   MsgBoxFlag::kConfirmQuestion, kConfirmTitle) != kAnswerYes) {
@@ -109,8 +126,9 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
           ui.MsgBox(QStringLiteral("Overwrite ") + copy.file + QStringLiteral(" with ") +
                         copy.source + QLatin1Char('?'),
                     MsgBoxFlag::kConfirmQuestion, kConfirmTitle,
-                    UnifiedLineDiff(LiveBytes(platform, copy.file), copy.bytes, copy.file,
-                                    copy.source)) != kAnswerYes) {
+                    OverwriteDetails(platform, copy,
+                                     copy.file == live.config ? ShellStartSentence(live, startFiles)
+                                                              : QString())) != kAnswerYes) {
         continue;  // declined: this copy is skipped, the other still made
       }
       try {

@@ -5,6 +5,7 @@
 #include "core/dos/DosError.h"
 #include "core/dos/FileReplacement.h"
 #include "core/settings/SettingsKeys.h"
+#include "core/use/LivePair.h"
 
 namespace bootdeck {
 
@@ -240,15 +241,17 @@ void PresetSlots::MakeBackupPreset(int16_t n) {
   c_.autoexecField->setCaption(kBackupAutoexec);
   c_.configField->setCaption(kBackupConfig);
   try {
+    // The files the machine boots from: on FreeDOS its own pair where it has one.
+    const LiveFiles live = LivePairFor(platform_);
     // Both live files or neither: a backup of one alone leaves the slot free, and a later
     // start would copy a changed file over the only copy of the original.
-    platform_.files.FileLen(kLiveAutoexecSource);
-    platform_.files.FileLen(kLiveConfigSource);
+    platform_.files.FileLen(live.autoexec);
+    platform_.files.FileLen(live.config);
     // Both copies are complete on the disk before either takes the place of an older one.
     const std::unique_ptr<FileReplacement> autoexec =
-        platform_.files.PrepareCopy(kLiveAutoexecSource, kBackupAutoexec);
+        platform_.files.PrepareCopy(live.autoexec, kBackupAutoexec);
     const std::unique_ptr<FileReplacement> config =
-        platform_.files.PrepareCopy(kLiveConfigSource, kBackupConfig);
+        platform_.files.PrepareCopy(live.config, kBackupConfig);
     if (autoexec) autoexec->Commit();
     if (config) config->Commit();
   } catch (const DosError&) {

@@ -59,7 +59,7 @@ void MainWindow::OnShowChanges() {
   const QString config = c_.configField->caption();
   if (!SelectionUsable(platform_, autoexec, config)) return;
   try {
-    const LiveFiles live = LivePairFor(platform_.files);
+    const LiveFiles live = LivePairFor(platform_);
     platform_.ui.MsgBox(QStringLiteral("The changes that Use makes to ") +
                             JoinFileNames(FilesOf(live)) + QLatin1Char('.'),
                         MsgBoxFlag::kInformation, ApplicationTitle(),

@@ -27,7 +27,11 @@ QString FileChanges(const Platform& platform, const QString& file, const QString
 
 QString PairChanges(const Platform& platform, const QString& autoexec, const QString& config) {
   const LiveFiles live = LivePairFor(platform);
-  return FileChanges(platform, live.autoexec, autoexec) +
+  // What the new Config runs at startup goes before its changes, as in its Overwrite question.
+  QString note = ShellStartSentence(
+      live, OtherShellStartFiles(platform, live, ReadDosFile(platform.machine, config)));
+  if (!note.isEmpty()) note += QStringLiteral("\n\n");
+  return FileChanges(platform, live.autoexec, autoexec) + note +
          FileChanges(platform, live.config, config);
 }
 

@@ -11,7 +11,8 @@ namespace bootdeck {
 // selection cannot be read.
 
 // The line changes of each live file, the Autoexec's first: a unified diff, or the live
-// file's name and "The files are identical.".
+// file's name and "The files are identical."; the Config's after the sentence on the shell
+// start file it runs, where it names another one.
 QString PairChanges(const Platform& platform, const QString& autoexec, const QString& config);
 
 // The files the pair would load that are missing on the machine.

@@ -142,6 +142,18 @@ TEST_F(FreedosUseTest, AShellStartFileOfTheNewConfigIsCheckedAndNamed) {
   EXPECT_EQ(tm.Get("C:\\FDAUTO.BAT"), kFdauto);
   EXPECT_EQ(tm.Get("C:\\FDCONFIG.SYS"), tm.Get("C:\\CFG\\GAMES.SYS"));
 
+  // Show Changes and Check Files say the same.
+  tm.Put("C:\\FDCONFIG.SYS", kFdconfig);
+  tm.ui.Clear();
+  Action("showChangesAction")->trigger();
+  Action("checkFilesAction")->trigger();
+  ASSERT_EQ(tm.ui.boxes.size(), 2);
+  EXPECT_TRUE(tm.ui.boxes[0].details.contains(
+      "The new Config runs C:\\BOOT\\GAMES.BAT at startup; Use replaces c:\\fdauto.bat.\n\n"
+      "--- c:\\fdconfig.sys\n"));
+  EXPECT_EQ(tm.ui.boxes[1].text,
+            "These files are missing on the DOS machine:\nC:\\BOOT\\GAMES.BAT");
+
   // A shell that runs the live Autoexec itself needs no word, nor a look for that file.
   tm.Put("C:\\CFG\\GAMES.SYS", "SHELL=C:\\FDOS\\BIN\\COMMAND.COM /P=fdauto.bat\r\n");
   tm.ui.Clear();

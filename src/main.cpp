@@ -47,6 +47,8 @@ int main(int argc, char* argv[]) {
   for (const QString& problem : system.ConfigProblems()) {
     std::fprintf(stderr, "%s\n", qUtf8Printable(problem));
   }
+  // Copies made for an editor by an earlier run are no longer watched.
+  system.CleanEditedCopies();
   const bootdeck::Platform platform{machine, files, profile, ui, system};
 
   bootdeck::MainWindow window(platform);

@@ -34,6 +34,10 @@ class ScriptedSystem : public SystemServices {
     return restartAccepted;
   }
   void StartProgram(const QString& command, const QStringList& arguments) override;
+  void SetEditFailureHandler(EditFailureHandler handler) override {
+    editFailure = std::move(handler);
+  }
+  void WriteBackEdits() override { ++editLooks; }
 
   uint32_t version = 0x06160000u;  // MS-DOS 6.22
   bool versionSet = false;         // version is the platform's default
@@ -48,6 +52,9 @@ class ScriptedSystem : public SystemServices {
   QList<Started> started;
   // DOS error number StartProgram throws (0 starts the program).
   int startError = 0;
+  // The window's handler for failed write backs of edited copies, and how often it looked.
+  EditFailureHandler editFailure;
+  int editLooks = 0;
 };
 
 }  // namespace bootdeck::testing

@@ -92,6 +92,8 @@ class Drive {
 
   // The host path of the components (see Resolve).
   QString HostPath(const QStringList& components) const { return Resolve(components).hostPath; }
+  // Whether a host program can open the host paths that Resolve gives (not inside an image).
+  virtual bool HostPathsAreFiles() const { return true; }
 };
 
 // A drive that is a directory of the host: a dosdevices entry that is, or links to, the root.

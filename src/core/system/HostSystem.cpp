@@ -16,6 +16,8 @@
 #include <optional>
 
 #include "core/dos/DosError.h"
+#include "core/dos/DosPath.h"
+#include "core/dos/Drive.h"
 #include "core/system/CommandLine.h"
 #include "core/system/DetachedProcess.h"
 #include "core/system/EditorCommand.h"
@@ -163,7 +165,19 @@ void HostSystem::StartProgram(const QString& command, const QStringList& dosPath
   if (!editor) throw DosError{DosErrorNumber::kFileNotFound};
 
   QStringList files;
-  for (const QString& dosPath : dosPathArguments) files.append(machine_.HostPath(dosPath));
+  for (const QString& dosPath : dosPathArguments) {
+    const DosPath path = DosPath::Parse(dosPath);
+    const Drive& drive = machine_.DriveOf(path);
+    if (drive.HostPathsAreFiles()) {
+      files.append(drive.HostPath(path.components));
+      continue;
+    }
+    if (!copies_) {
+      copies_ = std::make_unique<EditedCopies>(machine_);
+      copies_->SetFailureHandler(onEditFailure_);
+    }
+    files.append(copies_->BringOut(dosPath));
+  }
   const QList<EditorLaunch> launches = editor->Launches(files);
   if (launches.isEmpty()) throw DosError{DosErrorNumber::kFileNotFound};
 
@@ -174,6 +188,19 @@ void HostSystem::StartProgram(const QString& command, const QStringList& dosPath
     if (error == ENOENT || error == ENOTDIR) throw DosError{DosErrorNumber::kFileNotFound};
     if (error != 0) throw DosError{DosErrorNumber::kPathFileAccessError};
   }
+}
+
+void HostSystem::SetEditFailureHandler(EditFailureHandler handler) {
+  onEditFailure_ = std::move(handler);
+  if (copies_) copies_->SetFailureHandler(onEditFailure_);
+}
+
+void HostSystem::WriteBackEdits() {
+  if (copies_) copies_->Look();
+}
+
+void HostSystem::CleanEditedCopies() {
+  EditedCopies::Clean(machine_);
 }
 
 }  // namespace bootdeck

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "core/dos/Machine.h"
+#include "core/system/EditedCopies.h"
 #include "core/system/MachineConfig.h"
 #include "core/system/SystemServices.h"
 
@@ -24,6 +27,11 @@ class HostSystem : public SystemServices {
   bool HasRestartCommand() override { return !RestartCommand().isEmpty(); }
   bool ExitWindows(int returnCode, int reserved) override;
   void StartProgram(const QString& command, const QStringList& dosPathArguments) override;
+  void SetEditFailureHandler(EditFailureHandler handler) override;
+  void WriteBackEdits() override;
+  // Removes the host copies that an earlier run made for an editor (see StartProgram); the
+  // window's start does it, never a script's command, which may run beside an open editor.
+  void CleanEditedCopies();
 
   // The lines of bootdeck.conf that could not be read, to be reported once at start.
   const QStringList& ConfigProblems() const { return config_.problems; }
@@ -32,6 +40,9 @@ class HostSystem : public SystemServices {
  private:
   const Machine& machine_;
   MachineConfig config_;
+  // Made at the first file that needs a copy.
+  std::unique_ptr<EditedCopies> copies_;
+  EditFailureHandler onEditFailure_;
 };
 
 }  // namespace bootdeck

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+
+#include "core/dos/DosError.h"
 
 namespace bootdeck {
 
@@ -30,8 +33,17 @@ class SystemServices {
   // Starts the program of a command (split like a shell would split it, no shell runs) with
   // the DOS paths as further arguments, each one argument, given as its host path. Returns at
   // once. Throws DosError 53 when the program cannot be found, 75 when it exists but cannot be
-  // run, 68 when a DOS path is on a drive the machine does not have.
+  // run, 68 when a DOS path is on a drive the machine does not have. A file inside a disk image
+  // has no host path: the program gets a host copy of it, which is written back into the image
+  // whenever it changes, for as long as this program runs.
   virtual void StartProgram(const QString& command, const QStringList& dosPathArguments) = 0;
+  // Hears of each write back of such a copy that failed (55 while an emulator has the image
+  // open), with the DOS path of the file.
+  using EditFailureHandler = std::function<void(const QString& dosPath, const DosError& error)>;
+  virtual void SetEditFailureHandler(EditFailureHandler handler) = 0;
+  // Looks at the copies now and writes back those that changed. A watch does so on its own,
+  // but not every change reaches it: the window looks again whenever it is activated.
+  virtual void WriteBackEdits() = 0;
 
   // Today as two-digit month, "-", two-digit day, "-", four-digit year.
   QString CurrentDate() { return Now().date().toString(QStringLiteral("MM-dd-yyyy")); }

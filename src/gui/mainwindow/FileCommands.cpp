@@ -10,6 +10,7 @@ namespace {
 
 const QString kConfirmTitle = QStringLiteral("Confirm");
 const QString kInvalidFileName = QStringLiteral("Please specify a valid file name.");
+const QString kOpenFile = QStringLiteral("Cannot copy an open file. Close it and try again.");
 
 // Characters that no DOS file name may hold: the path separators and the drive colon, the
 // wildcards, and the rest of the characters DOS refuses in a name. Refusing them before the
@@ -120,10 +121,9 @@ void MainWindow::OnSaveAs() {
   target += answer;
 
   const auto failed = [this](const DosError& error) {
-    platform_.ui.MsgBox(error.number == DosErrorNumber::kFileAlreadyOpen
-                            ? QStringLiteral("Cannot copy an open file. Close it and try again.")
-                            : kInvalidFileName,
-                        MsgBoxFlag::kExclamation, ApplicationTitle(), error.HostDetails());
+    platform_.ui.MsgBox(
+        error.number == DosErrorNumber::kFileAlreadyOpen ? kOpenFile : kInvalidFileName,
+        MsgBoxFlag::kExclamation, ApplicationTitle(), error.HostDetails());
   };
 
   qint64 length = 0;
@@ -196,6 +196,21 @@ bool MainWindow::DeleteOneFile(const QString& path) {
   // Also after a failure: a file that vanished elsewhere leaves the list.
   RefreshFileList();
   return deleted;
+}
+
+// An edited copy of a file inside a disk image that could not go back into the image: the
+// messages of a failed copy and of a failed Edit, the file's DOS path in the details.
+void MainWindow::ShowEditWriteBackFailure(const QString& dosPath, const DosError& error) {
+  QString details = dosPath;
+  if (!error.HostDetails().isEmpty()) details += QLatin1Char('\n') + error.HostDetails();
+  if (error.number == DosErrorNumber::kFileAlreadyOpen) {
+    platform_.ui.MsgBox(kOpenFile, MsgBoxFlag::kExclamation, ApplicationTitle(), details);
+  } else {
+    platform_.ui.MsgBox(QStringLiteral("Error during Edit: ") + QString::number(error.number) +
+                            QStringLiteral(". Please report this error to the Author."),
+                        MsgBoxFlag::kOkOnly, ApplicationTitle(), details);
+  }
+  RefreshFileList();
 }
 
 void MainWindow::OnClear() {

@@ -12,6 +12,13 @@ MainWindow::MainWindow(const Platform& platform)
       drag_(this, c_.fileList, c_.dragMarker, DragTargets()) {
   ConnectEvents();
   BuildUseMenu();
+  platform_.system.SetEditFailureHandler([this](const QString& dosPath, const DosError& error) {
+    ShowEditWriteBackFailure(dosPath, error);
+  });
+}
+
+MainWindow::~MainWindow() {
+  platform_.system.SetEditFailureHandler({});
 }
 
 // Every handler is connected directly: a handler that sets a control relies on that
@@ -52,9 +59,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-// Files made or changed elsewhere (in the editor, say) show up when the user comes back.
+// Files made or changed elsewhere (in the editor, say) show up when the user comes back; what
+// an editor saved into a copy of a file inside a disk image goes into the image first.
 void MainWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) RefreshFileList();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    platform_.system.WriteBackEdits();
+    RefreshFileList();
+  }
   QWidget::changeEvent(event);
 }
 

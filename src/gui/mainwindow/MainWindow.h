@@ -25,6 +25,7 @@ class MainWindow : public QWidget {
   Q_OBJECT
  public:
   explicit MainWindow(const Platform& platform);
+  ~MainWindow() override;
 
   // The load step, from centring the window to the backup preset.
   void Load();
@@ -92,6 +93,7 @@ class MainWindow : public QWidget {
   void OnDelete();
   bool DeleteOneFile(const QString& path);
   void OnClear();
+  void ShowEditWriteBackFailure(const QString& dosPath, const DosError& error);
 
   // Help, About (HelpText.cpp) and the Setup command (SetupCommand.cpp).
   void OnHelp();

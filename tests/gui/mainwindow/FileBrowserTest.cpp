@@ -142,6 +142,8 @@ TEST_F(FileBrowserTest, TheFileListFollowsTheDirectoryAndTheActivation) {
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   EXPECT_EQ(c().fileList->findItems("NEW.BAT", Qt::MatchFixedString).size(), 1);
+  // What an editor saved into copies of files inside disk images is looked at too.
+  EXPECT_GE(tm.system.editLooks, 1);
 }
 
 // Drag and drop, driven by press, move and release as a user would.

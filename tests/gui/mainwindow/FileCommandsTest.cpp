@@ -164,6 +164,32 @@ TEST_P(EditTest, StartsTheEditorOnTheSelection) {
 INSTANTIATE_TEST_SUITE_P(Cases, EditTest, ::testing::ValuesIn(kEditCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A copy of a file inside a disk image that could not go back into the image (the editor
+// saved while an emulator had the image open): the message of a failed copy for an open
+// file, that of a failed Edit for any other error, the file's DOS path in the details.
+TEST_F(FileCommandsTest, AFailedWriteBackOfAnEditedCopyIsShown) {
+  StartWith("");
+  const struct {
+    int error;
+    const char* boxes;
+  } cases[] = {
+      {DosErrorNumber::kFileAlreadyOpen,
+       "48 Bootdeck: Cannot copy an open file. Close it and try again."},
+      {DosErrorNumber::kDiskFull,
+       "0 Bootdeck: Error during Edit: 61. Please report this error to the Author."},
+  };
+  for (const auto& c : cases) {
+    tm.ui.Clear();
+    ASSERT_TRUE(tm.system.editFailure);
+    tm.system.editFailure("C:\\CFG\\NET.BAT", DosError(c.error));
+    EXPECT_EQ(Describe(tm.ui.boxes), c.boxes);
+    ASSERT_EQ(tm.ui.boxes.size(), 1);
+    EXPECT_EQ(tm.ui.boxes.first().details, "C:\\CFG\\NET.BAT");
+  }
+  window.reset();  // a closed window hears of no more failures
+  EXPECT_FALSE(tm.system.editFailure);
+}
+
 // An Editor value found in the settings file runs only once the user has confirmed it on this
 // host; the default NotePad.Exe needs no confirmation.
 struct EditConfirmationCase {

@@ -1,9 +1,24 @@
 #include "cli/Commands.h"
 
+#include "cli/CheckCommand.h"
+#include "cli/DiffCommand.h"
+#include "cli/HistoryCommand.h"
+#include "cli/ListCommand.h"
+#include "cli/MenuCommand.h"
+#include "cli/UndoCommand.h"
+#include "cli/UseCommand.h"
+
 namespace bootdeck::cli {
 
 CommandList BuiltInCommands() {
   CommandList commands;
+  commands.push_back(std::make_unique<ListCommand>());
+  commands.push_back(std::make_unique<UseCommand>());
+  commands.push_back(std::make_unique<UndoCommand>());
+  commands.push_back(std::make_unique<HistoryCommand>());
+  commands.push_back(std::make_unique<CheckCommand>());
+  commands.push_back(std::make_unique<DiffCommand>());
+  commands.push_back(std::make_unique<MenuCommand>());
   return commands;
 }
 

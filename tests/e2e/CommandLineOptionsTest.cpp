@@ -46,7 +46,7 @@ TEST(CommandLineOptions, AnswerWithoutADisplayAndWithoutAWindow) {
       {{"--machine", machine.path(), "stray"},
        2,
        "",
-       "bootdeck: Unexpected argument 'stray'.\n" + hint},
+       "bootdeck: Unknown command 'stray'.\n" + hint},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());

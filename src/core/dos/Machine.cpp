@@ -48,6 +48,13 @@ QString Machine::DefaultDirectory() {
   return QDir::homePath() + QStringLiteral("/.local/share/bootdeck");
 }
 
+bool Machine::HasDeviceFolder() const {
+  struct stat st {};
+  return ::stat(QFile::encodeName(directory_ + QStringLiteral("/dosdevices")).constData(), &st) ==
+             0 &&
+         S_ISDIR(st.st_mode);
+}
+
 QList<QChar> Machine::DriveLetters() const {
   QList<QChar> letters;
   const QString devices = directory_ + QStringLiteral("/dosdevices");

@@ -34,6 +34,9 @@ class Machine {
   QString Directory() const { return directory_; }
   // Host path of the machine's own settings file, beside dosdevices/ (it may not exist).
   QString ConfigFile() const { return directory_ + QStringLiteral("/bootdeck.conf"); }
+  // Whether the directory has its dosdevices/ folder: a machine the command line may work on
+  // (a command sets none up).
+  bool HasDeviceFolder() const;
   // Mapped drive letters in upper case, in order.
   QList<QChar> DriveLetters() const;
   // The drive of a letter (any case), or nullptr when it has no entry.

@@ -16,7 +16,7 @@ const QChar kLineFeed(10);
 
 }  // namespace
 
-void RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& selection,
+bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& selection,
                            ProfileStore& profile, const Machine& machine, UserInterface& ui,
                            SystemServices& system) {
   QString outputDirectory;
@@ -24,7 +24,7 @@ void RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
                                 settings::kDefaultPathDefault, outputDirectory,
                                 settings::kPathMaxLength) == 0) {
     settings::ShowCouldNotGet(ui, settings::kPreferences, settings::kDefaultPath);
-    return;
+    return false;
   }
   if (!outputDirectory.endsWith(QLatin1Char('\\'))) outputDirectory += QLatin1Char('\\');
 
@@ -41,20 +41,24 @@ void RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
       break;
     case DosKind::kUnknown:
       ui.MsgBox(QStringLiteral("Unknown Operating System: ") + dos.OsName());
-      return;
+      return false;
   }
-  if (!built) return;  // the generator has reported its error
+  if (!built) return false;  // the generator has reported its error
 
-  AssignMultiConfigPreset(settings::kMultiConfigPreset, outputDirectory + kGeneratedAutoexecName,
-                          outputDirectory + kGeneratedConfigName, profile, ui, system);
+  if (!AssignMultiConfigPreset(settings::kMultiConfigPreset,
+                               outputDirectory + kGeneratedAutoexecName,
+                               outputDirectory + kGeneratedConfigName, profile, ui, system)) {
+    return false;
+  }
   ui.MsgBox(QStringLiteral("An ") + dos.OsName() +
                 QStringLiteral(" Multi-Configuration has been built") + kLineFeed +
                 QStringLiteral("and assigned to the 'DOS MultiConfig' Preset") + kLineFeed +
                 QStringLiteral("Button."),
             MsgBoxFlag::kInformation, kSetupTitle);
+  return true;
 }
 
-void AssignMultiConfigPreset(int16_t presetNumber, const QString& autoexecPath,
+bool AssignMultiConfigPreset(int16_t presetNumber, const QString& autoexecPath,
                              const QString& configPath, ProfileStore& profile, UserInterface& ui,
                              SystemServices& system) {
   const QString section = settings::PresetSection(presetNumber);
@@ -68,9 +72,10 @@ void AssignMultiConfigPreset(int16_t presetNumber, const QString& autoexecPath,
     if (profile.WriteProfileEntry(section, key, value) == 0) {
       ui.MsgBox(QStringLiteral("Could not write profile string: ") + section + QLatin1Char(':') +
                 key);
-      return;
+      return false;
     }
   }
+  return true;
 }
 
 }  // namespace bootdeck

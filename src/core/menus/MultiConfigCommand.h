@@ -9,14 +9,15 @@
 namespace bootdeck {
 
 // The DOS MultiConfig command: builds the menu for the detected DOS into the DefaultPath
-// directory and assigns the pair to preset 11.
-void RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& selection,
+// directory and assigns the pair to preset 11. True when both were done; false after the
+// message of what failed.
+bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& selection,
                            ProfileStore& profile, const Machine& machine, UserInterface& ui,
                            SystemServices& system);
 
 // Writes Label, Autoexec, Config and Description of [Button n], stopping at a failed write
-// with its message.
-void AssignMultiConfigPreset(int16_t presetNumber, const QString& autoexecPath,
+// with its message (false then).
+bool AssignMultiConfigPreset(int16_t presetNumber, const QString& autoexecPath,
                              const QString& configPath, ProfileStore& profile, UserInterface& ui,
                              SystemServices& system);
 

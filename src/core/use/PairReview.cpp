@@ -5,6 +5,8 @@
 #include "core/use/BootCheck.h"
 #include "core/use/LineDiff.h"
 #include "core/use/LivePair.h"
+#include "core/use/UseLivePair.h"
+#include "core/use/UseMessages.h"
 
 namespace bootdeck {
 
@@ -40,6 +42,22 @@ QStringList PairMissingFiles(const Platform& platform, const QString& autoexec,
   const QByteArray configText = ReadDosFile(platform.machine, config);
   return MissingBootFiles(platform.files, configText, ReadDosFile(platform.machine, autoexec),
                           OtherShellStartFiles(platform, LivePairFor(platform), configText));
+}
+
+bool CheckPairFiles(const Platform& platform, const QString& autoexec, const QString& config) {
+  if (!SelectionUsable(platform, autoexec, config)) return false;
+  try {
+    const QStringList missing = PairMissingFiles(platform, autoexec, config);
+    if (missing.isEmpty()) {
+      platform.ui.MsgBox(QStringLiteral("No file is missing on the DOS machine."),
+                         MsgBoxFlag::kInformation);
+      return true;
+    }
+    platform.ui.MsgBox(MissingFilesText(missing), MsgBoxFlag::kExclamation);
+  } catch (const DosError& error) {
+    ReportUseError(platform.ui, error.number, error.hostPath, error.HostDetails());
+  }
+  return false;
 }
 
 }  // namespace bootdeck

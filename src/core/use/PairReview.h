@@ -19,4 +19,9 @@ QString PairChanges(const Platform& platform, const QString& autoexec, const QSt
 QStringList PairMissingFiles(const Platform& platform, const QString& autoexec,
                              const QString& config);
 
+// Check Files: the selections checked as Use checks them, then one message, either that no
+// file is missing or which are. True when the selections are usable and nothing is missing;
+// false after the message that says why.
+bool CheckPairFiles(const Platform& platform, const QString& autoexec, const QString& config);
+
 }  // namespace bootdeck

@@ -6,6 +6,7 @@
 #include "core/use/BootCheck.h"
 #include "core/use/LivePair.h"
 #include "core/use/PairReview.h"
+#include "core/use/Restart.h"
 #include "core/use/UndoLastUse.h"
 #include "core/use/UseLivePair.h"
 #include "core/use/UseMessages.h"
@@ -70,20 +71,7 @@ void MainWindow::OnShowChanges() {
 }
 
 void MainWindow::OnCheckFiles() {
-  const QString autoexec = c_.autoexecField->caption();
-  const QString config = c_.configField->caption();
-  if (!SelectionUsable(platform_, autoexec, config)) return;
-  try {
-    const QStringList missing = PairMissingFiles(platform_, autoexec, config);
-    if (missing.isEmpty()) {
-      platform_.ui.MsgBox(QStringLiteral("No file is missing on the DOS machine."),
-                          MsgBoxFlag::kInformation);
-    } else {
-      platform_.ui.MsgBox(MissingFilesText(missing), MsgBoxFlag::kExclamation);
-    }
-  } catch (const DosError& error) {
-    ReportUseError(platform_.ui, error.number, error.hostPath, error.HostDetails());
-  }
+  CheckPairFiles(platform_, c_.autoexecField->caption(), c_.configField->caption());
 }
 
 void MainWindow::OnExitWin() {
@@ -99,22 +87,14 @@ void MainWindow::OnExitWin() {
 // may take drive C away (unmount it, boot an emulator from it); a refusal leaves the
 // program open, and a later close saves the preferences again.
 void MainWindow::RequestRestart() {
-  constexpr int kRestartSystem = 67;
   // A window that has unloaded already (a termination request answered the question that
   // led here) requests nothing more.
   if (unloaded_) return;
   // Without a restart command nothing restarts: the copies made stay made, the program
   // stays open, and the user learns where to set one.
-  if (!platform_.system.HasRestartCommand()) {
-    platform_.ui.MsgBox(
-        QStringLiteral(
-            "No restart command is set for this machine. Add Restart= under [Machine] in ") +
-            platform_.machine.ConfigFile() + QStringLiteral(" (see the README)."),
-        MsgBoxFlag::kExclamation);
-    return;
-  }
+  if (!CanRestart(platform_)) return;
   UnloadStep();
-  if (!platform_.system.ExitWindows(kRestartSystem, 0)) return;
+  if (!RestartMachine(platform_)) return;
   unloaded_ = true;
   close();
 }

@@ -25,7 +25,7 @@ void Select(const std::array<QRadioButton*, 2>& options, int element) {
 
 SetupDialog::SetupDialog(QWidget* mainWindow, const Platform& platform, ProfileStore& profile,
                          const DosInfo& dos)
-    : QDialog(mainWindow), platform_(platform), profile_(profile), dos_(dos), presetMap_{0} {
+    : QDialog(mainWindow), platform_(platform), profile_(profile), dos_(dos) {
   controls_ = BuildSetupDialogLayout(this);
   connect(controls_.okButton, &QPushButton::clicked, this, &SetupDialog::OnOk);
   connect(controls_.defaultButton, &QPushButton::clicked, this, &SetupDialog::OnDefault);
@@ -49,19 +49,13 @@ void SetupDialog::Load() {
 
 void SetupDialog::FillDefaultConfigList() {
   controls_.defaultConfigList->clear();
-  presetMap_ = {settings::kManualPreset};
+  defaultConfigs_ = ReadDefaultConfigList(profile_);
   controls_.defaultConfigList->addItem(settings::kNoneEntry);
-  for (int16_t n = settings::kFirstPreset; n <= settings::kLastUserPreset; ++n) {
-    const QString description = GetPresetDescription(n);
-    if (description.isEmpty()) continue;
-    controls_.defaultConfigList->addItem(description);
-    presetMap_.append(n);
-  }
+  controls_.defaultConfigList->addItems(defaultConfigs_.descriptions);
 }
 
 void SetupDialog::SelectDefaultConfig(int16_t presetNumber) {
-  const qsizetype entry = presetMap_.indexOf(presetNumber);
-  controls_.defaultConfigList->setCurrentIndex(entry < 0 ? 0 : static_cast<int>(entry));
+  controls_.defaultConfigList->setCurrentIndex(defaultConfigs_.EntryOf(presetNumber));
 }
 
 bool SetupDialog::LoadPreferenceControls() {
@@ -105,14 +99,15 @@ bool SetupDialog::ShowReadFailure(const QString& key) {
 
 DefaultConfigSelection SetupDialog::Selection() const {
   DefaultConfigSelection selection;
-  selection.presetNumbers = presetMap_;
+  selection.presetNumbers = defaultConfigs_.presetNumbers;
   selection.selectedEntry = controls_.defaultConfigList->currentIndex();
   return selection;
 }
 
 int16_t SetupDialog::SelectedPreset() const {
   const int entry = controls_.defaultConfigList->currentIndex();
-  return entry >= 0 && entry < presetMap_.size() ? presetMap_.at(entry) : settings::kManualPreset;
+  const QVector<int16_t>& numbers = defaultConfigs_.presetNumbers;
+  return entry >= 0 && entry < numbers.size() ? numbers.at(entry) : settings::kManualPreset;
 }
 
 QString SetupDialog::HelpText() {
@@ -200,15 +195,6 @@ void SetupDialog::OnHelp() {
 void SetupDialog::OnMultiConfig() {
   RunMultiConfigCommand(dos_, Selection(), profile_, platform_.machine, platform_.ui,
                         platform_.system);
-}
-
-QString SetupDialog::GetPresetDescription(int16_t presetNumber) {
-  QString description;
-  if (profile_.ReadProfileString(settings::PresetSection(presetNumber), settings::kDescription,
-                                 QString(), description, settings::kDescriptionMaxLength) == 0) {
-    return QString();
-  }
-  return description;
 }
 
 }  // namespace bootdeck

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QVector>
 
+#include "core/menus/DefaultConfigList.h"
 #include "core/menus/MultiConfigCommand.h"
 #include "core/menus/PresetFiles.h"
 #include "core/settings/ProfileStore.h"
@@ -46,7 +47,6 @@ class SetupDialog : public QDialog {
   bool LoadPreferenceControls();
   // The preset number of the selected entry (0 for "(None)").
   int16_t SelectedPreset() const;
-  QString GetPresetDescription(int16_t presetNumber);
   // Shows "Could not get : Preferences:<key>"; always false, so a step can return it.
   bool ShowReadFailure(const QString& key);
 
@@ -54,7 +54,7 @@ class SetupDialog : public QDialog {
   ProfileStore& profile_;
   const DosInfo& dos_;
   SetupDialogControls controls_;
-  QVector<int16_t> presetMap_;
+  DefaultConfigList defaultConfigs_;
   // The Editor field as the load step left it: an Ok that keeps it confirms nothing.
   QString editorAsLoaded_;
 };

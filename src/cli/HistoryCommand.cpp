@@ -1,0 +1,43 @@
+#include "cli/HistoryCommand.h"
+
+#include <QTextStream>
+
+#include "cli/PresetArgument.h"
+#include "core/dos/DosError.h"
+#include "core/system/Platform.h"
+#include "core/use/History.h"
+#include "core/use/UseMessages.h"
+
+namespace bootdeck::cli {
+
+HistoryCommand::HistoryCommand() {
+  name = QStringLiteral("history");
+  description = QStringLiteral(
+      "List the Use history, newest first: the entry, its time, what it was (a Use of a "
+      "preset and its two files, or an undo) and the live files it puts back, tab-separated.");
+}
+
+int HistoryCommand::Execute(const CommandContext& context, const QCommandLineParser&) {
+  if (!RequireDrives(context)) return 1;
+  const Platform& platform = context.platform;
+  QList<HistoryEntry> entries;
+  try {
+    entries = History(platform.machine).Entries();
+  } catch (const DosError& error) {
+    ReportUseFailure(platform.ui, error.number, error.HostDetails());
+    return 1;
+  }
+  for (const HistoryEntry& entry : entries) {
+    context.out << entry.name << u'\t' << platform.system.GeneralDate(entry.time) << u'\t';
+    if (entry.undone.isEmpty()) {
+      context.out << QStringLiteral("Use of preset ") << entry.preset << u' ' << entry.label
+                  << u'\t' << entry.autoexecSource << u'\t' << entry.configSource;
+    } else {
+      context.out << QStringLiteral("Undo of ") << entry.undone << QStringLiteral("\t\t");
+    }
+    context.out << u'\t' << entry.files.join(QStringLiteral(", ")) << u'\n';
+  }
+  return 0;
+}
+
+}  // namespace bootdeck::cli

@@ -1,0 +1,45 @@
+#include "cli/MenuCommand.h"
+
+#include <QTextStream>
+
+#include "cli/PresetArgument.h"
+#include "cli/UsageText.h"
+#include "core/menus/DefaultConfigList.h"
+#include "core/system/DosDetection.h"
+#include "core/menus/MultiConfigCommand.h"
+#include "core/settings/SettingsKeys.h"
+#include "core/system/Platform.h"
+
+namespace bootdeck::cli {
+
+MenuCommand::MenuCommand() {
+  name = QStringLiteral("menu");
+  description = QStringLiteral(
+      "Build the DOS multi-configuration menu from presets 1 to 10 into the DefaultPath "
+      "folder and assign it to preset 11, as Setup's DOS MultiConfig button does; its "
+      "default is the stored Preset.");
+}
+
+int MenuCommand::Execute(const CommandContext& context, const QCommandLineParser&) {
+  if (!RequireDrives(context)) return 1;
+  const Platform& platform = context.platform;
+  ProfileStore profile(platform.profile, platform.ui);
+  OpenSettings(profile);
+  // The Default Config entry is the stored Preset, as the Setup dialog selects it on opening.
+  const DefaultConfigList list = ReadDefaultConfigList(profile);
+  const DefaultConfigSelection selection = list.Selecting(
+      profile.ReadProfileInt(settings::kPreferences, settings::kPreset, settings::kPresetDefault));
+  const DosInfo dos = DetectOperatingSystem(platform.system);
+  // Setup shows its DOS MultiConfig button from DOS 6 on only: earlier ones have no menus.
+  if (dos.dosVersion < 6) {
+    context.err << ProgramName() << QStringLiteral(" menu: DOS ") << dos.dosVersion
+                << QStringLiteral(" has no multi-configuration menu (DOS 6 or later has).\n");
+    return 1;
+  }
+  return RunMultiConfigCommand(dos, selection, profile, platform.machine, platform.ui,
+                               platform.system)
+             ? 0
+             : 1;
+}
+
+}  // namespace bootdeck::cli

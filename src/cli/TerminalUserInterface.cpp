@@ -1,0 +1,34 @@
+#include "cli/TerminalUserInterface.h"
+
+#include <QTextStream>
+
+#include "core/system/Terminal.h"
+
+namespace bootdeck::cli {
+
+int TerminalUserInterface::MsgBox(const QString& text, int flags, const QString& title,
+                                  const QString& details) {
+  if ((flags & 0x0F) != MsgBoxFlag::kYesNo) {
+    return ConsoleUserInterface::MsgBox(text, flags, title, details);
+  }
+  if (!details.isEmpty()) err_ << details << u'\n';
+  err_ << title << QStringLiteral(": ") << text;
+  if (answers_ == Answers::kAlwaysYes) {
+    err_ << QStringLiteral(" yes\n");
+    err_.flush();
+    return kAnswerYes;
+  }
+  err_ << QStringLiteral(" [y/N] ");
+  err_.flush();
+  const QString answer = ReadStandardInputLine().trimmed().toLower();
+  return answer == QStringLiteral("y") || answer == QStringLiteral("yes") ? kAnswerYes : kAnswerNo;
+}
+
+bool TerminalUserInterface::CanAnswer(QTextStream& err, bool yes) {
+  if (yes || StandardInputIsTerminal()) return true;
+  err << QStringLiteral("Use --yes to answer the questions without a terminal.\n");
+  err.flush();
+  return false;
+}
+
+}  // namespace bootdeck::cli

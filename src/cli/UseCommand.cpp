@@ -1,0 +1,68 @@
+#include "cli/UseCommand.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+#include "cli/PresetArgument.h"
+#include "cli/TerminalUserInterface.h"
+#include "cli/UsageText.h"
+#include "core/settings/ProfileMessages.h"
+#include "core/settings/SettingsKeys.h"
+#include "core/system/Platform.h"
+#include "core/use/Restart.h"
+#include "core/use/UseLivePair.h"
+
+namespace bootdeck::cli {
+
+UseCommand::UseCommand() {
+  name = QStringLiteral("use");
+  description = QStringLiteral(
+      "Make preset N live: copy its two files over the live pair, as the window's Use does "
+      "(history, check, all or nothing); the questions are asked on the terminal.");
+  options = {
+      QCommandLineOption(QStringLiteral("yes"), QStringLiteral("Answer Yes to every question.")),
+      QCommandLineOption(QStringLiteral("restart"),
+                         QStringLiteral("Run the restart command after the copies."))};
+  positionalArguments = {{QStringLiteral("N"), QStringLiteral("The preset number, 1 to 11.")}};
+}
+
+int UseCommand::Execute(const CommandContext& context, const QCommandLineParser& parser) {
+  const std::optional<int16_t> number = PresetNumberArgument(context, parser, name);
+  if (!number) return 2;
+  if (!RequireDrives(context)) return 1;
+  const bool yes = parser.isSet(QStringLiteral("yes"));
+  if (!TerminalUserInterface::CanAnswer(context.err, yes)) return 1;
+  TerminalUserInterface ui(context.err, yes ? TerminalUserInterface::Answers::kAlwaysYes
+                                            : TerminalUserInterface::Answers::kAskTerminal);
+  const Platform& base = context.platform;
+  const Platform platform{base.machine, base.files, base.profile, ui, base.system};
+
+  ProfileStore profile(platform.profile, ui);
+  OpenSettings(profile);
+  const std::optional<PresetChoice> preset = ReadPreset(profile, ui, *number);
+  if (!preset) return 1;
+  QString confirm;
+  if (profile.ReadProfileString(settings::kPreferences, settings::kConfirm,
+                                settings::kConfirmDefault, confirm,
+                                settings::kYesNoMaxLength) == 0) {
+    settings::ShowCouldNotGet(ui, settings::kPreferences, settings::kConfirm);
+    return 1;
+  }
+
+  UseRequest request;
+  request.autoexec = preset->autoexec;
+  request.config = preset->config;
+  request.preset = preset->number;
+  request.label = preset->label;
+  request.confirm = confirm.toUpper() != QStringLiteral("NO");
+  if (!UseLivePair(platform, request)) return 1;
+  if (!parser.isSet(QStringLiteral("restart"))) return 0;
+  if (!CanRestart(platform)) return 1;
+  if (!RestartMachine(platform)) {
+    context.err << ProgramName() << QStringLiteral(" use: the restart command failed.\n");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace bootdeck::cli

@@ -1,0 +1,33 @@
+#include "core/menus/DefaultConfigList.h"
+
+#include "core/settings/SettingsKeys.h"
+
+namespace bootdeck {
+
+int DefaultConfigList::EntryOf(int16_t presetNumber) const {
+  const qsizetype entry = presetNumbers.indexOf(presetNumber);
+  return entry < 0 ? 0 : static_cast<int>(entry);
+}
+
+DefaultConfigSelection DefaultConfigList::Selecting(int16_t presetNumber) const {
+  DefaultConfigSelection selection;
+  selection.presetNumbers = presetNumbers;
+  selection.selectedEntry = EntryOf(presetNumber);
+  return selection;
+}
+
+DefaultConfigList ReadDefaultConfigList(ProfileStore& profile) {
+  DefaultConfigList list;
+  for (int16_t n = settings::kFirstPreset; n <= settings::kLastUserPreset; ++n) {
+    QString description;
+    if (profile.ReadProfileString(settings::PresetSection(n), settings::kDescription, QString(),
+                                  description, settings::kDescriptionMaxLength) == 0) {
+      continue;
+    }
+    list.descriptions.append(description);
+    list.presetNumbers.append(n);
+  }
+  return list;
+}
+
+}  // namespace bootdeck

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/system/Platform.h"
+
+namespace bootdeck {
+
+// The restart after a Use, for the window's Exit Win and Automatic Exit and for the use
+// command's --restart.
+
+// True when the machine has a restart command; otherwise tells the user where to set one
+// (the copies made stay made) and returns false.
+bool CanRestart(const Platform& platform);
+// Runs the restart command; false when it did not start or refused.
+bool RestartMachine(const Platform& platform);
+
+}  // namespace bootdeck

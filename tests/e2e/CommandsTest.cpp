@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+#include <sys/file.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "support/TempMachine.h"
+
+namespace bootdeck {
+namespace {
+
+struct Result {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+const QByteArray kSettings =
+    "[Button 2]\r\nLabel=&2 Net\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
+    "Description=Network\r\n[Button 3]\r\nLabel=&3 Drivers\r\nAutoexec=C:\\CFG\\NET.BAT\r\n"
+    "Config=C:\\CFG\\DRV.SYS\r\nDescription=Drivers\r\n[Button 4]\r\nLabel=&4 Gone\r\n"
+    "Autoexec=(None)\r\nConfig=(None)\r\nDescription=(Deleted)\r\n[Preferences]\r\n"
+    "Confirm=Yes\r\nPreset= 3\r\nDefaultPath=C:\\CFG\r\n";
+
+// A small machine: the live pair of a plain DOS and three presets (2 is sound, 3 loads a
+// driver that is not there, 4 was deleted). The real program runs its commands on it.
+class CommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m.Put("C:\\AUTOEXEC.BAT", "@ECHO OFF\r\n");
+    m.Put("C:\\CONFIG.SYS", "FILES=30\r\n");
+    m.Put("C:\\CFG\\NET.BAT", "NET START\r\n");
+    m.Put("C:\\CFG\\NET.SYS", "FILES=60\r\n");
+    m.Put("C:\\CFG\\DRV.SYS", "DEVICE=C:\\DOS\\HIMEM.SYS\r\n");
+    m.PutIni(kSettings);
+  }
+
+  QProcessEnvironment Environment(const QString& restart) const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("BOOTDECK_RESTART", restart);
+    environment.remove("BOOTDECK_DOS_VERSION");
+    environment.remove("OS");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert(dos);
+    return environment;
+  }
+
+  // Standard input is a pipe, closed at once: never a terminal.
+  Result Run(const QStringList& arguments, const QString& directory = {},
+             const QString& restart = "true") const {
+    QProcess program;
+    program.setProcessEnvironment(Environment(restart));
+    program.start(BOOTDECK_EXECUTABLE,
+                  QStringList{"--machine", directory.isEmpty() ? m.Root() : directory} + arguments);
+    program.closeWriteChannel();
+    EXPECT_TRUE(program.waitForFinished(30000));
+    return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
+            QString::fromLocal8Bit(program.readAllStandardError())};
+  }
+
+  // The command on a terminal (script(1) gives it one) where the user types answers; the
+  // terminal's output, standard error and output together, comes back as out.
+  Result RunOnTerminal(const QStringList& arguments, const QByteArray& answers) const {
+    QString command = QStringLiteral(BOOTDECK_EXECUTABLE) + " --machine '" + m.Root() + "'";
+    for (const QString& argument : arguments) command += " '" + argument + "'";
+    QProcess program;
+    program.setProcessEnvironment(Environment("true"));
+    program.start("script", {"-qec", command, "/dev/null"});
+    program.write(answers);
+    program.closeWriteChannel();
+    EXPECT_TRUE(program.waitForFinished(30000));
+    return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()), {}};
+  }
+
+  QByteArray Live(const QString& name) const { return m.Get("C:\\" + name); }
+  void ExpectPlainPair() const {
+    EXPECT_EQ(Live("AUTOEXEC.BAT"), "@ECHO OFF\r\n");
+    EXPECT_EQ(Live("CONFIG.SYS"), "FILES=30\r\n");
+  }
+
+  testing::TempMachine m;
+  QProcessEnvironment dos;  // the DOS kind and version the machine reports
+};
+
+TEST_F(CommandsTest, UseListHistoryAndUndoAsTheWindowDoes) {
+  const Result use = Run({"use", "2", "--yes"});
+  EXPECT_EQ(use.exitCode, 0) << use.err.toStdString();
+  // The Overwrite questions, answered, with the changes they carry as details.
+  EXPECT_TRUE(use.err.contains("-FILES=30\n+FILES=60")) << use.err.toStdString();
+  EXPECT_TRUE(use.err.contains("Confirm: Overwrite c:\\autoexec.bat with C:\\CFG\\NET.BAT? yes"))
+      << use.err.toStdString();
+  EXPECT_EQ(Live("AUTOEXEC.BAT"), "NET START\r\n");
+  EXPECT_EQ(Live("CONFIG.SYS"), "FILES=60\r\n");
+  EXPECT_EQ(m.Ini(), kSettings);  // a Use writes no setting
+
+  const Result list = Run({"list"});
+  EXPECT_EQ(list.exitCode, 0);
+  EXPECT_EQ(list.out,
+            "* 2\t&2 Net\tC:\\CFG\\NET.BAT\tC:\\CFG\\NET.SYS\tNetwork\n"
+            "  3\t&3 Drivers\tC:\\CFG\\NET.BAT\tC:\\CFG\\DRV.SYS\tDrivers\n");
+
+  const QStringList entries = Run({"history"}).out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(entries.size(), 1);
+  EXPECT_TRUE(entries[0].endsWith(
+      "\tUse of preset 2 &2 Net\tC:\\CFG\\NET.BAT\tC:\\CFG\\NET.SYS\tc:\\autoexec.bat, "
+      "c:\\config.sys"))
+      << entries[0].toStdString();
+
+  const Result undo = Run({"undo", "--yes"});
+  EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+  EXPECT_TRUE(
+      undo.err.contains("Confirm: Put back c:\\autoexec.bat and c:\\config.sys as they "
+                        "were before the Use of "))
+      << undo.err.toStdString();
+  ExpectPlainPair();
+  const QStringList after = Run({"history"}).out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(after.size(), 2);
+  EXPECT_TRUE(after[0].contains("\tUndo of " + entries[0].section('\t', 0, 0)))
+      << after[0].toStdString();
+  EXPECT_TRUE(Run({"list"}).out.startsWith("  2\t"));
+}
+
+TEST_F(CommandsTest, QuestionsWithoutATerminalNeedYes) {
+  for (const QStringList& arguments : {QStringList{"use", "2"}, QStringList{"undo"}}) {
+    const Result result = Run(arguments);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "Use --yes to answer the questions without a terminal.\n");
+  }
+  ExpectPlainPair();
+  EXPECT_FALSE(QFileInfo::exists(m.Root() + "/history"));
+}
+
+// On a terminal the user answers; a declined Overwrite is still a Use done as asked, a
+// declined undo is not done.
+TEST_F(CommandsTest, TheTerminalAnswersTheQuestions) {
+  const Result use = RunOnTerminal({"use", "2"}, "n\ny\n");
+  EXPECT_EQ(use.exitCode, 0) << use.out.toStdString();
+  EXPECT_TRUE(use.out.contains("Overwrite c:\\config.sys with C:\\CFG\\NET.SYS? [y/N]"))
+      << use.out.toStdString();
+  EXPECT_EQ(Live("AUTOEXEC.BAT"), "@ECHO OFF\r\n");
+  EXPECT_EQ(Live("CONFIG.SYS"), "FILES=60\r\n");
+
+  EXPECT_EQ(RunOnTerminal({"undo"}, "n\n").exitCode, 1);
+  EXPECT_EQ(Live("CONFIG.SYS"), "FILES=60\r\n");
+  EXPECT_EQ(RunOnTerminal({"undo"}, "yes\n").exitCode, 0);
+  ExpectPlainPair();
+}
+
+TEST_F(CommandsTest, UsageErrorsEndWithTwo) {
+  const QList<QStringList> cases = {
+      {"use"},       {"use", "x", "--yes"}, {"use", "12", "--yes"}, {"check"},
+      {"diff", "0"}, {"history", "2"},      {"undo", "--no"},       {"list", "--yes"},
+      {"menu", "1"}, {"check", "1", "2"}};
+  for (const QStringList& arguments : cases) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const Result result = Run(arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.err.contains("Try 'bootdeck " + arguments[0] + " --help'"))
+        << result.err.toStdString();
+  }
+  ExpectPlainPair();
+}
+
+// Commands never set up a machine: without dosdevices/ nothing is made, not even the lock.
+TEST_F(CommandsTest, AMachineWithoutDrivesIsAnError) {
+  QTemporaryDir empty;
+  const QList<QStringList> cases = {{"list"},    {"use", "2", "--yes"}, {"undo", "--yes"},
+                                    {"history"}, {"check", "2"},        {"diff", "2"},
+                                    {"menu"}};
+  for (const QStringList& arguments : cases) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const Result result = Run(arguments, empty.path());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains("has no dosdevices folder")) << result.err.toStdString();
+  }
+  EXPECT_TRUE(QDir(empty.path()).isEmpty());
+}
+
+TEST_F(CommandsTest, CheckAndDiffChangeNothing) {
+  const Result check = Run({"check", "3"});
+  EXPECT_EQ(check.exitCode, 1);
+  EXPECT_EQ(check.err,
+            "Bootdeck: These files are missing on the DOS machine:\nC:\\DOS\\HIMEM.SYS\n");
+  const Result sound = Run({"check", "2"});
+  EXPECT_EQ(sound.exitCode, 0);
+  EXPECT_EQ(sound.err, "Bootdeck: No file is missing on the DOS machine.\n");
+  EXPECT_EQ(Run({"check", "5"}).exitCode, 1);  // no files to check
+
+  const Result diff = Run({"diff", "2"});
+  EXPECT_EQ(diff.exitCode, 0);
+  EXPECT_EQ(diff.out,
+            "--- c:\\autoexec.bat\n+++ C:\\CFG\\NET.BAT\n@@ -1 +1 @@\n-@ECHO OFF\n+NET START\n"
+            "--- c:\\config.sys\n+++ C:\\CFG\\NET.SYS\n@@ -1 +1 @@\n-FILES=30\n+FILES=60\n");
+  ExpectPlainPair();
+  EXPECT_FALSE(QFileInfo::exists(m.Root() + "/history"));
+}
+
+// The missing driver is a question of its own, asked whatever Confirm says.
+TEST_F(CommandsTest, AUseWithAMissingDriverAsksFirst) {
+  const Result declined = RunOnTerminal({"use", "3"}, "\n");
+  EXPECT_EQ(declined.exitCode, 1);
+  EXPECT_TRUE(declined.out.contains(
+      "These files are missing on the DOS machine:\r\nC:\\DOS\\HIMEM.SYS\r\nUse anyway? [y/N]"))
+      << declined.out.toStdString();
+  ExpectPlainPair();
+
+  const Result use = Run({"use", "3", "--yes"});
+  EXPECT_EQ(use.exitCode, 0) << use.err.toStdString();
+  EXPECT_TRUE(use.err.contains("Use anyway? yes")) << use.err.toStdString();
+  EXPECT_EQ(Live("CONFIG.SYS"), "DEVICE=C:\\DOS\\HIMEM.SYS\r\n");
+  EXPECT_EQ(Run({"diff", "3"}).out.count("The files are identical."), 2);
+}
+
+TEST_F(CommandsTest, AFailedConfigCopyLeavesTheOldPair) {
+  QFile::setPermissions(m.DriveC() + "/CONFIG.SYS", QFileDevice::ReadOwner);
+  const Result use = Run({"use", "2", "--yes"});
+  EXPECT_EQ(use.exitCode, 1);
+  ExpectPlainPair();
+}
+
+// Another Bootdeck holds the machine's lock: the command waits a moment, then gives up with
+// the message for a file that is open.
+TEST_F(CommandsTest, AUseWaitsForTheLockThenGivesUp) {
+  QFile lock(m.Root() + "/bootdeck.lock");
+  ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+  ASSERT_EQ(::flock(lock.handle(), LOCK_EX), 0);
+  const Result use = Run({"use", "2", "--yes"});
+  EXPECT_EQ(use.exitCode, 1);
+  EXPECT_TRUE(use.err.contains("Cannot copy an open file. Close it and try again."))
+      << use.err.toStdString();
+  ExpectPlainPair();
+}
+
+TEST_F(CommandsTest, TheRestartRunsOnlyWhenAskedFor) {
+  const QString mark = m.Root() + "/restarted";
+  EXPECT_EQ(Run({"use", "2", "--yes"}, {}, "touch '" + mark + "'").exitCode, 0);
+  EXPECT_FALSE(QFileInfo::exists(mark));
+  EXPECT_EQ(Run({"use", "2", "--yes", "--restart"}, {}, "touch '" + mark + "'").exitCode, 0);
+  EXPECT_TRUE(QFileInfo::exists(mark));
+  EXPECT_EQ(Run({"use", "2", "--yes", "--restart"}, {}, "false").exitCode, 1);
+  const Result unset = Run({"use", "2", "--yes", "--restart"}, {}, "");
+  EXPECT_EQ(unset.exitCode, 1);
+  EXPECT_TRUE(unset.err.contains("No restart command is set for this machine."))
+      << unset.err.toStdString();
+}
+
+TEST_F(CommandsTest, MenuBuildsAndAssignsTheMultiConfigPreset) {
+  const Result menu = Run({"menu"});
+  EXPECT_EQ(menu.exitCode, 0) << menu.err.toStdString();
+  EXPECT_EQ(menu.err,
+            "Setup: An MSDOS Multi-Configuration has been built\nand assigned to the 'DOS "
+            "MultiConfig' Preset\nButton.\n");
+  const QByteArray ini = m.Ini();
+  EXPECT_TRUE(ini.startsWith(kSettings)) << ini.toStdString();  // the bytes before kept
+  EXPECT_TRUE(
+      ini.contains("[Button 11]\r\nLabel=DOS &MultiConfig\r\n"
+                   "Autoexec=C:\\CFG\\BDAutoEx.Bat\r\nConfig=C:\\CFG\\BDConfig.Sys\r\n"
+                   "Description=MultiConfiguration Setup: "))
+      << ini.toStdString();
+  // Preset 3, the stored Preset, is the menu's default.
+  EXPECT_TRUE(m.Get("C:\\CFG\\BDConfig.Sys").contains("MenuDefault=Button3"))
+      << m.Get("C:\\CFG\\BDConfig.Sys").toStdString();
+  EXPECT_TRUE(Run({"list"}).out.contains("\n  11\tDOS &MultiConfig\tC:\\CFG\\BDAutoEx.Bat\t"));
+}
+
+// The command finds the DOS kind as the window does; before DOS 6 there is no menu to make.
+TEST_F(CommandsTest, MenuFollowsTheMachinesDos) {
+  const struct {
+    const char* variable;
+    const char* value;
+    int exitCode;
+    const char* message;
+  } cases[] = {{"BOOTDECK_DOS_VERSION", "5.0", 1, "has no multi-configuration menu"},
+               {"OS", "NWDOS", 0, "An NWDOS Multi-Configuration has been built"},
+               {"OS", "FreeDOS", 0, "An FREEDOS Multi-Configuration has been built"}};
+  for (const auto& [variable, value, exitCode, message] : cases) {
+    SCOPED_TRACE(value);
+    dos.clear();
+    dos.insert(variable, value);
+    const Result menu = Run({"menu"});
+    EXPECT_EQ(menu.exitCode, exitCode);
+    EXPECT_TRUE(menu.err.contains(message)) << menu.err.toStdString();
+    if (exitCode != 0) {
+      EXPECT_EQ(m.Ini(), kSettings);  // refused: nothing assigned
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bootdeck

@@ -5,9 +5,9 @@
 #include "cli/PresetArgument.h"
 #include "cli/UsageText.h"
 #include "core/menus/DefaultConfigList.h"
-#include "core/system/DosDetection.h"
 #include "core/menus/MultiConfigCommand.h"
 #include "core/settings/SettingsKeys.h"
+#include "core/system/DosDetection.h"
 #include "core/system/Platform.h"
 
 namespace bootdeck::cli {

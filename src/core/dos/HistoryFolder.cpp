@@ -47,9 +47,29 @@ std::pair<QString, int> SortKey(const QString& entry) {
   return {entry.left(kStampLength), number};
 }
 
+int Number(const QString& text, qsizetype from, qsizetype length) {
+  int value = 0;
+  for (qsizetype i = from; i < from + length; ++i) value = value * 10 + text.at(i).unicode() - '0';
+  return value;
+}
+
+// Read by hand rather than by QDateTime::fromString: every Use lists the whole history, and
+// parsing 50 names as local times cost more than the rest of the history's work.
+bool IsStamp(const QString& name) {
+  static constexpr char kShape[] = "dddd-dd-ddTdd-dd-dd";  // kStampFormat, d a digit
+  for (qsizetype i = 0; i < kStampLength; ++i) {
+    const QChar c = name.at(i);
+    if (kShape[i] == 'd' ? !(c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                         : c != QLatin1Char(kShape[i])) {
+      return false;
+    }
+  }
+  return QDate::isValid(Number(name, 0, 4), Number(name, 5, 2), Number(name, 8, 2)) &&
+         QTime::isValid(Number(name, 11, 2), Number(name, 14, 2), Number(name, 17, 2));
+}
+
 bool IsEntryName(const QString& name) {
-  if (name.size() < kStampLength) return false;
-  if (!QDateTime::fromString(name.left(kStampLength), kStampFormat).isValid()) return false;
+  if (name.size() < kStampLength || !IsStamp(name)) return false;
   return name.size() == kStampLength ||
          (name.at(kStampLength) == QLatin1Char('-') && name.mid(kStampLength + 1).toInt() > 1);
 }

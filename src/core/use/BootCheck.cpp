@@ -1,7 +1,7 @@
 #include "core/use/BootCheck.h"
 
-#include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 #include "core/dos/DosError.h"
 
@@ -57,9 +57,24 @@ bool StartsWithWord(QStringView line, QLatin1StringView word) {
   return line.size() == word.size() || !line.at(word.size()).isLetterOrNumber();
 }
 
+bool IsAsciiSpace(QChar c) {
+  return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r'));
+}
+
+// A %NAME% (no blank inside) or a batch parameter %0 to %9. Scanned by hand: a boot file
+// of many lines is checked at every Use, and a pattern match per line cost more than all
+// the other parsing.
 bool HoldsVariable(const QString& line) {
-  static const QRegularExpression variable(QStringLiteral("%[^%\\s]+%|%[0-9]"));
-  return line.contains(variable);
+  const qsizetype size = line.size();
+  for (qsizetype i = line.indexOf(QLatin1Char('%')); i >= 0 && i + 1 < size;
+       i = line.indexOf(QLatin1Char('%'), i + 1)) {
+    const QChar next = line.at(i + 1);
+    if (next >= QLatin1Char('0') && next <= QLatin1Char('9')) return true;
+    qsizetype end = i + 1;
+    while (end < size && line.at(end) != QLatin1Char('%') && !IsAsciiSpace(line.at(end))) ++end;
+    if (end > i + 1 && end < size && line.at(end) == QLatin1Char('%')) return true;
+  }
+  return false;
 }
 
 bool IsWorkCopy(const QString& path) {

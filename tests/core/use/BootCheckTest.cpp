@@ -77,6 +77,8 @@ TEST(BootCheck, AutoexecLinesThatStartAProgramByPath) {
       {"%COMSPEC% /C C:\\X.EXE", {}},
       {"C:\\%1\\X.EXE", {}},
       {"IF \"%CONFIG%\"==\"NET\" C:\\NET.EXE", {}},
+      {"C:\\X.EXE 100% 50% %% %", {"C:\\X.EXE"}},  // percent signs that name nothing
+      {"C:\\X.EXE %%1", {}},
   };
   for (const LineCase& test : cases) {
     SCOPED_TRACE(test.line);

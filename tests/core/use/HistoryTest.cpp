@@ -102,6 +102,42 @@ TEST(History, EntriesOfOneSecondAreNumberedAndOnlyTheNewestFiftyStay) {
             History::kKeptEntries);
 }
 
+// Only folders named after a real time (and a number from 2 for a second taken) are
+// entries; anything else a user put into the history folder is neither offered nor pruned.
+TEST(History, OnlyFoldersNamedAfterATimeAreEntries) {
+  TempMachine tm;
+  const History history(tm.machine());
+  const QString folder = tm.Root() + "/history/";
+  const QString notEntries[] = {
+      "notes",
+      "1994-13-04T12-30-00",  // no 13th month
+      "1994-02-30T12-30-00",  // no 30 February
+      "1994-07-04T24-30-00",
+      "1994-07-04T12-30-60",
+      "1994-07-04 12-30-00",
+      "1994-07-04T12:30:00",
+      "1994-07-0aT12-30-00",
+      "1994-07-04T12-30",
+      "1994-07-04T12-30-00-1",
+      "1994-07-04T12-30-00-x",
+      "1994-07-04T12-30-00x",
+  };
+  for (const QString& name : notEntries) {
+    const HistoryEntry entry = history.Record(At(tm.system.now), kPair);
+    ASSERT_TRUE(QDir().rename(folder + entry.name, folder + name)) << name.toStdString();
+  }
+  history.Record(At(tm.system.now), kPair);
+  history.Record(At(tm.system.now), kPair);
+  history.Record(At(QDateTime(QDate(2000, 2, 29), QTime(23, 59, 59))), kPair);
+  QStringList names;
+  for (const HistoryEntry& entry : history.Entries()) names.append(entry.name);
+  EXPECT_EQ(names,
+            QStringList({"2000-02-29T23-59-59", "1994-07-04T12-30-00-2", "1994-07-04T12-30-00"}));
+  history.Prune();
+  for (const QString& name : notEntries)
+    EXPECT_TRUE(QFileInfo(folder + name).isDir()) << name.toStdString();
+}
+
 TEST(History, AnEntryWithoutItsDescriptionIsNeverOffered) {
   TempMachine tm;
   const History history(tm.machine());

@@ -27,8 +27,8 @@ int MenuCommand::Execute(const CommandContext& context, const QCommandLineParser
   OpenSettings(profile);
   // The Default Config entry is the stored Preset, as the Setup dialog selects it on opening.
   const DefaultConfigList list = ReadDefaultConfigList(profile);
-  const DefaultConfigSelection selection = list.Selecting(
-      profile.ReadProfileInt(settings::kPreferences, settings::kPreset, settings::kPresetDefault));
+  const DefaultConfigSelection selection =
+      list.Selecting(profile.Read(settings::kPreferences, settings::kPreset));
   const DosInfo dos = DetectOperatingSystem(platform.system);
   // Setup shows its DOS MultiConfig button from DOS 6 on only: earlier ones have no menus.
   if (dos.dosVersion < 6) {

@@ -44,21 +44,20 @@ std::optional<PresetChoice> ReadPreset(ProfileStore& profile, UserInterface& ui,
   const QString section = PresetSection(number);
   PresetChoice preset;
   preset.number = number;
-  const std::pair<QString, QString*> keys[] = {
-      {kLabel, &preset.label}, {kAutoexec, &preset.autoexec}, {kConfig, &preset.config}};
+  const std::pair<TextKey, QString*> keys[] = {
+      {kLabel.WithDefault(DefaultPresetLabel(number)), &preset.label},
+      {kAutoexec, &preset.autoexec},
+      {kConfig, &preset.config}};
   for (const auto& [key, value] : keys) {
-    const QString fallback = key == kLabel ? DefaultPresetLabel(number) : kNoFile;
-    const int16_t length = key == kLabel ? kLabelMaxLength : kPathMaxLength;
-    if (profile.ReadProfileString(section, key, fallback, *value, length) == 0) {
+    if (profile.Read(section, key, *value) == 0) {
       // The main window's text when it cannot load a preset.
       ui.MsgBox(QStringLiteral("Could not get profile string: ") + section + QLatin1Char(':') +
-                key);
+                key.name);
       return std::nullopt;
     }
   }
   // An empty description reads as length 0 as well: not a failure.
-  profile.ReadProfileString(section, kDescription, QString(), preset.description,
-                            kDescriptionMaxLength);
+  profile.Read(section, kDescription, preset.description);
   return preset;
 }
 

@@ -42,10 +42,8 @@ int UseCommand::Execute(const CommandContext& context, const QCommandLineParser&
   const std::optional<PresetChoice> preset = ReadPreset(profile, ui, *number);
   if (!preset) return 1;
   QString confirm;
-  if (profile.ReadProfileString(settings::kPreferences, settings::kConfirm,
-                                settings::kConfirmDefault, confirm,
-                                settings::kYesNoMaxLength) == 0) {
-    settings::ShowCouldNotGet(ui, settings::kPreferences, settings::kConfirm);
+  if (profile.Read(settings::kPreferences, settings::kConfirm, confirm) == 0) {
+    settings::ShowCouldNotGet(ui, settings::kPreferences, settings::kConfirm.name);
     return 1;
   }
 

@@ -20,8 +20,7 @@ DefaultConfigList ReadDefaultConfigList(ProfileStore& profile) {
   DefaultConfigList list;
   for (int16_t n = settings::kFirstPreset; n <= settings::kLastUserPreset; ++n) {
     QString description;
-    if (profile.ReadProfileString(settings::PresetSection(n), settings::kDescription, QString(),
-                                  description, settings::kDescriptionMaxLength) == 0) {
+    if (profile.Read(settings::PresetSection(n), settings::kDescription, description) == 0) {
       continue;
     }
     list.descriptions.append(description);

@@ -20,10 +20,8 @@ bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
                            ProfileStore& profile, const Machine& machine, UserInterface& ui,
                            SystemServices& system) {
   QString outputDirectory;
-  if (profile.ReadProfileString(settings::kPreferences, settings::kDefaultPath,
-                                settings::kDefaultPathDefault, outputDirectory,
-                                settings::kPathMaxLength) == 0) {
-    settings::ShowCouldNotGet(ui, settings::kPreferences, settings::kDefaultPath);
+  if (profile.Read(settings::kPreferences, settings::kDefaultPath, outputDirectory) == 0) {
+    settings::ShowCouldNotGet(ui, settings::kPreferences, settings::kDefaultPath.name);
     return false;
   }
   if (!outputDirectory.endsWith(QLatin1Char('\\'))) outputDirectory += QLatin1Char('\\');
@@ -63,10 +61,10 @@ bool AssignMultiConfigPreset(int16_t presetNumber, const QString& autoexecPath,
                              SystemServices& system) {
   const QString section = settings::PresetSection(presetNumber);
   const std::pair<QString, QString> entries[] = {
-      {settings::kLabel, settings::kMultiConfigLabel},
-      {settings::kAutoexec, autoexecPath},
-      {settings::kConfig, configPath},
-      {settings::kDescription, settings::kMultiConfigDescriptionPrefix + system.CurrentDate()},
+      {settings::kLabel.name, settings::kMultiConfigLabel},
+      {settings::kAutoexec.name, autoexecPath},
+      {settings::kConfig.name, configPath},
+      {settings::kDescription.name, settings::kMultiConfigDescriptionPrefix + system.CurrentDate()},
   };
   for (const auto& [key, value] : entries) {
     if (profile.WriteProfileEntry(section, key, value) == 0) {

@@ -79,12 +79,9 @@ PresetFields ReadPresetFiles(ProfileStore& profile, int16_t presetNumber) {
   // A refused read leaves its value untouched: start from "not defined" so that a preset
   // is never taken for defined on values that were not read.
   PresetFields fields{settings::kNotDefined, settings::kNotDefined, settings::kNotDefined};
-  profile.ReadProfileString(section, settings::kAutoexec, settings::kNotDefined, fields.autoexec,
-                            settings::kPathMaxLength);
-  profile.ReadProfileString(section, settings::kConfig, settings::kNotDefined, fields.config,
-                            settings::kPathMaxLength);
-  profile.ReadProfileString(section, settings::kDescription, settings::kNotDefined,
-                            fields.description, settings::kGeneratorDescriptionMaxLength);
+  profile.Read(section, settings::kAutoexec.WithDefault(settings::kNotDefined), fields.autoexec);
+  profile.Read(section, settings::kConfig.WithDefault(settings::kNotDefined), fields.config);
+  profile.Read(section, settings::kMenuDescription, fields.description);
   return fields;
 }
 

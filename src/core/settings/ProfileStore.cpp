@@ -51,6 +51,14 @@ int16_t ProfileStore::ReadProfileString(const QString& section, const QString& k
   return static_cast<int16_t>(length);
 }
 
+int16_t ProfileStore::Read(const QString& section, const settings::NumberKey& key) {
+  return ReadProfileInt(section, key.name, key.defaultValue);
+}
+
+int16_t ProfileStore::Read(const QString& section, const settings::TextKey& key, QString& value) {
+  return ReadProfileString(section, key.name, key.defaultValue, value, key.maxLength);
+}
+
 int16_t ProfileStore::WriteProfileEntry(const QString& section, const QString& key,
                                         const QString& value) {
   if (Refused(QStringLiteral("Application name not specified in writeprofilestring"))) return 0;

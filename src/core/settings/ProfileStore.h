@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/profile/PrivateProfile.h"
+#include "core/settings/SettingsKeys.h"
 #include "core/system/UserInterface.h"
 
 namespace bootdeck {
@@ -25,6 +26,9 @@ class ProfileStore {
   // characters, and returns its length; 0 on refusal (value untouched).
   int16_t ReadProfileString(const QString& section, const QString& key, const QString& defaultValue,
                             QString& value, int16_t maxLength);
+  // The same reads by a key's row: its name, default and maximum length.
+  int16_t Read(const QString& section, const settings::NumberKey& key);
+  int16_t Read(const QString& section, const settings::TextKey& key, QString& value);
   int16_t WriteProfileEntry(const QString& section, const QString& key, const QString& value);
   QString SystemDirectoryPath() const;
 

@@ -3,61 +3,72 @@
 #include <QString>
 #include <cstdint>
 
-// Every section, key, default, maximum length and reserved value of the settings file.
+// Every section, key row (name, default, maximum length) and reserved value of the settings
+// file.
 namespace bootdeck::settings {
 
 inline const QString kFileName = QStringLiteral("Bootdeck.Ini");
 inline const QString kPreferences = QStringLiteral("Preferences");
 
-// [Preferences]
-inline const QString kDefaultPath = QStringLiteral("DefaultPath");
-inline const QString kDefaultFilter = QStringLiteral("DefaultFilter");
-inline const QString kEditor = QStringLiteral("Editor");
-inline const QString kEditorArgs = QStringLiteral("EditorArgs");
-inline const QString kPreset = QStringLiteral("Preset");
-inline const QString kConfirm = QStringLiteral("Confirm");
-inline const QString kAutoExit = QStringLiteral("AutoExit");
-inline const QString kFileSelect = QStringLiteral("FileSelect");
+// A text key in one row: its name, the value a reader gets while the key is absent, and the
+// most characters a reader keeps of it.
+struct TextKey {
+  QString name;
+  QString defaultValue;
+  int16_t maxLength;
 
-inline const QString kDefaultPathDefault = QStringLiteral("C:\\");
-inline const QString kDefaultFilterDefault = QStringLiteral("auto*.*;con*.*;*.bat;*.sys");
-inline const QString kEditorDefault = QStringLiteral("NotePad.Exe");
-constexpr int16_t kEditorArgsDefault = 1;
-constexpr int16_t kPresetDefault = 0;
-inline const QString kConfirmDefault = QStringLiteral("Yes");
-inline const QString kAutoExitDefault = QStringLiteral("No");
-inline const QString kFileSelectDefault = QStringLiteral("Drag");
+  // The same key for a reader that needs another default: a preset's own label, or
+  // "NotDefined" where an absent key must not pass for a value.
+  TextKey WithDefault(const QString& value) const { return {name, value, maxLength}; }
+};
 
-constexpr int16_t kPathMaxLength = 55;  // DefaultPath, DefaultFilter, Editor, preset paths
-constexpr int16_t kYesNoMaxLength = 3;  // Confirm, AutoExit
-constexpr int16_t kFileSelectMaxLength = 5;
-
-inline const QString kYes = QStringLiteral("Yes");
-inline const QString kNo = QStringLiteral("No");
-inline const QString kDrag = QStringLiteral("Drag");
-inline const QString kClick = QStringLiteral("Click");
-
-// [Button n]
-inline const QString kLabel = QStringLiteral("Label");
-inline const QString kAutoexec = QStringLiteral("Autoexec");
-inline const QString kConfig = QStringLiteral("Config");
-inline const QString kDescription = QStringLiteral("Description");
-
-constexpr int16_t kLabelMaxLength = 20;
-constexpr int16_t kDescriptionMaxLength = 43;
-constexpr int16_t kGeneratorDescriptionMaxLength = 30;
-
-constexpr int16_t kManualPreset = 0;
-constexpr int16_t kFirstPreset = 1;
-constexpr int16_t kLastUserPreset = 10;
-constexpr int16_t kMultiConfigPreset = 11;
-constexpr int16_t kBackupPreset = 1;
+// A number key in one row: its name and the value a reader gets while the key is absent.
+struct NumberKey {
+  QString name;
+  int16_t defaultValue;
+};
 
 // Reserved values.
 inline const QString kNoFile = QStringLiteral("(None)");
 inline const QString kDeleted = QStringLiteral("(Deleted)");
 inline const QString kNotDefined = QStringLiteral("NotDefined");
 inline const QString kNoneEntry = QStringLiteral("(None)");  // first entry of preset lists
+
+inline const QString kYes = QStringLiteral("Yes");
+inline const QString kNo = QStringLiteral("No");
+inline const QString kDrag = QStringLiteral("Drag");
+inline const QString kClick = QStringLiteral("Click");
+
+// A full DOS path or an editor command.
+constexpr int16_t kPathMaxLength = 55;
+
+// [Preferences]
+inline const TextKey kDefaultPath{QStringLiteral("DefaultPath"), QStringLiteral("C:\\"),
+                                  kPathMaxLength};
+inline const TextKey kDefaultFilter{QStringLiteral("DefaultFilter"),
+                                    QStringLiteral("auto*.*;con*.*;*.bat;*.sys"), kPathMaxLength};
+inline const TextKey kEditor{QStringLiteral("Editor"), QStringLiteral("NotePad.Exe"),
+                             kPathMaxLength};
+inline const NumberKey kEditorArgs{QStringLiteral("EditorArgs"), 1};
+inline const NumberKey kPreset{QStringLiteral("Preset"), 0};
+inline const TextKey kConfirm{QStringLiteral("Confirm"), kYes, 3};
+inline const TextKey kAutoExit{QStringLiteral("AutoExit"), kNo, 3};
+inline const TextKey kFileSelect{QStringLiteral("FileSelect"), kDrag, 5};
+
+// [Button n]. A label read for a caption defaults to the preset's own (DefaultPresetLabel).
+inline const TextKey kLabel{QStringLiteral("Label"), QString(), 20};
+inline const TextKey kAutoexec{QStringLiteral("Autoexec"), kNoFile, kPathMaxLength};
+inline const TextKey kConfig{QStringLiteral("Config"), kNoFile, kPathMaxLength};
+inline const TextKey kDescription{QStringLiteral("Description"), QString(), 43};
+// The description as the generators read it: cut to fit a menu line, "NotDefined" while
+// absent.
+inline const TextKey kMenuDescription{kDescription.name, kNotDefined, 30};
+
+constexpr int16_t kManualPreset = 0;
+constexpr int16_t kFirstPreset = 1;
+constexpr int16_t kLastUserPreset = 10;
+constexpr int16_t kMultiConfigPreset = 11;
+constexpr int16_t kBackupPreset = 1;
 
 // The backup preset of the first start.
 inline const QString kBackupLabel = QStringLiteral("&1 - BD Backup");

@@ -42,16 +42,14 @@ QString WithoutLeadingBlanks(const QString& text) {
 
 void MainWindow::OnEdit() {
   QString editor;
-  if (profile_.ReadProfileString(settings::kPreferences, settings::kEditor,
-                                 settings::kEditorDefault, editor, settings::kPathMaxLength) == 0) {
-    settings::ShowCouldNotGet(platform_.ui, settings::kPreferences, settings::kEditor);
+  if (profile_.Read(settings::kPreferences, settings::kEditor, editor) == 0) {
+    settings::ShowCouldNotGet(platform_.ui, settings::kPreferences, settings::kEditor.name);
     return;
   }
-  const int16_t editorArgs = profile_.ReadProfileInt(settings::kPreferences, settings::kEditorArgs,
-                                                     settings::kEditorArgsDefault);
+  const int16_t editorArgs = profile_.Read(settings::kPreferences, settings::kEditorArgs);
   if (editorArgs == 0) {
     platform_.ui.MsgBox(QStringLiteral("Could not get profile: ") + settings::kPreferences +
-                        QLatin1Char(':') + settings::kEditorArgs);
+                        QLatin1Char(':') + settings::kEditorArgs.name);
     return;
   }
 

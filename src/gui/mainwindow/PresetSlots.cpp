@@ -96,10 +96,10 @@ void PresetSlots::SelectElement(int element) {
 void PresetSlots::StorePreset(int16_t n) {
   const QString section = PresetSection(n);
   const std::pair<QString, QString> entries[] = {
-      {kLabel, c_.labelField->caption()},
-      {kAutoexec, c_.autoexecField->caption()},
-      {kConfig, c_.configField->caption()},
-      {kDescription, c_.descriptionEntry->text()},
+      {kLabel.name, c_.labelField->caption()},
+      {kAutoexec.name, c_.autoexecField->caption()},
+      {kConfig.name, c_.configField->caption()},
+      {kDescription.name, c_.descriptionEntry->text()},
   };
   for (const auto& [key, value] : entries) {
     if (profile_.WriteProfileEntry(section, key, value) == 0) {
@@ -112,9 +112,8 @@ void PresetSlots::StorePreset(int16_t n) {
 
 void PresetSlots::LoadButtonCaption(int16_t n) {
   QString label;
-  if (profile_.ReadProfileString(PresetSection(n), kLabel, DefaultPresetLabel(n), label,
-                                 kLabelMaxLength) == 0) {
-    platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + kLabel);
+  if (profile_.Read(PresetSection(n), kLabel.WithDefault(DefaultPresetLabel(n)), label) == 0) {
+    platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + kLabel.name);
     return;
   }
   SetButtonCaption(c_.presetButtons.at(n), label);
@@ -122,8 +121,7 @@ void PresetSlots::LoadButtonCaption(int16_t n) {
 
 QString PresetSlots::PresetListDescription(int16_t n) {
   QString description;
-  if (profile_.ReadProfileString(PresetSection(n), kDescription, QString(), description,
-                                 kDescriptionMaxLength) == 0 ||
+  if (profile_.Read(PresetSection(n), kDescription, description) == 0 ||
       IsDeletedDescription(description)) {
     return QString();
   }
@@ -132,21 +130,20 @@ QString PresetSlots::PresetListDescription(int16_t n) {
 
 void PresetSlots::LoadPreset(int16_t n) {
   const QString section = PresetSection(n);
-  const auto readFailed = [&](const QString& key) {
+  const auto readFailed = [&](const TextKey& key) {
     platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + section +
-                        QLatin1Char(':') + key);
+                        QLatin1Char(':') + key.name);
   };
 
   QString value;
-  if (profile_.ReadProfileString(section, kLabel, DefaultPresetLabel(n), value, kLabelMaxLength) ==
-      0) {
+  if (profile_.Read(section, kLabel.WithDefault(DefaultPresetLabel(n)), value) == 0) {
     return readFailed(kLabel);
   }
   c_.labelField->setCaption(value);
 
   for (Panel3D* field : {c_.autoexecField, c_.configField}) {
-    const QString& key = field == c_.autoexecField ? kAutoexec : kConfig;
-    if (profile_.ReadProfileString(section, key, kNoFile, value, kPathMaxLength) == 0) {
+    const TextKey& key = field == c_.autoexecField ? kAutoexec : kConfig;
+    if (profile_.Read(section, key, value) == 0) {
       return readFailed(key);
     }
     field->setCaption(value);
@@ -208,7 +205,7 @@ void PresetSlots::UpdatePresetListEntry() {
 }
 
 void PresetSlots::SelectStartupPreset() {
-  currentPreset_ = profile_.ReadProfileInt(kPreferences, kPreset, kPresetDefault);
+  currentPreset_ = profile_.Read(kPreferences, kPreset);
   // Only a hand-edited file holds another number; there is no element to select for it.
   if (currentPreset_ < kManualPreset || currentPreset_ > kMultiConfigPreset) {
     currentPreset_ = kManualPreset;
@@ -235,7 +232,7 @@ void PresetSlots::SelectStartupPreset() {
 
 void PresetSlots::MakeBackupPreset(int16_t n) {
   QString label;
-  if (profile_.ReadProfileString(PresetSection(n), kLabel, QString(), label, kLabelMaxLength) > 0) {
+  if (profile_.Read(PresetSection(n), kLabel, label) > 0) {
     return;
   }
   c_.autoexecField->setCaption(kBackupAutoexec);

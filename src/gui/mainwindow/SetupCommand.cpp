@@ -7,7 +7,7 @@ namespace bootdeck {
 // Preferences pass to and from the dialog only through the settings file: the current
 // preset goes in before it opens, and everything is read back once it has closed.
 void MainWindow::OnSetup() {
-  profile_.WriteProfileEntry(settings::kPreferences, settings::kPreset,
+  profile_.WriteProfileEntry(settings::kPreferences, settings::kPreset.name,
                              settings::MainWindowNumber(presets_.currentPreset()));
   {
     SetupDialog dialog(this, platform_, profile_, dos_);

@@ -18,8 +18,7 @@ void MainWindow::Load() {
 
   QString path;
   bool pathShown = true;
-  if (profile_.ReadProfileString(kPreferences, kDefaultPath, kDefaultPathDefault, path,
-                                 kPathMaxLength) > 0) {
+  if (profile_.Read(kPreferences, kDefaultPath, path) > 0) {
     try {
       c_.directoryList->setPath(path);
     } catch (const DosError& error) {
@@ -27,7 +26,7 @@ void MainWindow::Load() {
       ShowDirectoryFailure(error.number, path, error.HostDetails());
     }
   } else {
-    platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + kDefaultPath);
+    platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + kDefaultPath.name);
   }
 
   // A DefaultPath that cannot be shown has been reported once already, and the lists stay
@@ -42,12 +41,11 @@ void MainWindow::Load() {
   }
 
   QString filter;
-  if (profile_.ReadProfileString(kPreferences, kDefaultFilter, kDefaultFilterDefault, filter,
-                                 kPathMaxLength) > 0) {
+  if (profile_.Read(kPreferences, kDefaultFilter, filter) > 0) {
     if (filter.endsWith(QLatin1Char(';'))) filter[filter.size() - 1] = QLatin1Char(' ');
     c_.filterField->setText(filter);
   } else {
-    platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + kDefaultFilter);
+    platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + kDefaultFilter.name);
   }
 
   presets_.FillPresetList();
@@ -66,26 +64,17 @@ void MainWindow::LoadPreferences() {
   lineFeed_ = QStringLiteral("\n");
   DetectOperatingSystem();
 
-  const auto readFailed = [this](const QString& key) {
-    settings::ShowCouldNotGet(platform_.ui, kPreferences, key);
+  const auto readFailed = [this](const TextKey& key) {
+    settings::ShowCouldNotGet(platform_.ui, kPreferences, key.name);
   };
   QString value;
-  if (profile_.ReadProfileString(kPreferences, kConfirm, kConfirmDefault, value, kYesNoMaxLength) ==
-      0) {
-    return readFailed(kConfirm);
-  }
+  if (profile_.Read(kPreferences, kConfirm, value) == 0) return readFailed(kConfirm);
   confirm_ = value.toUpper() != QStringLiteral("NO");
 
-  if (profile_.ReadProfileString(kPreferences, kAutoExit, kAutoExitDefault, value,
-                                 kYesNoMaxLength) == 0) {
-    return readFailed(kAutoExit);
-  }
+  if (profile_.Read(kPreferences, kAutoExit, value) == 0) return readFailed(kAutoExit);
   autoExit_ = value.toUpper() == QStringLiteral("YES");
 
-  if (profile_.ReadProfileString(kPreferences, kFileSelect, kFileSelectDefault, value,
-                                 kFileSelectMaxLength) == 0) {
-    return readFailed(kFileSelect);
-  }
+  if (profile_.Read(kPreferences, kFileSelect, value) == 0) return readFailed(kFileSelect);
   fileSelect_ =
       value.toUpper() == QStringLiteral("CLICK") ? FileSelectMode::kClick : FileSelectMode::kDrag;
 }
@@ -107,21 +96,18 @@ void MainWindow::UnloadStep() {
     return false;
   };
 
-  if (!write(kDefaultPath, c_.directoryList->path())) return;
-  if (!write(kDefaultFilter, c_.filterField->text())) return;
+  if (!write(kDefaultPath.name, c_.directoryList->path())) return;
+  if (!write(kDefaultFilter.name, c_.filterField->text())) return;
   QString editor;
-  if (profile_.ReadProfileString(kPreferences, kEditor, kEditorDefault, editor, kPathMaxLength) ==
-      0) {
-    return writeFailed(kEditor);
-  }
-  if (!write(kEditor, editor)) return;
-  const int16_t editorArgs = profile_.ReadProfileInt(kPreferences, kEditorArgs, kEditorArgsDefault);
-  if (editorArgs == 0) return writeFailed(kEditorArgs);
-  if (!write(kEditorArgs, MainWindowNumber(editorArgs))) return;
-  if (!write(kPreset, MainWindowNumber(presets_.currentPreset()))) return;
-  if (!write(kConfirm, confirm_ ? kYes : kNo)) return;
-  if (!write(kAutoExit, autoExit_ ? kYes : kNo)) return;
-  write(kFileSelect, fileSelect_ == FileSelectMode::kDrag ? kDrag : kClick);
+  if (profile_.Read(kPreferences, kEditor, editor) == 0) return writeFailed(kEditor.name);
+  if (!write(kEditor.name, editor)) return;
+  const int16_t editorArgs = profile_.Read(kPreferences, kEditorArgs);
+  if (editorArgs == 0) return writeFailed(kEditorArgs.name);
+  if (!write(kEditorArgs.name, MainWindowNumber(editorArgs))) return;
+  if (!write(kPreset.name, MainWindowNumber(presets_.currentPreset()))) return;
+  if (!write(kConfirm.name, confirm_ ? kYes : kNo)) return;
+  if (!write(kAutoExit.name, autoExit_ ? kYes : kNo)) return;
+  write(kFileSelect.name, fileSelect_ == FileSelectMode::kDrag ? kDrag : kClick);
 }
 
 // A drive or directory that cannot be read: the lists stay where they were. details, the

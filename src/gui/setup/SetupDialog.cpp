@@ -37,8 +37,7 @@ SetupDialog::SetupDialog(QWidget* mainWindow, const Platform& platform, ProfileS
 void SetupDialog::Load() {
   if (parentWidget() != nullptr) CentreOver(this, parentWidget());
   FillDefaultConfigList();
-  SelectDefaultConfig(
-      profile_.ReadProfileInt(settings::kPreferences, settings::kPreset, settings::kPresetDefault));
+  SelectDefaultConfig(profile_.Read(settings::kPreferences, settings::kPreset));
   // A failed read ends the load step: the controls after it, and the MultiConfig button,
   // keep the state the layout gave them.
   const bool loaded = LoadPreferenceControls();
@@ -61,32 +60,27 @@ void SetupDialog::SelectDefaultConfig(int16_t presetNumber) {
 bool SetupDialog::LoadPreferenceControls() {
   const QString& section = settings::kPreferences;
   QString value;
-  if (profile_.ReadProfileString(section, settings::kEditor, settings::kEditorDefault, value,
-                                 settings::kPathMaxLength) == 0) {
-    return ShowReadFailure(settings::kEditor);
+  if (profile_.Read(section, settings::kEditor, value) == 0) {
+    return ShowReadFailure(settings::kEditor.name);
   }
   controls_.editorField->setText(value);
 
-  const int16_t editorArgs =
-      profile_.ReadProfileInt(section, settings::kEditorArgs, settings::kEditorArgsDefault);
-  if (editorArgs == 0) return ShowReadFailure(settings::kEditorArgs);
+  const int16_t editorArgs = profile_.Read(section, settings::kEditorArgs);
+  if (editorArgs == 0) return ShowReadFailure(settings::kEditorArgs.name);
   Select(controls_.editorArgumentOptions, editorArgs == 1 ? 0 : 1);
 
-  if (profile_.ReadProfileString(section, settings::kConfirm, settings::kConfirmDefault, value,
-                                 settings::kYesNoMaxLength) == 0) {
-    return ShowReadFailure(settings::kConfirm);
+  if (profile_.Read(section, settings::kConfirm, value) == 0) {
+    return ShowReadFailure(settings::kConfirm.name);
   }
   Select(controls_.confirmationOptions, SameText(value, settings::kYes) ? 0 : 1);
 
-  if (profile_.ReadProfileString(section, settings::kAutoExit, settings::kAutoExitDefault, value,
-                                 settings::kYesNoMaxLength) == 0) {
-    return ShowReadFailure(settings::kAutoExit);
+  if (profile_.Read(section, settings::kAutoExit, value) == 0) {
+    return ShowReadFailure(settings::kAutoExit.name);
   }
   Select(controls_.automaticExitOptions, SameText(value, settings::kYes) ? 0 : 1);
 
-  if (profile_.ReadProfileString(section, settings::kFileSelect, settings::kFileSelectDefault,
-                                 value, settings::kFileSelectMaxLength) == 0) {
-    return ShowReadFailure(settings::kFileSelect);
+  if (profile_.Read(section, settings::kFileSelect, value) == 0) {
+    return ShowReadFailure(settings::kFileSelect.name);
   }
   Select(controls_.fileSelectionOptions, SameText(value, settings::kClick) ? 0 : 1);
   return true;
@@ -142,15 +136,15 @@ void SetupDialog::showEvent(QShowEvent* event) {
 void SetupDialog::OnOk() {
   const QString& section = settings::kPreferences;
   const std::pair<QString, QString> entries[] = {
-      {settings::kEditor, controls_.editorField->text()},
-      {settings::kEditorArgs,
+      {settings::kEditor.name, controls_.editorField->text()},
+      {settings::kEditorArgs.name,
        controls_.editorArgumentOptions[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("2")},
-      {settings::kPreset, QString::number(SelectedPreset())},
-      {settings::kConfirm,
+      {settings::kPreset.name, QString::number(SelectedPreset())},
+      {settings::kConfirm.name,
        controls_.confirmationOptions[0]->isChecked() ? settings::kYes : settings::kNo},
-      {settings::kAutoExit,
+      {settings::kAutoExit.name,
        controls_.automaticExitOptions[0]->isChecked() ? settings::kYes : settings::kNo},
-      {settings::kFileSelect,
+      {settings::kFileSelect.name,
        controls_.fileSelectionOptions[0]->isChecked() ? settings::kClick : settings::kDrag},
   };
   bool editorWritten = false;
@@ -159,7 +153,7 @@ void SetupDialog::OnOk() {
       settings::ShowCouldNotWrite(platform_.ui, section, key);
       break;
     }
-    if (key == settings::kEditor) editorWritten = true;
+    if (key == settings::kEditor.name) editorWritten = true;
   }
   if (editorWritten) ConfirmTypedEditor();
   accept();
@@ -172,17 +166,14 @@ void SetupDialog::ConfirmTypedEditor() {
   const QString typed = controls_.editorField->text();
   if (typed == editorAsLoaded_) return;
   QString stored;
-  if (profile_.ReadProfileString(settings::kPreferences, settings::kEditor,
-                                 settings::kEditorDefault, stored, settings::kPathMaxLength) == 0) {
-    return;
-  }
+  if (profile_.Read(settings::kPreferences, settings::kEditor, stored) == 0) return;
   // Whatever changed the file since the write is not what the user typed.
   if (typed.contains(stored)) ConfirmEditor(platform_.machine, stored);
 }
 
 void SetupDialog::OnDefault() {
   controls_.defaultConfigList->setCurrentIndex(0);
-  controls_.editorField->setText(settings::kEditorDefault);
+  controls_.editorField->setText(settings::kEditor.defaultValue);
   Select(controls_.editorArgumentOptions, 0);
   Select(controls_.confirmationOptions, 0);
   Select(controls_.automaticExitOptions, 1);

@@ -30,8 +30,8 @@ class MultiConfigCommandTest : public ::testing::Test {
   }
   QStringList Button11() {
     QStringList values;
-    for (const QString& key :
-         {settings::kLabel, settings::kAutoexec, settings::kConfig, settings::kDescription}) {
+    for (const QString& key : {settings::kLabel.name, settings::kAutoexec.name,
+                               settings::kConfig.name, settings::kDescription.name}) {
       values << m.ReadString(kButton11, key);
     }
     return values;

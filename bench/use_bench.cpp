@@ -59,6 +59,8 @@ class BenchSystem : public SystemServices {
   bool HasRestartCommand() override { return false; }
   bool ExitWindows(int, int) override { return false; }
   void StartProgram(const QString&, const QStringList&) override {}
+  void SetEditFailureHandler(EditFailureHandler) override {}
+  void WriteBackEdits() override {}
 };
 
 void Put(const QString& host, const QByteArray& content) {

@@ -65,6 +65,7 @@ void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     platform_.system.WriteBackEdits();
     RefreshFileList();
+    TellMtoolsMissing();
   }
   QWidget::changeEvent(event);
 }

@@ -58,6 +58,7 @@ class MainWindow : public QWidget {
   int16_t DetectOperatingSystem();
   void UnloadStep();
   void ShowDirectoryFailure(int dosError, const QString& path, const QString& details);
+  void TellMtoolsMissing();
 
   // File browser (FileBrowser.cpp).
   void OnDriveChange(const QString& drive);

@@ -1,6 +1,7 @@
 #include <QScreen>
 
 #include "core/dos/DosError.h"
+#include "core/dos/image/Mtools.h"
 #include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/system/DosDetection.h"
@@ -52,6 +53,7 @@ void MainWindow::Load() {
   presets_.SelectStartupPreset();
   presets_.MakeBackupPreset(kBackupPreset);
   loaded_ = true;
+  TellMtoolsMissing();
 }
 
 void MainWindow::CentreOnScreen() {
@@ -113,9 +115,18 @@ void MainWindow::UnloadStep() {
 // A drive or directory that cannot be read: the lists stay where they were. details, the
 // host path and the system's error, go into the box's details.
 void MainWindow::ShowDirectoryFailure(int dosError, const QString& path, const QString& details) {
+  TellMtoolsMissing();  // the cause first
   platform_.ui.MsgBox(QStringLiteral("Cannot open ") + path + QStringLiteral(" - ") +
                           ErrorDescription(dosError) + QLatin1Char('.'),
                       MsgBoxFlag::kExclamation, ApplicationTitle(), details);
+}
+
+// A drive inside a disk image that could not be read because mtools is missing: said once in
+// the program's run, in a box of its own, as soon as the window meets it (the load step, a
+// failed drive or folder, the window's activation after a command).
+void MainWindow::TellMtoolsMissing() {
+  const QString notice = TakeMtoolsMissingNotice();
+  if (!notice.isEmpty()) platform_.ui.MsgBox(notice, MsgBoxFlag::kExclamation);
 }
 
 }  // namespace bootdeck

@@ -67,6 +67,11 @@ QString& MissingNotice() {
   return notice;
 }
 
+bool& MissingTold() {
+  static bool told = false;
+  return told;
+}
+
 }  // namespace
 
 QString MtoolsImageArgument(const QString& imagePath, qint64 offset) {
@@ -121,15 +126,20 @@ MtoolsOutcome RunMtools(const MtoolsCall& call) {
 
 void RequireMtoolsStarted(const MtoolsOutcome& outcome) {
   if (outcome.started) return;
-  static bool told = false;
-  if (!told) {
-    told = true;
+  if (!MissingTold()) {
+    MissingTold() = true;
     MissingNotice() = QStringLiteral(
-        "Drives inside disk images need mtools, which is not installed. Install the package "
-        "mtools (scripts/install-deps does it) and start Bootdeck again.");
+        "Bootdeck cannot read the drives that are disk images: they need the program mtools, "
+        "which is not installed. Install the package mtools (on Debian or Ubuntu: sudo apt "
+        "install mtools), then start Bootdeck again. Until then these drives are not ready.");
     std::fprintf(stderr, "bootdeck: %s\n", qUtf8Printable(MissingNotice()));
   }
   throw DosError{DosErrorNumber::kDiskNotReady};
+}
+
+void ForgetMtoolsMissing() {
+  MissingTold() = false;
+  MissingNotice().clear();
 }
 
 QString TakeMtoolsMissingNotice() {

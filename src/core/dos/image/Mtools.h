@@ -41,6 +41,9 @@ void RequireMtoolsStarted(const MtoolsOutcome& outcome);
 // The text that says mtools is missing, once: empty until an image drive needed mtools and
 // found it missing, and empty again after it has been taken.
 QString TakeMtoolsMissingNotice();
+// Makes the next missing mtools told again, as at the start of the program (for tests, which
+// run many starts in one process).
+void ForgetMtoolsMissing();
 
 // The DOS error number of a failed mtools run, from what it wrote on standard error: 61 for
 // a full disk or root directory, 75 for a refused access, 53 for a missing name, 57 else.

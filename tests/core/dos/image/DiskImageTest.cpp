@@ -297,6 +297,7 @@ TEST(DiskImageTest, WhatIsKeptGoesWhenTheImageChanges) {
 
 TEST(DiskImageTest, MissingMtoolsIsToldOnce) {
   Floppy floppy;
+  ForgetMtoolsMissing();
   const ScopedEnvironment path("PATH", QByteArray("/nonexistent"));
   EXPECT_EQ(ErrorOf([&] { floppy.image.List({}); }), kDiskNotReady);
   EXPECT_EQ(ErrorOf([&] { floppy.image.Read(Path("X.TXT")); }), kDiskNotReady);

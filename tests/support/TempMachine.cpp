@@ -4,19 +4,65 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/dos/DosError.h"
+#include "core/dos/DosPath.h"
+#include "support/DiskImages.h"
+
 namespace bootdeck::testing {
 
-TempMachine::TempMachine()
-    : machine_(std::make_unique<Machine>(dir_.path())),
-      files_(std::make_unique<DosFiles>(*machine_)),
-      profile_(std::make_unique<PrivateProfile>(*machine_)),
-      platform_(std::make_unique<Platform>(Platform{*machine_, *files_, *profile_, ui, system})) {}
+namespace {
+
+// The drive of a DOS path when it is inside an image, else nullptr.
+const Drive* ImageDriveOf(const Machine& machine, const DosPath& path) {
+  const Drive* drive = machine.DriveFor(path.drive);
+  return drive != nullptr && !drive->HostPathsAreFiles() ? drive : nullptr;
+}
+
+}  // namespace
+
+TempMachine::TempMachine(DriveCKind driveC) {
+  if (driveC != DriveCKind::kFolder) {
+    QDir().mkpath(dir_.filePath(QStringLiteral("dosdevices")));
+    imagePath_ = dir_.filePath(QStringLiteral("hdd.img"));
+    switch (driveC) {
+      case DriveCKind::kFloppyImage:
+        MakeFloppy(imagePath_);
+        break;
+      case DriveCKind::kHardDiskImage:
+        imageOffset_ = MakePartitionedDisk(imagePath_).first();
+        break;
+      case DriveCKind::kFat32Image:
+        MakeFat32(imagePath_);
+        break;
+      case DriveCKind::kFolder:
+        break;
+    }
+    QFile::link(QStringLiteral("../hdd.img"), dir_.filePath(QStringLiteral("dosdevices/c:")));
+  }
+  machine_ = std::make_unique<Machine>(dir_.path());
+  files_ = std::make_unique<DosFiles>(*machine_);
+  profile_ = std::make_unique<PrivateProfile>(*machine_);
+  platform_ = std::make_unique<Platform>(Platform{*machine_, *files_, *profile_, ui, system});
+}
+
+QString TempMachine::FsckProblems() const {
+  return imagePath_.isEmpty() ? QString() : testing::FsckProblems(imagePath_, imageOffset_);
+}
 
 QString TempMachine::DriveC() const {
   return machine_->HostPath(QStringLiteral("C:\\"));
 }
 
 void TempMachine::Put(const QString& dosPath, const QByteArray& content) const {
+  const DosPath path = DosPath::Parse(dosPath);
+  if (const Drive* drive = ImageDriveOf(*machine_, path)) {
+    if (path.components.size() > 1)
+      drive->MakeFolder(path.components.mid(0, path.components.size() - 1));
+    const std::unique_ptr<FileReplacement> replacement = drive->Replace(path.components);
+    replacement->Write(content);
+    replacement->Commit();
+    return;
+  }
   const QString host = machine_->HostPath(dosPath);
   QDir().mkpath(QFileInfo(host).absolutePath());
   QFile file(host);
@@ -25,12 +71,23 @@ void TempMachine::Put(const QString& dosPath, const QByteArray& content) const {
 }
 
 QByteArray TempMachine::Get(const QString& dosPath) const {
+  const DosPath path = DosPath::Parse(dosPath);
+  if (const Drive* drive = ImageDriveOf(*machine_, path)) {
+    try {
+      return drive->ReadFile(path.components);
+    } catch (const DosError&) {
+      return {};
+    }
+  }
   QFile file(machine_->HostPath(dosPath));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll();
 }
 
 bool TempMachine::Exists(const QString& dosPath) const {
+  const DosPath path = DosPath::Parse(dosPath);
+  if (const Drive* drive = ImageDriveOf(*machine_, path))
+    return drive->Resolve(path.components).exists;
   return QFileInfo::exists(machine_->HostPath(dosPath));
 }
 

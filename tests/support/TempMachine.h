@@ -14,11 +14,21 @@
 
 namespace bootdeck::testing {
 
+// What drive C of a temporary machine is: a folder, or a disk image of one of the kinds that
+// emulators use (made with mformat and sfdisk, see DiskImages.h).
+enum class DriveCKind {
+  kFolder,
+  kFloppyImage,    // FAT12, a bare volume
+  kHardDiskImage,  // FAT16, the first FAT partition of an MBR
+  kFat32Image,     // FAT32, a bare volume
+};
+
 // A temporary machine directory with drive C, and the platform around it with the scripted
-// user and system. Write files with Put("C:\\CFG\\NET.BAT", "...") and read them with Get.
+// user and system. Write files with Put("C:\\CFG\\NET.BAT", "...") and read them with Get;
+// both reach an image through its drive.
 class TempMachine {
  public:
-  TempMachine();
+  explicit TempMachine(DriveCKind driveC = DriveCKind::kFolder);
 
   QString Root() const { return dir_.path(); }
   // Host path of drive C's root.
@@ -29,6 +39,10 @@ class TempMachine {
   bool Exists(const QString& dosPath) const;
   // Maps a drive letter to a new folder inside the machine directory; returns its host path.
   QString MapDrive(QChar letter);
+  // The image file of drive C (empty for a folder), and what fsck.fat -n finds wrong in its
+  // volume: empty when nothing is, and for a folder.
+  QString ImagePath() const { return imagePath_; }
+  QString FsckProblems() const;
   // The settings file's bytes ("" when it does not exist) and writing it.
   QByteArray Ini() const { return Get(QStringLiteral("C:\\WINDOWS\\BOOTDECK.INI")); }
   void PutIni(const QByteArray& text) const {
@@ -44,6 +58,8 @@ class TempMachine {
 
  private:
   QTemporaryDir dir_;
+  QString imagePath_;
+  qint64 imageOffset_ = 0;
   std::unique_ptr<Machine> machine_;
   std::unique_ptr<DosFiles> files_;
   std::unique_ptr<PrivateProfile> profile_;

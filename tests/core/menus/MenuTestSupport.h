@@ -51,7 +51,9 @@ inline DefaultConfigSelection FreedosWorkedExampleList(int selectedEntry) {
 
 // A machine with the settings file named, as the main window's load step leaves it.
 struct MenuMachine {
-  MenuMachine() { profile.SetProfileFile(settings::kFileName); }
+  explicit MenuMachine(DriveCKind driveC = DriveCKind::kFolder) : tm(driveC) {
+    profile.SetProfileFile(settings::kFileName);
+  }
 
   // The worked example's settings and CONFIG files, and C:\BOOT holding an older, longer
   // menu that the generator must replace.

@@ -14,6 +14,7 @@ namespace bootdeck::testing {
 // the files and the settings it starts from, then calls Start().
 class MainWindowTest : public ::testing::Test {
  protected:
+  explicit MainWindowTest(DriveCKind driveC = DriveCKind::kFolder) : tm(driveC) {}
   // Plausible live start-up files, so the first start can make its backup.
   void PutLiveFiles() {
     tm.Put("C:\\AUTOEXEC.BAT", "@ECHO OFF\r\nPATH C:\\DOS\r\n");

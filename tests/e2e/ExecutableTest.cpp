@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,8 @@ TEST(Executable, FirstStartMakesTheBackupAndSigtermSavesThePreferences) {
   QDir().mkpath(machine.path() + "/dosdevices");
   ASSERT_TRUE(QFile::link("../drive_c", machine.path() + "/dosdevices/c:"));
   const QString ini = driveC + "/WINDOWS/Bootdeck.Ini";
+  // A copy an earlier run made for an editor: the start removes it.
+  WriteHostFile(machine.path() + "/editing/c/CONFIG.SYS", "FILES=20\r\n");
 
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -57,6 +60,7 @@ TEST(Executable, FirstStartMakesTheBackupAndSigtermSavesThePreferences) {
             "FileSelect=Drag\r\n");
   EXPECT_TRUE(text.startsWith("[Button 1]\r\nLabel=&1 - BD Backup\r\n")) << text.toStdString();
   EXPECT_EQ(ReadHostFile(driveC + "/AutoExec.BD$"), "@ECHO OFF\r\n");
+  EXPECT_FALSE(QFileInfo::exists(machine.path() + "/editing"));
 }
 
 }  // namespace

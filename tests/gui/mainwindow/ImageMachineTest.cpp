@@ -102,6 +102,24 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ImageKindTest,
                            }
                          });
 
+// A fresh image has no C:\WINDOWS: the first start makes it, with the settings file and its
+// backup preset, and the close adds the preferences.
+class FreshImageTest : public MainWindowTest {
+ protected:
+  FreshImageTest() : MainWindowTest(DriveCKind::kFloppyImage) {}
+  void TearDown() override { EXPECT_EQ(tm.FsckProblems(), QString()); }
+};
+
+TEST_F(FreshImageTest, TheFirstStartMakesTheSettingsFile) {
+  PutLiveFiles();
+  Start();
+  Close();
+  EXPECT_EQ(tm.ui.boxes, QList<Box>());
+  EXPECT_TRUE(tm.Ini().startsWith("[Button 1]\r\nLabel=&1 - BD Backup\r\n")) << tm.Ini().data();
+  EXPECT_TRUE(tm.Ini().contains("[Preferences]\r\nDefaultPath=C:\\\r\n"));
+  EXPECT_EQ(tm.Get("C:\\AUTOEXEC.BD$"), "@ECHO OFF\r\nPATH C:\\DOS\r\n");
+}
+
 // An emulator that runs on the image holds it open: Use and Save As are refused with the
 // message of an open file, and the close writes no settings, with one message for it.
 TEST_F(ImageMachineTest, AnImageThatAnEmulatorHoldsIsNotWritten) {

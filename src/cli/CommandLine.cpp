@@ -165,24 +165,25 @@ QString HelpText(const CommandList& commands) {
                 "more):\n") +
             TwoColumns(rows);
   }
-  text +=
-      QStringLiteral("\nEnvironment:\n") +
-      TwoColumns({
-          {QStringLiteral("BOOTDECK_PREFIX"),
-           QStringLiteral("The machine directory, when --machine is not given.")},
-          {QStringLiteral("XDG_DATA_HOME"),
-           QStringLiteral("Without either, the machine directory is "
-                          "$XDG_DATA_HOME/bootdeck (~/.local/share/bootdeck).")},
-          {QStringLiteral("BOOTDECK_RESTART"),
-           QStringLiteral("The restart command, run with /bin/sh -c (wins over Restart= "
-                          "of bootdeck.conf). Without one nothing is restarted.")},
-          {QStringLiteral("BOOTDECK_DOS_VERSION"),
-           QStringLiteral("The DOS version, such as 6.22 or 5.0 (wins over DosVersion=; "
-                          "default 6.22).")},
-          {QStringLiteral("OS"), QStringLiteral("OS=NWDOS selects Novell DOS (wins over Os=).")},
-          {QStringLiteral("BOOTDECK_EDITOR"),
-           QStringLiteral("The graphical editor that the Editor NotePad.Exe stands for.")},
-      });
+  text += QStringLiteral("\nEnvironment:\n") +
+          TwoColumns({
+              {QStringLiteral("BOOTDECK_PREFIX"),
+               QStringLiteral("The machine directory, when --machine is not given.")},
+              {QStringLiteral("XDG_DATA_HOME"),
+               QStringLiteral("Without either, the machine directory is "
+                              "$XDG_DATA_HOME/bootdeck (~/.local/share/bootdeck).")},
+              {QStringLiteral("BOOTDECK_RESTART"),
+               QStringLiteral("The restart command, run with /bin/sh -c (wins over Restart= "
+                              "of bootdeck.conf). Without one nothing is restarted.")},
+              {QStringLiteral("BOOTDECK_DOS_VERSION"),
+               QStringLiteral("The DOS version, such as 6.22 or 5.0 (wins over DosVersion=; "
+                              "default 6.22).")},
+              {QStringLiteral("OS"),
+               QStringLiteral("OS=NWDOS selects Novell DOS, OS=FreeDOS FreeDOS (wins over "
+                              "Os=).")},
+              {QStringLiteral("BOOTDECK_EDITOR"),
+               QStringLiteral("The graphical editor that the Editor NotePad.Exe stands for.")},
+          });
   text += QStringLiteral("\nFiles (DIR is the machine directory):\n") +
           TwoColumns({
               {QStringLiteral("DIR/dosdevices/x:"),
@@ -190,8 +191,8 @@ QString HelpText(const CommandList& commands) {
                               "image.")},
               {QStringLiteral("DIR/bootdeck.conf"),
                QStringLiteral("This machine's own settings, never written by Bootdeck: "
-                              "[Machine] with Name=, Restart=, DosVersion= and Os= (MSDOS or "
-                              "NWDOS).")},
+                              "[Machine] with Name=, Restart=, DosVersion= and Os= (MSDOS, "
+                              "NWDOS or FREEDOS).")},
               {QStringLiteral("C:\\WINDOWS\\Bootdeck.Ini"),
                QStringLiteral("The preferences and presets, on drive C.")},
           });

@@ -22,7 +22,8 @@ class Machine;
 // never meet), and it is written back into the image through its drive's Replace whenever the
 // copy changes: a watch on the copies and their folders notices editors that save in place or
 // by renaming, and Look notices the rest. Editors return at once or keep running, so the
-// copies stay until the next start of the window (Clean), never removed while one may be open.
+// copies stay until the next start of a window (Clean, through EditingFolderClaim), never
+// removed while one may be open.
 class EditedCopies : public QObject {
   Q_OBJECT
  public:

@@ -200,7 +200,7 @@ void HostSystem::WriteBackEdits() {
 }
 
 void HostSystem::CleanEditedCopies() {
-  EditedCopies::Clean(machine_);
+  if (!editingClaim_) editingClaim_ = std::make_unique<EditingFolderClaim>(machine_);
 }
 
 }  // namespace bootdeck

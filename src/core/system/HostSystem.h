@@ -4,6 +4,7 @@
 
 #include "core/dos/Machine.h"
 #include "core/system/EditedCopies.h"
+#include "core/system/EditingFolderClaim.h"
 #include "core/system/MachineConfig.h"
 #include "core/system/SystemServices.h"
 
@@ -29,7 +30,8 @@ class HostSystem : public SystemServices {
   void StartProgram(const QString& command, const QStringList& dosPathArguments) override;
   void SetEditFailureHandler(EditFailureHandler handler) override;
   void WriteBackEdits() override;
-  // Removes the host copies that an earlier run made for an editor (see StartProgram); the
+  // Claims the host copies made for an editor (see StartProgram) for this window, and removes
+  // those of earlier runs unless another window on the machine still claims them. The
   // window's start does it, never a script's command, which may run beside an open editor.
   void CleanEditedCopies();
 
@@ -42,6 +44,7 @@ class HostSystem : public SystemServices {
   MachineConfig config_;
   // Made at the first file that needs a copy.
   std::unique_ptr<EditedCopies> copies_;
+  std::unique_ptr<EditingFolderClaim> editingClaim_;
   EditFailureHandler onEditFailure_;
 };
 

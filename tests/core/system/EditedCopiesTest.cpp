@@ -140,6 +140,19 @@ TEST_F(EditedCopiesTest, ALookWritesBackWhatChangedSinceTheLastOne) {
   EXPECT_FALSE(QFileInfo::exists(EditedCopies::FolderOf(*machine_)));
 }
 
+// Two windows on one machine: the second one's start must not remove a copy that the first
+// one's editor may still have open; once the first has ended, the next start removes it.
+TEST_F(EditedCopiesTest, AStartLeavesTheCopiesOfAWindowStillRunning) {
+  host_->CleanEditedCopies();
+  host_->StartProgram(QStringLiteral("/bin/true"), {QStringLiteral("C:\\CONFIG.SYS")});
+  HostSystem(*machine_).CleanEditedCopies();
+  EXPECT_TRUE(QFileInfo::exists(Copy("c/CONFIG.SYS")));
+
+  host_.reset();
+  HostSystem(*machine_).CleanEditedCopies();
+  EXPECT_FALSE(QFileInfo::exists(EditedCopies::FolderOf(*machine_)));
+}
+
 // While an emulator has the image open, a save cannot go in: the handler hears 55 once, the
 // image keeps its text and the copy the user's; a later Edit puts it in once the image is free.
 TEST_F(EditedCopiesTest, AnImageInUseRefusesTheWriteBack) {

@@ -144,6 +144,10 @@ TEST_F(FileBrowserTest, TheFileListFollowsTheDirectoryAndTheActivation) {
   EXPECT_EQ(c().fileList->findItems("NEW.BAT", Qt::MatchFixedString).size(), 1);
   // What an editor saved into copies of files inside disk images is looked at too.
   EXPECT_GE(tm.system.editLooks, 1);
+  // And once more as the window closes: a save made just before is not left behind.
+  const int looks = tm.system.editLooks;
+  window->close();
+  EXPECT_EQ(tm.system.editLooks, looks + 1);
 }
 
 // Drag and drop, driven by press, move and release as a user would.

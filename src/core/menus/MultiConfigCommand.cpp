@@ -43,17 +43,16 @@ bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
   }
   if (!built) return false;  // the generator has reported its error
 
-  if (!AssignMultiConfigPreset(settings::kMultiConfigPreset,
-                               outputDirectory + kGeneratedAutoexecName,
-                               outputDirectory + kGeneratedConfigName, profile, ui, system)) {
-    return false;
-  }
+  // The menu is built either way: its completion follows a failed key's message too.
+  const bool assigned = AssignMultiConfigPreset(
+      settings::kMultiConfigPreset, outputDirectory + kGeneratedAutoexecName,
+      outputDirectory + kGeneratedConfigName, profile, ui, system);
   ui.MsgBox(QStringLiteral("An ") + dos.OsName() +
                 QStringLiteral(" Multi-Configuration has been built") + kLineFeed +
                 QStringLiteral("and assigned to the 'DOS MultiConfig' Preset") + kLineFeed +
                 QStringLiteral("Button."),
             MsgBoxFlag::kInformation, kSetupTitle);
-  return true;
+  return assigned;
 }
 
 bool AssignMultiConfigPreset(int16_t presetNumber, const QString& autoexecPath,

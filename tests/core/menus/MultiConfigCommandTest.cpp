@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "core/menus/MenuTestSupport.h"
 #include "core/menus/MultiConfigCommand.h"
 
@@ -158,6 +160,21 @@ TEST_F(MultiConfigCommandTest, SkippedConfigFileStillAssignsTheMenu) {
                    "has been skipped.",
                    CompletionText("MSDOS")}));
   EXPECT_SAME(Button11()[0], "DOS &MultiConfig");
+}
+
+// The menu is on the disk when a key of preset 11 cannot be written: the completion message
+// still follows the write failure, and the command reports that it failed.
+TEST_F(MultiConfigCommandTest, CompletionFollowsAFailedAssign) {
+  m.PutWorkedExample("[Preferences]\r\nDefaultPath=C:\\BOOT\r\n");
+  ASSERT_TRUE(QFile::setPermissions(
+      m.tm.machine().HostPath(QStringLiteral("C:\\WINDOWS\\BOOTDECK.INI")), QFile::ReadOwner));
+
+  EXPECT_FALSE(RunMultiConfigCommand(DosInfo{DosKind::kMsdos, 6}, WorkedExampleList(2), m.profile,
+                                     m.tm.machine(), m.tm.ui, m.tm.system));
+
+  EXPECT_SAME(m.tm.ui.Texts(), (QStringList{"Could not write profile string: Button 11:Label",
+                                            CompletionText("MSDOS")}));
+  EXPECT_SAME(m.tm.Get(kBootConfig), testing::ReadFixture(QStringLiteral("msdos/BDConfig.Sys")));
 }
 
 // Without a settings file name every write is refused: the first failed key is named and

@@ -37,9 +37,15 @@ int ListCommand::Execute(const CommandContext& context, const QCommandLineParser
   const Platform& platform = context.platform;
   ProfileStore profile(platform.profile, platform.ui);
   OpenSettings(profile);
-  const LiveFiles live = LivePairFor(platform);
-  const std::optional<QByteArray> liveAutoexec = BytesOf(platform.machine, live.autoexec);
-  const std::optional<QByteArray> liveConfig = BytesOf(platform.machine, live.config);
+  std::optional<QByteArray> liveAutoexec;
+  std::optional<QByteArray> liveConfig;
+  try {
+    const LiveFiles live = LivePairFor(platform);
+    liveAutoexec = BytesOf(platform.machine, live.autoexec);
+    liveConfig = BytesOf(platform.machine, live.config);
+  } catch (const DosError&) {
+    // Drive C cannot be examined: there is no live pair to mark, as with unreadable files.
+  }
   for (int16_t n = settings::kFirstPreset; n <= settings::kMultiConfigPreset; ++n) {
     const std::optional<PresetChoice> preset = ReadPreset(profile, platform.ui, n);
     if (!preset) return 1;

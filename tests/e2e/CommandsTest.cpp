@@ -180,6 +180,17 @@ TEST_F(CommandsTest, AMachineWithoutDrivesIsAnError) {
   EXPECT_TRUE(QDir(empty.path()).isEmpty());
 }
 
+// FreeDOS looks for its own live files on drive C: a machine without one lists what it can,
+// as it does under the other kinds, and never ends by a signal.
+TEST_F(CommandsTest, ListOnAFreedosMachineWithoutDriveC) {
+  QTemporaryDir machine;
+  ASSERT_TRUE(QDir(machine.path()).mkdir("dosdevices"));
+  dos.insert("OS", "FreeDOS");
+  const Result list = Run({"list"}, machine.path());
+  EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+  EXPECT_EQ(list.out, "");
+}
+
 TEST_F(CommandsTest, CheckAndDiffChangeNothing) {
   const Result check = Run({"check", "3"});
   EXPECT_EQ(check.exitCode, 1);

@@ -116,7 +116,8 @@ int WriteErrorNumber(int hostErrno) {
 
 }  // namespace
 
-AtomicReplace::AtomicReplace(const QString& hostTarget) : target_(hostTarget) {
+AtomicReplace::AtomicReplace(const QString& hostTarget, Sync sync)
+    : target_(hostTarget), sync_(sync) {
   if (char* real = ::realpath(Native(hostTarget).constData(), nullptr)) {
     target_ = QFile::decodeName(real);
     std::free(real);
@@ -226,7 +227,7 @@ void AtomicReplace::Complete() {
   if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
   if (completed_) return;
   if (!inPlace_) {
-    if (::fsync(fd_) != 0 && errno != EINVAL) Fail(errno);
+    if (sync_ == Sync::kContentAndFolder && ::fsync(fd_) != 0 && errno != EINVAL) Fail(errno);
     if (temporary_.isEmpty()) LinkUnnamedFile();
   }
   completed_ = true;

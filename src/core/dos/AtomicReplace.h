@@ -24,7 +24,13 @@ class AtomicReplace : public FileReplacement {
   // it points to is replaced, the link stays. A character device (such as /dev/null) cannot
   // be replaced and is written in place. Throws DosError: 75 when the target is a folder or
   // read-only, or its folder is read-only or not ours to write; 76 or 53 as the path says.
-  explicit AtomicReplace(const QString& hostTarget);
+  //
+  // With kFolderOnly the content gets no sync of its own, only the folder does at Commit (so
+  // the new name is on the disk): a crash soon after may leave the file empty, though never
+  // part old and part new. That saves a sync for a file whose reader takes an empty one as
+  // never written.
+  enum class Sync { kContentAndFolder, kFolderOnly };
+  explicit AtomicReplace(const QString& hostTarget, Sync sync = Sync::kContentAndFolder);
   ~AtomicReplace() override;
   AtomicReplace(const AtomicReplace&) = delete;
   AtomicReplace& operator=(const AtomicReplace&) = delete;
@@ -49,6 +55,7 @@ class AtomicReplace : public FileReplacement {
   QString folder_;     // the target's folder, ending with "/"
   QString temporary_;  // the temporary's path once it has a name
   int fd_ = -1;
+  Sync sync_;
   bool inPlace_ = false;  // a device, written directly
   bool completed_ = false;
   bool targetExists_ = false;

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 
 #include "core/dos/AtomicReplace.h"
 #include "core/dos/DosError.h"
@@ -30,15 +29,6 @@ QByteArray Native(const QString& hostPath) {
 
 [[noreturn]] void Throw(int hostErrno, const QString& hostPath) {
   throw DosError(DosErrorForHostPath(hostErrno, hostPath), hostPath, hostErrno);
-}
-
-// The file a path names, symbolic links resolved; the path itself when it does not exist.
-QString RealPath(const QString& hostPath) {
-  char* real = ::realpath(Native(hostPath).constData(), nullptr);
-  if (real == nullptr) return hostPath;
-  const QString path = QFile::decodeName(real);
-  std::free(real);
-  return path;
 }
 
 // An entry name's order: its second, then the number added when that second was taken.
@@ -130,8 +120,11 @@ bool HistoryFolder::Keep(const QString& entry, const QString& name, const QStrin
   }
   if (live.isDirectory) throw DosError(DosErrorNumber::kPathFileAccessError);
   const QString kept = PathOf(entry, name);
-  const QString host = RealPath(drive.HostPath(path.components));
-  if (::link(Native(host).constData(), Native(kept).constData()) == 0) return true;
+  // A live file that is a symbolic link is kept as the file it points to.
+  if (::linkat(AT_FDCWD, Native(drive.HostPath(path.components)).constData(), AT_FDCWD,
+               Native(kept).constData(), AT_SYMLINK_FOLLOW) == 0) {
+    return true;
+  }
   // Another file system, one without hard links, or a drive inside a disk image: the bytes
   // are copied.
   AtomicReplace out(kept);
@@ -164,7 +157,10 @@ QByteArray HistoryFolder::Read(const QString& entry, const QString& name) const 
 
 void HistoryFolder::Write(const QString& entry, const QString& name,
                           const QByteArray& bytes) const {
-  AtomicReplace out(PathOf(entry, name));
+  // One sync, the entry folder's, puts the kept files' links and this file's name on the disk.
+  // A crash may still empty the file, and an entry whose use.ini holds nothing is one a crash
+  // cut short: it is never offered, just as when the crash came before the write.
+  AtomicReplace out(PathOf(entry, name), AtomicReplace::Sync::kFolderOnly);
   out.Write(bytes);
   out.Commit();
 }

@@ -1,9 +1,12 @@
 #include "core/use/BootCheck.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
 #include "core/dos/DosError.h"
+#include "core/dos/DosPath.h"
+#include "core/dos/Drive.h"
 
 namespace bootdeck {
 
@@ -11,12 +14,19 @@ namespace {
 
 const QChar kLineFeed(10);
 
-QStringList Lines(const QByteArray& text) {
-  QStringList lines = QString::fromLatin1(text).split(kLineFeed);
-  for (QString& line : lines) {
+// The lines of text without their line ends, as views into text: a long boot file is
+// checked at every Use, and a string of its own for each line cost more than the check.
+QList<QStringView> Lines(const QString& text) {
+  QList<QStringView> lines;
+  qsizetype start = 0;
+  for (;;) {
+    const qsizetype end = text.indexOf(kLineFeed, start);
+    QStringView line = QStringView(text).sliced(start, (end < 0 ? text.size() : end) - start);
     if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    lines.append(line);
+    if (end < 0) return lines;
+    start = end + 1;
   }
-  return lines;
 }
 
 bool IsBlank(QChar c) {
@@ -61,10 +71,9 @@ bool IsAsciiSpace(QChar c) {
   return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r'));
 }
 
-// A %NAME% (no blank inside) or a batch parameter %0 to %9. Scanned by hand: a boot file
-// of many lines is checked at every Use, and a pattern match per line cost more than all
-// the other parsing.
-bool HoldsVariable(const QString& line) {
+// A %NAME% (no blank inside) or a batch parameter %0 to %9. Scanned by hand: a pattern
+// match per line cost more than all the other parsing.
+bool HoldsVariable(QStringView line) {
   const qsizetype size = line.size();
   for (qsizetype i = line.indexOf(QLatin1Char('%')); i >= 0 && i + 1 < size;
        i = line.indexOf(QLatin1Char('%'), i + 1)) {
@@ -125,7 +134,8 @@ QList<BootFile> ConfigBootFiles(const QByteArray& configText) {
       QLatin1StringView("SHELLHIGH"),   QLatin1StringView("SHELL"),
       QLatin1StringView("CHAIN")};
   QList<BootFile> found;
-  for (const QString& text : Lines(configText)) {
+  const QString whole = QString::fromLatin1(configText);
+  for (const QStringView text : Lines(whole)) {
     if (HoldsVariable(text)) continue;
     QStringView line = StripConditions(text);
     if (line.startsWith(QLatin1Char(';')) || StartsWithWord(line, QLatin1StringView("REM"))) {
@@ -162,7 +172,8 @@ QList<BootFile> ConfigBootFiles(const QByteArray& configText) {
 
 QList<BootFile> AutoexecBootFiles(const QByteArray& autoexecText) {
   QList<BootFile> found;
-  for (const QString& text : Lines(autoexecText)) {
+  const QString whole = QString::fromLatin1(autoexecText);
+  for (const QStringView text : Lines(whole)) {
     if (HoldsVariable(text)) continue;
     QStringView line = SkipBlanks(text);
     while (line.startsWith(QLatin1Char('@'))) line = SkipBlanks(line.mid(1));
@@ -221,20 +232,24 @@ QStringList MissingBootFiles(const DosFiles& files, const QByteArray& configText
   QStringList missing;
   QSet<QString> seen;
   const Machine& machine = files.machine();
+  // Each drive is looked up once: a long CONFIG names dozens of files on the same drive.
+  QHash<QChar, const Drive*> drives;
   for (const BootFile& file : loaded) {
     const QString key = file.path.toUpper();
     if (seen.contains(key)) continue;
     seen.insert(key);
-    if (machine.DriveFor(file.path.at(0)) == nullptr) continue;  // a drive made at boot
+    const QChar letter = key.at(0);
+    auto drive = drives.find(letter);
+    if (drive == drives.end()) drive = drives.insert(letter, machine.DriveFor(letter));
+    if (*drive == nullptr) continue;  // a drive made at boot
     bool present = false;
     for (const QString& candidate : file.candidates) {
       try {
-        files.FileLen(candidate);
-        present = true;
-        break;
+        present = !(*drive)->Examine(DosPath::Parse(candidate).components).isDirectory;
       } catch (const DosError&) {
         // missing, or on a drive that is not ready: not there at boot either
       }
+      if (present) break;
     }
     if (!present) missing.append(file.path);
   }

@@ -51,6 +51,27 @@ TEST(History, KeepsTheOldFileByAHardLinkOnTheSameFileSystem) {
   EXPECT_EQ(tm.Get("C:\\AUTOEXEC.BAT"), "OLD\r\n");
 }
 
+// A live file that is a symbolic link (to a file kept elsewhere on the drive) is kept as the
+// file it points to: the Use writes new content into that file, and the undo must find the
+// old content, not the link.
+TEST(History, KeepsTheFileALiveLinkPointsTo) {
+  TempMachine tm;
+  tm.Put("C:\\BOOT\\AUTOEXEC.BAT", "OLD\r\n");
+  const QString target = tm.machine().HostPath("C:\\BOOT\\AUTOEXEC.BAT");
+  ASSERT_TRUE(QFile::link(target, tm.machine().HostPath("C:\\") + "/AUTOEXEC.BAT"));
+  const History history(tm.machine());
+  const HistoryEntry entry = history.Record(At(tm.system.now), kPair);
+  const QString kept = tm.Root() + "/history/" + entry.name + "/AUTOEXEC.BAT";
+  EXPECT_FALSE(QFileInfo(kept).isSymLink());
+  EXPECT_EQ(Inode(kept), Inode(target));
+
+  tm.Put("C:\\NEW.BAT", "NEW\r\n");
+  tm.files().FileCopy("C:\\NEW.BAT", "C:\\AUTOEXEC.BAT");
+  EXPECT_EQ(tm.Get("C:\\BOOT\\AUTOEXEC.BAT"), "NEW\r\n");
+  history.PutBack(entry, "c:\\autoexec.bat");
+  EXPECT_EQ(tm.Get("C:\\AUTOEXEC.BAT"), "OLD\r\n");
+}
+
 // A drive on another file system than the machine directory: the history copies the bytes.
 TEST(History, CopiesTheOldFileFromAnotherFileSystem) {
   if (!QFileInfo("/dev/shm").isDir()) GTEST_SKIP() << "no /dev/shm";

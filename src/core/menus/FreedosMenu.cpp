@@ -141,7 +141,7 @@ bool BuildFreedosMenu(const QString& outputDirectory, const DefaultConfigSelecti
     files.CommitOutputs();
     return true;
   } catch (const DosError& e) {
-    files.ReportGeneratorError(e.number, configPath);
+    files.ReportGeneratorError(e, configPath);
     return false;
   }
 }

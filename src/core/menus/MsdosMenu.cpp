@@ -63,7 +63,7 @@ bool BuildMsdosMenu(const QString& outputDirectory, const DefaultConfigSelection
     files.CommitOutputs();
     return true;
   } catch (const DosError& e) {
-    files.ReportGeneratorError(e.number, configPath);
+    files.ReportGeneratorError(e, configPath);
     return false;
   }
 }

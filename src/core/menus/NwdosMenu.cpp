@@ -132,7 +132,7 @@ bool BuildNwdosMenu(const QString& outputDirectory, const DefaultConfigSelection
     files.CommitOutputs();
     return true;
   } catch (const DosError& e) {
-    files.ReportGeneratorError(e.number, writer.CurrentConfig());
+    files.ReportGeneratorError(e, writer.CurrentConfig());
     return false;
   }
 }

@@ -13,9 +13,9 @@ bool PresetFields::NamesNoFile(const QString& path) {
   return path.toUpper() == settings::kNoFile.toUpper();
 }
 
-void GeneratorFiles::ReportGeneratorError(int e, const QString& configPath) {
+void GeneratorFiles::ReportGeneratorError(const DosError& error, const QString& configPath) {
   QString text;
-  switch (e) {
+  switch (error.number) {
     case DosErrorNumber::kFileNotFound:
       text = MissingConfigMessage(configPath);
       break;
@@ -27,10 +27,10 @@ void GeneratorFiles::ReportGeneratorError(int e, const QString& configPath) {
           "Error!  Invalid path for output file.  Select path from the Drive / Path box.");
       break;
     default:
-      text = NumberedErrorMessage(e);
+      text = NumberedErrorMessage(error.number);
       break;
   }
-  ui_.MsgBox(text, MsgBoxFlag::kStop, kSetupTitle);
+  ui_.MsgBox(text, MsgBoxFlag::kStop, kSetupTitle, error.HostDetails());
   CloseAll();
 }
 
@@ -46,9 +46,9 @@ bool GeneratorFiles::OpenPresetConfig(const QString& path) {
         e.number != DosErrorNumber::kDeviceUnavailable) {
       throw;
     }
+    ui_.MsgBox(MissingConfigMessage(path), MsgBoxFlag::kStop, kSetupTitle, e.HostDetails());
+    return false;
   }
-  ui_.MsgBox(MissingConfigMessage(path), MsgBoxFlag::kStop, kSetupTitle);
-  return false;
 }
 
 QString GeneratorFiles::MissingConfigMessage(const QString& configPath) {

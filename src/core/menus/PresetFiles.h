@@ -4,6 +4,7 @@
 #include <QVector>
 #include <cstdint>
 
+#include "core/dos/DosError.h"
 #include "core/dos/Machine.h"
 #include "core/dos/TextFile.h"
 #include "core/settings/ProfileStore.h"
@@ -58,10 +59,10 @@ class GeneratorFiles {
 
   // Puts both output files in place of the earlier menu, the CONFIG-type file first.
   void CommitOutputs();
-  // Shows the message for error number e (flags 16, title "Setup") and closes every open
-  // file, dropping the unfinished menu. configPath names the preset Config being processed,
-  // for error 53.
-  void ReportGeneratorError(int e, const QString& configPath);
+  // Shows the message for the error's number (flags 16, title "Setup"; its host path and
+  // system error as details) and closes every open file, dropping the unfinished menu.
+  // configPath names the preset Config being processed, for error 53.
+  void ReportGeneratorError(const DosError& error, const QString& configPath);
   // Closes the input and drops both output files; the earlier menu stays as it was.
   void CloseAll();
   // Opens a preset's CONFIG file as input; false after the skipped-file message when the

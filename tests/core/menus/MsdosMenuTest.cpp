@@ -3,6 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "core/dos/DosError.h"
@@ -248,6 +251,48 @@ TEST_P(MsdosMenuOutputErrors, ReportsTheErrorAndClosesTheFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Msdos, MsdosMenuOutputErrors, ::testing::ValuesIn(kOutputErrors),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A file error's box keeps its text and carries, as its details, the host path that failed
+// and the system's text for the error, as the main window's file-error boxes do.
+TEST_F(MsdosMenuTest, FileErrorsNameTheHostPathAndTheSystemError) {
+  const struct {
+    const char* what;
+    QString directory;
+    const char* config;  // preset 4's CONFIG file
+    QString message;
+    const char* failedHostName;
+    int hostError;
+  } cases[] = {
+      {"a missing output folder", QStringLiteral("C:\\NOWHERE\\"), "(None)",
+       QStringLiteral(
+           "Error!  Invalid path for output file.  Select path from the Drive / Path box."),
+       "NOWHERE", ENOENT},
+      {"a preset's missing CONFIG file", kBootDirectory, "C:\\CFG\\GONE.SYS",
+       QStringLiteral(
+           "Error!  Unable to locate file C:\\CFG\\GONE.SYS.  Processing of this file has been "
+           "skipped."),
+       "GONE.SYS", ENOENT},
+      {"a CONFIG file that is a folder", kBootDirectory, "C:\\CFG",
+       QStringLiteral("Error #  75.  Path/File access error"), "CFG", EISDIR},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    m.PutWorkedExample(QByteArray("[Button 4]\r\nAutoexec=(None)\r\nConfig=") + test.config +
+                       "\r\nDescription=Four\r\n");
+    m.tm.ui.Clear();
+
+    Build(WorkedExampleList(2), test.directory);
+
+    const auto box = std::find_if(m.tm.ui.boxes.begin(), m.tm.ui.boxes.end(),
+                                  [&](const auto& b) { return b.text == test.message; });
+    ASSERT_NE(box, m.tm.ui.boxes.end()) << m.tm.ui.Texts().join('|').toStdString();
+    EXPECT_TRUE(box->details.startsWith(m.tm.DriveC())) << box->details.toStdString();
+    EXPECT_TRUE(box->details.contains(QString::fromLatin1(test.failedHostName)))
+        << box->details.toStdString();
+    EXPECT_TRUE(box->details.endsWith(QString::fromLocal8Bit(std::strerror(test.hostError))))
+        << box->details.toStdString();
+  }
+}
 
 // A fault in the middle of the build ends the run with its message and leaves the earlier
 // menu as it was, byte for byte: a menu cut short would leave the machine unbootable. The

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "support/TempMachine.h"
 
@@ -243,6 +245,23 @@ TEST_F(CommandsTest, AUseWaitsForTheLockThenGivesUp) {
   EXPECT_EQ(use.exitCode, 1);
   EXPECT_TRUE(use.err.contains("Cannot copy an open file. Close it and try again."))
       << use.err.toStdString();
+  ExpectPlainPair();
+}
+
+// A lock file that cannot be opened is an error of its own, told with the host path and the
+// system's error text as details, as other file errors are.
+TEST_F(CommandsTest, AnUnusableLockFileIsNamedInTheDetails) {
+  ASSERT_TRUE(QDir(m.Root()).mkdir("bootdeck.lock"));
+  for (const QStringList& arguments : {QStringList{"use", "2", "--yes"}, {"undo", "--yes"}}) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const Result result = Run(arguments);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(
+        result.err.contains("Bootdeck: Error during Use: 75: Path/File access error\n"
+                            "Please report this error to the Author.\n" +
+                            m.Root() + "/bootdeck.lock: " + std::strerror(EISDIR) + "\n"))
+        << result.err.toStdString();
+  }
   ExpectPlainPair();
 }
 

@@ -54,7 +54,7 @@ bool UndoLastUse(const Platform& platform) {
     change->Finish();
     return true;
   } catch (const DosError& error) {
-    ReportUseError(ui, error.number, platform.machine.Directory());
+    ReportUseError(ui, error.number, platform.machine.Directory(), error.HostDetails());
     return false;
   }
 }

@@ -142,8 +142,8 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
     change->Finish();
     return true;
   } catch (const DosError& error) {
-    // The lock: another Bootdeck is using this machine.
-    ReportUseError(ui, error.number, platform.machine.Directory());
+    // The lock: another Bootdeck is using this machine, or its lock file cannot be opened.
+    ReportUseError(ui, error.number, platform.machine.Directory(), error.HostDetails());
     return false;
   }
 }

@@ -11,6 +11,8 @@ int TerminalUserInterface::MsgBox(const QString& text, int flags, const QString&
   if ((flags & 0x0F) != MsgBoxFlag::kYesNo) {
     return ConsoleUserInterface::MsgBox(text, flags, title, details);
   }
+  // After an interrupt nobody answers any more: this question and every later one are No.
+  if (InterruptRequested()) return kAnswerNo;
   if (!details.isEmpty()) err_ << details << u'\n';
   err_ << title << QStringLiteral(": ") << text;
   if (answers_ == Answers::kAlwaysYes) {
@@ -21,6 +23,11 @@ int TerminalUserInterface::MsgBox(const QString& text, int flags, const QString&
   err_ << QStringLiteral(" [y/N] ");
   err_.flush();
   const QString answer = ReadStandardInputLine().trimmed().toLower();
+  if (InterruptRequested()) {
+    err_ << u'\n';
+    err_.flush();
+    return kAnswerNo;
+  }
   return answer == QStringLiteral("y") || answer == QStringLiteral("yes") ? kAnswerYes : kAnswerNo;
 }
 

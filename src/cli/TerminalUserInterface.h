@@ -6,7 +6,8 @@ namespace bootdeck::cli {
 
 // The user interface of a command that may ask: messages go to the error stream as the
 // console's do, and a question (a Yes/No box) is answered Yes at once with --yes, else typed
-// on the terminal ("y" or "yes" for Yes, anything else for No).
+// on the terminal ("y" or "yes" for Yes, anything else for No). After an interrupt that
+// DeferInterrupts holds back, every question is answered No.
 class TerminalUserInterface : public ConsoleUserInterface {
  public:
   enum class Answers { kAlwaysYes, kAskTerminal };

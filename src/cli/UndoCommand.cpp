@@ -5,6 +5,7 @@
 #include "cli/PresetArgument.h"
 #include "cli/TerminalUserInterface.h"
 #include "core/system/Platform.h"
+#include "core/system/Terminal.h"
 #include "core/use/UndoLastUse.h"
 
 namespace bootdeck::cli {
@@ -20,11 +21,13 @@ int UndoCommand::Execute(const CommandContext& context, const QCommandLineParser
   if (!RequireDrives(context)) return 1;
   const bool yes = parser.isSet(QStringLiteral("yes"));
   if (!TerminalUserInterface::CanAnswer(context.err, yes)) return 1;
+  // Ctrl+C declines the questions instead of ending the command half way.
+  DeferInterrupts();
   TerminalUserInterface ui(context.err, yes ? TerminalUserInterface::Answers::kAlwaysYes
                                             : TerminalUserInterface::Answers::kAskTerminal);
   const Platform& base = context.platform;
   const Platform platform{base.machine, base.files, base.profile, ui, base.system};
-  return UndoLastUse(platform) ? 0 : 1;
+  return UndoLastUse(platform) && !InterruptRequested() ? 0 : 1;
 }
 
 }  // namespace bootdeck::cli

@@ -9,6 +9,7 @@
 #include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/system/Platform.h"
+#include "core/system/Terminal.h"
 #include "core/use/Restart.h"
 #include "core/use/UseLivePair.h"
 
@@ -32,6 +33,8 @@ int UseCommand::Execute(const CommandContext& context, const QCommandLineParser&
   if (!RequireDrives(context)) return 1;
   const bool yes = parser.isSet(QStringLiteral("yes"));
   if (!TerminalUserInterface::CanAnswer(context.err, yes)) return 1;
+  // Ctrl+C declines the questions instead of ending the command half way.
+  DeferInterrupts();
   TerminalUserInterface ui(context.err, yes ? TerminalUserInterface::Answers::kAlwaysYes
                                             : TerminalUserInterface::Answers::kAskTerminal);
   const Platform& base = context.platform;
@@ -54,6 +57,8 @@ int UseCommand::Execute(const CommandContext& context, const QCommandLineParser&
   request.label = preset->label;
   request.confirm = confirm.toUpper() != QStringLiteral("NO");
   if (!UseLivePair(platform, request)) return 1;
+  // An interrupted Use declined what was left to ask, and restarts nothing.
+  if (InterruptRequested()) return 1;
   if (!parser.isSet(QStringLiteral("restart"))) return 0;
   if (!CanRestart(platform)) return 1;
   if (!RestartMachine(platform)) {

@@ -152,6 +152,37 @@ TEST_F(CommandsTest, TheTerminalAnswersTheQuestions) {
   ExpectPlainPair();
 }
 
+// Ctrl+C at a question declines it and every later one: the Use ends with nothing copied,
+// and no history entry stands for a Use that never happened (the next undo would otherwise
+// put back that entry instead of the last real Use).
+TEST_F(CommandsTest, AnInterruptAtAQuestionLeavesNoTrace) {
+  ASSERT_EQ(Run({"use", "2", "--yes"}).exitCode, 0);
+  const QString before = Run({"history"}).out;
+
+  QProcess program;
+  program.setProcessEnvironment(Environment("true"));
+  program.start(
+      "script",
+      {"-qec", QStringLiteral(BOOTDECK_EXECUTABLE) + " --machine '" + m.Root() + "' use 3",
+       "/dev/null"});
+  const auto waitFor = [&](const QByteArray& prompt) {
+    QByteArray shown;
+    while (!shown.contains(prompt) && program.waitForReadyRead(10000)) {
+      shown += program.readAllStandardOutput();
+    }
+    return shown.contains(prompt);
+  };
+  ASSERT_TRUE(waitFor("Use anyway? [y/N]"));
+  program.write("y\n");
+  ASSERT_TRUE(waitFor("Overwrite c:\\autoexec.bat with C:\\CFG\\NET.BAT? [y/N]"));
+  program.write("\x03");  // the terminal's interrupt character
+  EXPECT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 1) << program.readAllStandardOutput().toStdString();
+
+  EXPECT_EQ(Live("CONFIG.SYS"), "FILES=60\r\n");
+  EXPECT_EQ(Run({"history"}).out.toStdString(), before.toStdString());
+}
+
 TEST_F(CommandsTest, UsageErrorsEndWithTwo) {
   const QList<QStringList> cases = {
       {"use"},       {"use", "x", "--yes"}, {"use", "12", "--yes"}, {"check"},

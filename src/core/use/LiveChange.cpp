@@ -56,12 +56,12 @@ void LiveChange::RollBack(const std::function<void(const DosError&, const QStrin
 }
 
 void LiveChange::Abandon(const DosError& error, const QString& path) {
-  QList<std::pair<int, QString>> failures;
-  RollBack([&](const DosError& failure, const QString& file) {
-    failures.append({failure.number, file});
-  });
+  QList<std::pair<DosError, QString>> failures;
+  RollBack([&](const DosError& failure, const QString& file) { failures.append({failure, file}); });
   ReportUseError(platform_.ui, error.number, path, error.HostDetails());
-  for (const auto& [number, file] : failures) ReportUseError(platform_.ui, number, file);
+  for (const auto& [failure, file] : failures) {
+    ReportUseError(platform_.ui, failure.number, file, failure.HostDetails());
+  }
 }
 
 void LiveChange::Finish() {

@@ -272,6 +272,13 @@ TEST_F(UseCommandTest, AFailedPutBackIsShownAndLeftToTheUndo) {
   const QString failure =
       "Error during Use: 75: Path/File access error\nPlease report this error to the Author.";
   EXPECT_EQ(tm.ui.Texts().mid(2), QStringList({failure, failure}));
+  // Each box names its own file in the details: the Config that failed, the Autoexec that
+  // could not be put back.
+  ASSERT_EQ(tm.ui.boxes.size(), 4);
+  EXPECT_TRUE(tm.ui.boxes[2].details.startsWith(tm.DriveC() + "/CONFIG.SYS"))
+      << tm.ui.boxes[2].details.toStdString();
+  EXPECT_TRUE(tm.ui.boxes[3].details.startsWith(tm.DriveC() + "/AUTOEXEC.BAT"))
+      << tm.ui.boxes[3].details.toStdString();
   EXPECT_EQ(LiveAutoexec(), "NET START\r\n");
   EXPECT_EQ(HistoryEntries().size(), 1);
 

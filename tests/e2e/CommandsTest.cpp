@@ -279,6 +279,17 @@ TEST_F(CommandsTest, AUseWaitsForTheLockThenGivesUp) {
   ExpectPlainPair();
 }
 
+// A Use that waits at a question holds off other Uses, not the settings file: another
+// Bootdeck on the machine keeps writing its keys meanwhile.
+TEST_F(CommandsTest, AUseInProgressLeavesTheSettingsFileFree) {
+  QFile lock(m.Root() + "/bootdeck.lock");
+  ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+  ASSERT_EQ(::flock(lock.handle(), LOCK_EX), 0);
+  const Result menu = Run({"menu"});
+  EXPECT_EQ(menu.exitCode, 0) << menu.err.toStdString();
+  EXPECT_TRUE(m.Ini().contains("[Button 11]\r\nLabel=DOS &MultiConfig\r\n"));
+}
+
 // A lock file that cannot be opened is an error of its own, told with the host path and the
 // system's error text as details, as other file errors are.
 TEST_F(CommandsTest, AnUnusableLockFileIsNamedInTheDetails) {

@@ -29,11 +29,14 @@ thread_local std::map<QString, Held> held;
 
 }  // namespace
 
-QString MachineLock::LockFile(const QString& machineDirectory) {
-  return machineDirectory + QStringLiteral("/bootdeck.lock");
+QString MachineLock::LockFile(const QString& machineDirectory, Guarding guarding) {
+  return machineDirectory + (guarding == Guarding::kSettingsFile
+                                 ? QStringLiteral("/settings.lock")
+                                 : QStringLiteral("/bootdeck.lock"));
 }
 
-MachineLock::MachineLock(const QString& machineDirectory) : path_(LockFile(machineDirectory)) {
+MachineLock::MachineLock(const QString& machineDirectory, Guarding guarding)
+    : path_(LockFile(machineDirectory, guarding)) {
   Held& mine = held[path_];
   if (mine.depth > 0) {
     ++mine.depth;

@@ -81,7 +81,7 @@ int PrivateProfile::WritePrivateProfileString(const QString& section, const QStr
   try {
     // Another Bootdeck on this machine may rewrite the file at the same moment: without the
     // lock, the key that one of us writes would be lost in the other's copy.
-    const MachineLock lock(machine_.Directory());
+    const MachineLock lock(machine_.Directory(), MachineLock::Guarding::kSettingsFile);
     // Windows always has its directory; a machine whose drive C is a DOS disk may lack it.
     if (InWindowsDirectory(fileName) && file->drive->IsReady()) {
       file->drive->MakeFolder(file->components.mid(0, file->components.size() - 1));

@@ -13,7 +13,7 @@ namespace bootdeck {
 bool UndoLastUse(const Platform& platform) {
   UserInterface& ui = platform.ui;
   try {
-    const MachineLock lock(platform.machine.Directory());
+    const MachineLock lock(platform.machine.Directory(), MachineLock::Guarding::kLiveFiles);
     const History history(platform.machine);
     std::optional<HistoryEntry> last;
     try {

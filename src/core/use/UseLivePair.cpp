@@ -78,7 +78,7 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
   if (!SelectionUsable(platform, request.autoexec, request.config)) return false;
 
   try {
-    const MachineLock lock(platform.machine.Directory());
+    const MachineLock lock(platform.machine.Directory(), MachineLock::Guarding::kLiveFiles);
     LiveFiles live;
     try {
       live = LivePairFor(platform);

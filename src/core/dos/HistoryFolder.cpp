@@ -9,6 +9,8 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <utility>
+#include <vector>
 
 #include "core/dos/AtomicReplace.h"
 #include "core/dos/DosError.h"
@@ -31,10 +33,9 @@ QByteArray Native(const QString& hostPath) {
   throw DosError(DosErrorForHostPath(hostErrno, hostPath), hostPath, hostErrno);
 }
 
-// An entry name's order: its second, then the number added when that second was taken.
-std::pair<QString, int> SortKey(const QString& entry) {
-  const int number = entry.size() > kStampLength ? entry.mid(kStampLength + 1).toInt() : 1;
-  return {entry.left(kStampLength), number};
+// The number added to an entry's name when its second was taken; 1 for the first.
+int EntryNumber(const QString& entry) {
+  return entry.size() > kStampLength ? QStringView(entry).sliced(kStampLength + 1).toInt() : 1;
 }
 
 int Number(const QString& text, qsizetype from, qsizetype length) {
@@ -80,13 +81,23 @@ QStringList HistoryFolder::Entries() const {
     if (errno == ENOENT) return entries;
     Throw(errno, directory_);
   }
+  // Ordered by second, then by the number added for a second taken; each name's number is
+  // read once, not at every comparison of the sort (every Use lists the whole history).
+  std::vector<std::pair<QString, int>> named;
   while (const dirent* entry = ::readdir(dir)) {
-    const QString name = QFile::decodeName(entry->d_name);
-    if (IsEntryName(name)) entries.append(name);
+    QString name = QFile::decodeName(entry->d_name);
+    if (!IsEntryName(name)) continue;
+    const int number = EntryNumber(name);
+    named.emplace_back(std::move(name), number);
   }
   ::closedir(dir);
-  std::sort(entries.begin(), entries.end(),
-            [](const QString& a, const QString& b) { return SortKey(a) > SortKey(b); });
+  std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) {
+    const int order =
+        QStringView(a.first).first(kStampLength).compare(QStringView(b.first).first(kStampLength));
+    return order != 0 ? order > 0 : a.second > b.second;
+  });
+  entries.reserve(static_cast<qsizetype>(named.size()));
+  for (auto& [name, number] : named) entries.append(std::move(name));
   return entries;
 }
 
@@ -105,7 +116,19 @@ QString HistoryFolder::CreateEntry(const QDateTime& when) const {
 
 void HistoryFolder::RemoveEntry(const QString& entry) const {
   const QString path = directory_ + QLatin1Char('/') + entry;
-  if (!QDir(path).removeRecursively()) Throw(EACCES, path);
+  // An entry holds plain files: they go one by one, without the look at each name that QDir
+  // takes. Whatever else is in it (a folder someone put there), or fails, is left to QDir.
+  bool removed = false;
+  if (DIR* dir = ::opendir(Native(path).constData())) {
+    removed = true;
+    while (const dirent* file = ::readdir(dir)) {
+      if (qstrcmp(file->d_name, ".") == 0 || qstrcmp(file->d_name, "..") == 0) continue;
+      if (::unlinkat(::dirfd(dir), file->d_name, 0) != 0) removed = false;
+    }
+    ::closedir(dir);
+    removed = removed && ::rmdir(Native(path).constData()) == 0;
+  }
+  if (!removed && !QDir(path).removeRecursively()) Throw(EACCES, path);
 }
 
 bool HistoryFolder::Keep(const QString& entry, const QString& name, const QString& livePath) const {

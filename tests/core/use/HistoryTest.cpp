@@ -159,6 +159,26 @@ TEST(History, OnlyFoldersNamedAfterATimeAreEntries) {
     EXPECT_TRUE(QFileInfo(folder + name).isDir()) << name.toStdString();
 }
 
+// Removing an entry takes everything in it, also a folder someone put there.
+TEST(History, RemovingAnEntryLeavesNothingOfIt) {
+  TempMachine tm;
+  tm.Put("C:\\AUTOEXEC.BAT", "A\r\n");
+  const History history(tm.machine());
+  const HistoryEntry plain = history.Record(At(tm.system.now), kPair);
+  const HistoryEntry cluttered = history.Record(At(tm.system.now), kPair);
+  const QString folder = tm.Root() + "/history/" + cluttered.name;
+  ASSERT_TRUE(QDir().mkpath(folder + "/notes/old"));
+  QFile note(folder + "/notes/old/note.txt");
+  ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+  note.close();
+  for (const HistoryEntry& entry : {plain, cluttered}) {
+    history.Remove(entry);
+    EXPECT_FALSE(QFileInfo::exists(tm.Root() + "/history/" + entry.name))
+        << entry.name.toStdString();
+  }
+  EXPECT_EQ(tm.Get("C:\\AUTOEXEC.BAT"), "A\r\n");
+}
+
 TEST(History, AnEntryWithoutItsDescriptionIsNeverOffered) {
   TempMachine tm;
   const History history(tm.machine());

@@ -213,6 +213,19 @@ TEST_F(CommandsTest, AMachineWithoutDrivesIsAnError) {
   EXPECT_TRUE(QDir(empty.path()).isEmpty());
 }
 
+// Nor do they make C:\WINDOWS, which the window's first start makes: the settings write of
+// menu then fails as in any missing folder.
+TEST_F(CommandsTest, MenuMakesNoWindowsFolder) {
+  QTemporaryDir machine;
+  ASSERT_TRUE(QDir(machine.path()).mkpath("dosdevices"));
+  ASSERT_TRUE(QDir(machine.path()).mkpath("drive_c"));
+  ASSERT_TRUE(QFile::link("../drive_c", machine.filePath("dosdevices/c:")));
+  const Result menu = Run({"menu"}, machine.path());
+  EXPECT_EQ(menu.exitCode, 1) << menu.err.toStdString();
+  EXPECT_TRUE(menu.err.contains("Could not write")) << menu.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(machine.filePath("drive_c/WINDOWS")));
+}
+
 // FreeDOS looks for its own live files on drive C: a machine without one lists what it can,
 // as it does under the other kinds, and never ends by a signal.
 TEST_F(CommandsTest, ListOnAFreedosMachineWithoutDriveC) {

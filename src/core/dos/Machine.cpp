@@ -34,7 +34,7 @@ bool IsAsciiLetter(QChar c) {
 }  // namespace
 
 Machine::Machine(QString directory, Setup setup)
-    : directory_(QDir::cleanPath(QFileInfo(directory).absoluteFilePath())) {
+    : directory_(QDir::cleanPath(QFileInfo(directory).absoluteFilePath())), setup_(setup) {
   if (setup == Setup::kNone) return;
   QDir().mkpath(directory_ + QStringLiteral("/dosdevices"));
   EnsureDriveC();

@@ -37,6 +37,9 @@ class Machine {
   // Whether the directory has its dosdevices/ folder: a machine the command line may work on
   // (a command sets none up).
   bool HasDeviceFolder() const;
+  // Whether the program may create what the machine lacks (opened for the window); the
+  // settings file's write then makes C:\WINDOWS on a drive C that has none.
+  bool MakesWhatItLacks() const { return setup_ == Setup::kFirstStart; }
   // Mapped drive letters in upper case, in order.
   QList<QChar> DriveLetters() const;
   // The drive of a letter (any case), or nullptr when it has no entry.
@@ -61,6 +64,7 @@ class Machine {
   bool IsImageEntry(const QString& entry, const QByteArray& linkText) const;
   const Drive* ImageDriveFor(QChar letter, const QString& entry) const;
   QString directory_;
+  Setup setup_;
   // Drives by their dosdevices entry; kept for the machine's life so that the pointers
   // DriveFor hands out stay valid when entries come and go.
   mutable std::map<QString, std::unique_ptr<HostDirectoryDrive>> drives_;

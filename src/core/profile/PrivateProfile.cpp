@@ -83,7 +83,8 @@ int PrivateProfile::WritePrivateProfileString(const QString& section, const QStr
     // lock, the key that one of us writes would be lost in the other's copy.
     const MachineLock lock(machine_.Directory(), MachineLock::Guarding::kSettingsFile);
     // Windows always has its directory; a machine whose drive C is a DOS disk may lack it.
-    if (InWindowsDirectory(fileName) && file->drive->IsReady()) {
+    // A script's command sets up nothing, so there the write fails as in any missing folder.
+    if (machine_.MakesWhatItLacks() && InWindowsDirectory(fileName) && file->drive->IsReady()) {
       file->drive->MakeFolder(file->components.mid(0, file->components.size() - 1));
     }
     // An existing file that cannot be read or written is never replaced: its content would

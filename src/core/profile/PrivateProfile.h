@@ -28,9 +28,10 @@ class PrivateProfile {
                               const QString& defaultValue, QString& buffer, int size,
                               const QString& fileName) const;
   // Non-zero on success, 0 when the file cannot be written (it is then unchanged): a missing
-  // directory (the Windows directory itself is made when drive C lacks it), an unmapped drive, a
-  // read-only or unreadable file or directory, or an entry that does not fit on one line (a line
-  // break in a name or the value, "=" in the key).
+  // directory (the Windows directory itself is made when drive C lacks it, on a machine
+  // opened for the window), an unmapped drive, a read-only or unreadable file or directory,
+  // or an entry that does not fit on one line (a line break in a name or the value, "=" in
+  // the key).
   int WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                 const QString& fileName) const;
   // Copies the system directory into buffer when size exceeds its length and returns its

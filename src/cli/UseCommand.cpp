@@ -6,8 +6,7 @@
 #include "cli/PresetArgument.h"
 #include "cli/TerminalUserInterface.h"
 #include "cli/UsageText.h"
-#include "core/settings/ProfileMessages.h"
-#include "core/settings/SettingsKeys.h"
+#include "core/settings/ConfirmPreference.h"
 #include "core/system/Platform.h"
 #include "core/system/Terminal.h"
 #include "core/use/Restart.h"
@@ -44,18 +43,15 @@ int UseCommand::Execute(const CommandContext& context, const QCommandLineParser&
   OpenSettings(profile);
   const std::optional<PresetChoice> preset = ReadPreset(profile, ui, *number);
   if (!preset) return 1;
-  QString confirm;
-  if (profile.Read(settings::kPreferences, settings::kConfirm, confirm) == 0) {
-    settings::ShowCouldNotGet(ui, settings::kPreferences, settings::kConfirm.name);
-    return 1;
-  }
+  const std::optional<bool> confirm = settings::ReadConfirmPreference(profile, ui);
+  if (!confirm) return 1;
 
   UseRequest request;
   request.autoexec = preset->autoexec;
   request.config = preset->config;
   request.preset = preset->number;
   request.label = preset->label;
-  request.confirm = confirm.toUpper() != QStringLiteral("NO");
+  request.confirm = *confirm;
   if (!UseLivePair(platform, request)) return 1;
   // An interrupted Use declined what was left to ask, and restarts nothing.
   if (InterruptRequested()) return 1;

@@ -2,6 +2,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/image/Mtools.h"
+#include "core/settings/ConfirmPreference.h"
 #include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/system/DosDetection.h"
@@ -69,9 +70,11 @@ void MainWindow::LoadPreferences() {
   const auto readFailed = [this](const TextKey& key) {
     settings::ShowCouldNotGet(platform_.ui, kPreferences, key.name);
   };
+  const std::optional<bool> confirm = ReadConfirmPreference(profile_, platform_.ui);
+  if (!confirm) return;
+  confirm_ = *confirm;
+
   QString value;
-  if (profile_.Read(kPreferences, kConfirm, value) == 0) return readFailed(kConfirm);
-  confirm_ = value.toUpper() != QStringLiteral("NO");
 
   if (profile_.Read(kPreferences, kAutoExit, value) == 0) return readFailed(kAutoExit);
   autoExit_ = value.toUpper() == QStringLiteral("YES");

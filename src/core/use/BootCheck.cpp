@@ -7,27 +7,13 @@
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
 #include "core/dos/Drive.h"
+#include "core/dos/TextLines.h"
 
 namespace bootdeck {
 
 namespace {
 
 const QChar kLineFeed(10);
-
-// The lines of text without their line ends, as views into text: a long boot file is
-// checked at every Use, and a string of its own for each line cost more than the check.
-QList<QStringView> Lines(const QString& text) {
-  QList<QStringView> lines;
-  qsizetype start = 0;
-  for (;;) {
-    const qsizetype end = text.indexOf(kLineFeed, start);
-    QStringView line = QStringView(text).sliced(start, (end < 0 ? text.size() : end) - start);
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    lines.append(line);
-    if (end < 0) return lines;
-    start = end + 1;
-  }
-}
 
 bool IsBlank(QChar c) {
   return c == QLatin1Char(' ') || c == QLatin1Char('\t');
@@ -135,7 +121,7 @@ QList<BootFile> ConfigBootFiles(const QByteArray& configText) {
       QLatin1StringView("CHAIN")};
   QList<BootFile> found;
   const QString whole = QString::fromLatin1(configText);
-  for (const QStringView text : Lines(whole)) {
+  for (const QStringView text : TextLines(whole)) {
     if (HoldsVariable(text)) continue;
     QStringView line = StripConditions(text);
     if (line.startsWith(QLatin1Char(';')) || StartsWithWord(line, QLatin1StringView("REM"))) {
@@ -173,7 +159,7 @@ QList<BootFile> ConfigBootFiles(const QByteArray& configText) {
 QList<BootFile> AutoexecBootFiles(const QByteArray& autoexecText) {
   QList<BootFile> found;
   const QString whole = QString::fromLatin1(autoexecText);
-  for (const QStringView text : Lines(whole)) {
+  for (const QStringView text : TextLines(whole)) {
     if (HoldsVariable(text)) continue;
     QStringView line = SkipBlanks(text);
     while (line.startsWith(QLatin1Char('@'))) line = SkipBlanks(line.mid(1));

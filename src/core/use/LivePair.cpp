@@ -1,19 +1,12 @@
 #include "core/use/LivePair.h"
 
+#include "core/dos/TextLines.h"
 #include "core/system/DosDetection.h"
 #include "core/use/BootCheck.h"
 
 namespace bootdeck {
 
 namespace {
-
-QStringList Lines(const QByteArray& text) {
-  QStringList lines = QString::fromLatin1(text).split(QLatin1Char('\n'));
-  for (QString& line : lines) {
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-  }
-  return lines;
-}
 
 // The kind of the machine, as the window detects it; asked here so that every caller (the
 // window, the commands of scripts) follows it without passing it on.
@@ -31,8 +24,11 @@ LiveFiles LivePairFor(const Platform& platform) {
 QStringList OtherShellStartFiles(const Platform& platform, const LiveFiles& live,
                                  const QByteArray& configText) {
   if (!IsFreedos(platform)) return {};
+  const QString text = QString::fromLatin1(configText);
+  QStringList lines;
+  for (const QStringView line : TextLines(text)) lines.append(line.toString());
   QStringList others;
-  for (const QString& named : ShellStartFiles(Lines(configText))) {
+  for (const QString& named : ShellStartFiles(lines)) {
     const QString path = OnBootDrive(named);
     if (path.compare(live.autoexec, Qt::CaseInsensitive) == 0) continue;
     if (!others.contains(path, Qt::CaseInsensitive)) others.append(path);

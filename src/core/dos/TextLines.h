@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+namespace bootdeck {
+
+// The lines of a DOS text without their line ends (CR LF or a bare LF), as views into text:
+// a text ending in a line end has an empty last line. Views, since a long boot file is
+// looked through at every Use and a string of its own for each line costs more than that.
+QList<QStringView> TextLines(const QString& text);
+
+}  // namespace bootdeck

@@ -1,6 +1,7 @@
 #include "cli/CheckCommand.h"
 
 #include "cli/PresetArgument.h"
+#include "core/settings/StoredPreset.h"
 #include "core/system/Platform.h"
 #include "core/use/PairReview.h"
 
@@ -21,7 +22,8 @@ int CheckCommand::Execute(const CommandContext& context, const QCommandLineParse
   const Platform& platform = context.platform;
   ProfileStore profile(platform.profile, platform.ui);
   OpenSettings(profile);
-  const std::optional<PresetChoice> preset = ReadPreset(profile, platform.ui, *number);
+  const std::optional<settings::StoredPreset> preset =
+      settings::ReadWholePreset(profile, platform.ui, *number);
   if (!preset) return 1;
   return CheckPairFiles(platform, preset->autoexec, preset->config) ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 #include "cli/PresetArgument.h"
 #include "core/dos/DosError.h"
+#include "core/settings/StoredPreset.h"
 #include "core/system/Platform.h"
 #include "core/use/PairReview.h"
 #include "core/use/UseLivePair.h"
@@ -25,7 +26,8 @@ int DiffCommand::Execute(const CommandContext& context, const QCommandLineParser
   const Platform& platform = context.platform;
   ProfileStore profile(platform.profile, platform.ui);
   OpenSettings(profile);
-  const std::optional<PresetChoice> preset = ReadPreset(profile, platform.ui, *number);
+  const std::optional<settings::StoredPreset> preset =
+      settings::ReadWholePreset(profile, platform.ui, *number);
   if (!preset) return 1;
   if (!SelectionUsable(platform, preset->autoexec, preset->config)) return 1;
   try {

@@ -6,6 +6,7 @@
 #include "core/dos/DosError.h"
 #include "core/dos/FileBytes.h"
 #include "core/settings/SettingsKeys.h"
+#include "core/settings/StoredPreset.h"
 #include "core/system/Platform.h"
 #include "core/use/LivePair.h"
 
@@ -47,7 +48,8 @@ int ListCommand::Execute(const CommandContext& context, const QCommandLineParser
     // Drive C cannot be examined: there is no live pair to mark, as with unreadable files.
   }
   for (int16_t n = settings::kFirstPreset; n <= settings::kMultiConfigPreset; ++n) {
-    const std::optional<PresetChoice> preset = ReadPreset(profile, platform.ui, n);
+    const std::optional<settings::StoredPreset> preset =
+        settings::ReadWholePreset(profile, platform.ui, n);
     if (!preset) return 1;
     // A slot never set, cleared or deleted names no file: it is no preset to list.
     if (settings::IsPlaceholder(preset->autoexec) && settings::IsPlaceholder(preset->config)) {

@@ -39,26 +39,4 @@ void OpenSettings(ProfileStore& profile) {
   profile.SetProfileFile(settings::kFileName);
 }
 
-std::optional<PresetChoice> ReadPreset(ProfileStore& profile, UserInterface& ui, int16_t number) {
-  using namespace settings;
-  const QString section = PresetSection(number);
-  PresetChoice preset;
-  preset.number = number;
-  const std::pair<TextKey, QString*> keys[] = {
-      {kLabel.WithDefault(DefaultPresetLabel(number)), &preset.label},
-      {kAutoexec, &preset.autoexec},
-      {kConfig, &preset.config}};
-  for (const auto& [key, value] : keys) {
-    if (profile.Read(section, key, *value) == 0) {
-      // The main window's text when it cannot load a preset.
-      ui.MsgBox(QStringLiteral("Could not get profile string: ") + section + QLatin1Char(':') +
-                key.name);
-      return std::nullopt;
-    }
-  }
-  // An empty description reads as length 0 as well: not a failure.
-  profile.Read(section, kDescription, preset.description);
-  return preset;
-}
-
 }  // namespace bootdeck::cli

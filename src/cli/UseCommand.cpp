@@ -7,6 +7,7 @@
 #include "cli/TerminalUserInterface.h"
 #include "cli/UsageText.h"
 #include "core/settings/ConfirmPreference.h"
+#include "core/settings/StoredPreset.h"
 #include "core/system/Platform.h"
 #include "core/system/Terminal.h"
 #include "core/use/Restart.h"
@@ -41,7 +42,8 @@ int UseCommand::Execute(const CommandContext& context, const QCommandLineParser&
 
   ProfileStore profile(platform.profile, ui);
   OpenSettings(profile);
-  const std::optional<PresetChoice> preset = ReadPreset(profile, ui, *number);
+  const std::optional<settings::StoredPreset> preset =
+      settings::ReadWholePreset(profile, ui, *number);
   if (!preset) return 1;
   const std::optional<bool> confirm = settings::ReadConfirmPreference(profile, ui);
   if (!confirm) return 1;

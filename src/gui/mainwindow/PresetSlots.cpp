@@ -5,6 +5,7 @@
 #include "core/dos/DosError.h"
 #include "core/dos/FileReplacement.h"
 #include "core/settings/SettingsKeys.h"
+#include "core/settings/StoredPreset.h"
 #include "core/use/LivePair.h"
 
 namespace bootdeck {
@@ -129,26 +130,18 @@ QString PresetSlots::PresetListDescription(int16_t n) {
 }
 
 void PresetSlots::LoadPreset(int16_t n) {
-  const QString section = PresetSection(n);
-  const auto readFailed = [&](const TextKey& key) {
-    platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + section +
-                        QLatin1Char(':') + key.name);
+  const PresetReading reading = ReadStoredPreset(profile_, n);
+  const StoredPreset& preset = reading.preset;
+  const auto showFile = [this](Panel3D* field, const QString& path) {
+    field->setCaption(path);
+    if (path.toUpper() != kNoFile.toUpper()) CheckPresetFile(path);
   };
-
-  QString value;
-  if (profile_.Read(section, kLabel.WithDefault(DefaultPresetLabel(n)), value) == 0) {
-    return readFailed(kLabel);
-  }
-  c_.labelField->setCaption(value);
-
-  for (Panel3D* field : {c_.autoexecField, c_.configField}) {
-    const TextKey& key = field == c_.autoexecField ? kAutoexec : kConfig;
-    if (profile_.Read(section, key, value) == 0) {
-      return readFailed(key);
-    }
-    field->setCaption(value);
-    if (value.toUpper() != kNoFile.toUpper()) CheckPresetFile(value);
-  }
+  // Each field shows the key read for it; from a key that cannot be read on, the fields stay
+  // as they were.
+  if (reading.keysRead >= 1) c_.labelField->setCaption(preset.label);
+  if (reading.keysRead >= 2) showFile(c_.autoexecField, preset.autoexec);
+  if (reading.keysRead >= 3) showFile(c_.configField, preset.config);
+  if (!reading.complete()) ShowPresetReadFailure(platform_.ui, reading);
 }
 
 // Tells the user when a preset's file cannot be found; the field keeps the path anyway.

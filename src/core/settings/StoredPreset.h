@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "core/settings/ProfileStore.h"
+
+namespace bootdeck::settings {
+
+// A preset as [Button n] stores it, read by its key rows: the label defaults to the preset's
+// own (DefaultPresetLabel), the two files to "(None)", the description to empty.
+struct StoredPreset {
+  int16_t number = 0;
+  QString label;
+  QString autoexec;
+  QString config;
+  QString description;
+};
+
+// The keys are read in the order Label, Autoexec, Config, Description, and the reading stops
+// at the first that cannot be read (an empty value): keysRead counts those read, whose
+// fields hold them, and failedKey names the one that stopped it. An empty description is
+// no failure.
+struct PresetReading {
+  StoredPreset preset;
+  int keysRead = 0;
+  QString failedKey;
+
+  bool complete() const { return failedKey.isEmpty(); }
+};
+
+PresetReading ReadStoredPreset(ProfileStore& profile, int16_t number);
+
+// "Could not get profile string: Button 3:Autoexec": how a preset that cannot be read is told.
+void ShowPresetReadFailure(UserInterface& ui, const PresetReading& reading);
+
+// The whole preset, or nullopt after ShowPresetReadFailure.
+std::optional<StoredPreset> ReadWholePreset(ProfileStore& profile, UserInterface& ui,
+                                            int16_t number);
+
+}  // namespace bootdeck::settings

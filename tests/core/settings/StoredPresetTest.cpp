@@ -1,0 +1,62 @@
+#include "core/settings/StoredPreset.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TempMachine.h"
+
+namespace bootdeck::settings {
+namespace {
+
+using testing::TempMachine;
+
+TEST(StoredPresetTest, ReadsTheKeysInOrderWithTheirDefaultsAndStopsAtTheFirstEmptyOne) {
+  const struct {
+    const char* ini;
+    int keysRead;
+    const char* failedKey;
+    QStringList fields;  // label, autoexec, config, description
+  } cases[] = {
+      {"[Button 3]\r\nLabel=&3 Games\r\nAutoexec=C:\\G.BAT\r\nConfig=C:\\G.SYS\r\n"
+       "Description=Games\r\n",
+       4,
+       "",
+       {"&3 Games", "C:\\G.BAT", "C:\\G.SYS", "Games"}},
+      {"", 4, "", {"Preset &3", "(None)", "(None)", ""}},
+      {"[Button 3]\r\nLabel=A label longer than twenty\r\n"
+       "Description=A description that is longer than forty-three characters\r\n",
+       4,
+       "",
+       {"A label longer than", "(None)", "(None)", "A description that is longer than forty-thr"}},
+      {"[Button 3]\r\nAutoexec=\r\nConfig=C:\\G.SYS\r\n", 1, "Autoexec", {"Preset &3", "", "", ""}},
+      {"[Button 3]\r\nLabel=\r\n", 0, "Label", {"", "", "", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ini);
+    TempMachine tm;
+    tm.PutIni(c.ini);
+    ProfileStore profile(tm.profile(), tm.ui);
+    profile.SetProfileFile(kFileName);
+    const PresetReading reading = ReadStoredPreset(profile, 3);
+    EXPECT_EQ(reading.keysRead, c.keysRead);
+    EXPECT_EQ(reading.failedKey, QString::fromLatin1(c.failedKey));
+    const StoredPreset& p = reading.preset;
+    EXPECT_EQ((QStringList{p.label, p.autoexec, p.config, p.description}), c.fields);
+  }
+}
+
+TEST(StoredPresetTest, AWholePresetOrTheMessageNamingTheKey) {
+  TempMachine tm;
+  tm.PutIni("[Button 2]\r\nConfig=\r\n[Button 4]\r\nLabel=&4 Net\r\n");
+  ProfileStore profile(tm.profile(), tm.ui);
+  profile.SetProfileFile(kFileName);
+  EXPECT_FALSE(ReadWholePreset(profile, tm.ui, 2));
+  EXPECT_EQ(tm.ui.Texts(), QStringList{"Could not get profile string: Button 2:Config"});
+  const std::optional<StoredPreset> preset = ReadWholePreset(profile, tm.ui, 4);
+  ASSERT_TRUE(preset);
+  EXPECT_EQ(preset->number, 4);
+  EXPECT_EQ(preset->label, "&4 Net");
+  EXPECT_EQ(tm.ui.Texts().size(), 1);
+}
+
+}  // namespace
+}  // namespace bootdeck::settings

@@ -1,6 +1,8 @@
 #include "cli/CheckCommand.h"
 
-#include "cli/PresetArgument.h"
+#include "cli/OpenSettings.h"
+#include "cli/PresetNumberArgument.h"
+#include "cli/RequireDrives.h"
 #include "core/settings/StoredPreset.h"
 #include "core/system/Platform.h"
 #include "core/use/PairReview.h"

@@ -2,7 +2,9 @@
 
 #include <QTextStream>
 
-#include "cli/PresetArgument.h"
+#include "cli/OpenSettings.h"
+#include "cli/PresetNumberArgument.h"
+#include "cli/RequireDrives.h"
 #include "core/dos/DosError.h"
 #include "core/settings/StoredPreset.h"
 #include "core/system/Platform.h"

@@ -2,7 +2,7 @@
 
 #include <QTextStream>
 
-#include "cli/PresetArgument.h"
+#include "cli/RequireDrives.h"
 #include "core/dos/DosError.h"
 #include "core/system/Platform.h"
 #include "core/use/History.h"

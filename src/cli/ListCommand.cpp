@@ -2,7 +2,8 @@
 
 #include <QTextStream>
 
-#include "cli/PresetArgument.h"
+#include "cli/OpenSettings.h"
+#include "cli/RequireDrives.h"
 #include "core/dos/DosError.h"
 #include "core/dos/FileBytes.h"
 #include "core/settings/SettingsKeys.h"

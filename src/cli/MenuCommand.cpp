@@ -2,7 +2,8 @@
 
 #include <QTextStream>
 
-#include "cli/PresetArgument.h"
+#include "cli/OpenSettings.h"
+#include "cli/RequireDrives.h"
 #include "cli/UsageText.h"
 #include "core/menus/DefaultConfigList.h"
 #include "core/menus/MultiConfigCommand.h"

@@ -2,7 +2,7 @@
 
 #include <QCommandLineParser>
 
-#include "cli/PresetArgument.h"
+#include "cli/RequireDrives.h"
 #include "cli/TerminalUserInterface.h"
 #include "core/system/Platform.h"
 #include "core/system/Terminal.h"

@@ -3,7 +3,9 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
-#include "cli/PresetArgument.h"
+#include "cli/OpenSettings.h"
+#include "cli/PresetNumberArgument.h"
+#include "cli/RequireDrives.h"
 #include "cli/TerminalUserInterface.h"
 #include "cli/UsageText.h"
 #include "core/settings/ConfirmPreference.h"

@@ -1,12 +1,10 @@
-#include "cli/PresetArgument.h"
+#include "cli/PresetNumberArgument.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
 
 #include "cli/UsageText.h"
-#include "core/dos/Machine.h"
 #include "core/settings/SettingsKeys.h"
-#include "core/system/Platform.h"
 
 namespace bootdeck::cli {
 
@@ -24,19 +22,6 @@ std::optional<int16_t> PresetNumberArgument(const CommandContext& context,
               << u'\n';
   context.err.flush();
   return std::nullopt;
-}
-
-bool RequireDrives(const CommandContext& context) {
-  const Machine& machine = context.platform.machine;
-  if (machine.HasDeviceFolder()) return true;
-  context.err << ProgramName() << QStringLiteral(": ") << machine.Directory()
-              << QStringLiteral(" is no machine directory: it has no dosdevices folder.\n");
-  context.err.flush();
-  return false;
-}
-
-void OpenSettings(ProfileStore& profile) {
-  profile.SetProfileFile(settings::kFileName);
 }
 
 }  // namespace bootdeck::cli

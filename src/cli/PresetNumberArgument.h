@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "cli/Command.h"
-#include "core/settings/ProfileStore.h"
 
 class QCommandLineParser;
 
@@ -16,12 +15,5 @@ namespace bootdeck::cli {
 std::optional<int16_t> PresetNumberArgument(const CommandContext& context,
                                             const QCommandLineParser& parser,
                                             const QString& command);
-
-// False, after a message on err, when the machine directory has no dosdevices/ folder: a
-// command never sets a machine up.
-bool RequireDrives(const CommandContext& context);
-
-// The settings file as the window reaches it, through the same profile layer.
-void OpenSettings(ProfileStore& profile);
 
 }  // namespace bootdeck::cli

@@ -32,8 +32,11 @@ int DiffCommand::Execute(const CommandContext& context, const QCommandLineParser
       settings::ReadWholePreset(profile, platform.ui, *number);
   if (!preset) return 1;
   if (!SelectionUsable(platform, preset->autoexec, preset->config)) return 1;
+  const std::optional<PairSelection> pair =
+      ReadPairSelection(platform, preset->autoexec, preset->config);
+  if (!pair) return 1;
   try {
-    context.out << PairChanges(platform, preset->autoexec, preset->config);
+    context.out << PairChanges(platform, *pair);
     return 0;
   } catch (const DosError& error) {
     ReportUseError(platform.ui, error.number, error.hostPath, error.HostDetails());

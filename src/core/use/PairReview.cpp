@@ -12,8 +12,8 @@ namespace bootdeck {
 
 namespace {
 
-QString FileChanges(const Platform& platform, const QString& file, const QString& source) {
-  const QByteArray bytes = ReadDosFile(platform.machine, source);
+QString FileChanges(const Platform& platform, const QString& file, const QString& source,
+                    const QByteArray& bytes) {
   QByteArray live;
   try {
     live = ReadDosFile(platform.machine, file);
@@ -27,27 +27,42 @@ QString FileChanges(const Platform& platform, const QString& file, const QString
 
 }  // namespace
 
-QString PairChanges(const Platform& platform, const QString& autoexec, const QString& config) {
-  const LiveFiles live = LivePairFor(platform);
-  // What the new Config runs at startup goes before its changes, as in its Overwrite question.
-  QString note = ShellStartSentence(
-      live, OtherShellStartFiles(platform, live, ReadDosFile(platform.machine, config)));
-  if (!note.isEmpty()) note += QStringLiteral("\n\n");
-  return FileChanges(platform, live.autoexec, autoexec) + note +
-         FileChanges(platform, live.config, config);
+std::optional<PairSelection> ReadPairSelection(const Platform& platform, const QString& autoexec,
+                                               const QString& config) {
+  PairSelection pair{autoexec, config, {}, {}};
+  const std::pair<const QString*, QByteArray*> reads[] = {{&pair.autoexec, &pair.autoexecBytes},
+                                                          {&pair.config, &pair.configBytes}};
+  for (const auto& [path, bytes] : reads) {
+    try {
+      *bytes = ReadDosFile(platform.machine, *path);
+    } catch (const DosError& error) {
+      ReportUseError(platform.ui, error.number, *path, error.HostDetails());
+      return std::nullopt;
+    }
+  }
+  return pair;
 }
 
-QStringList PairMissingFiles(const Platform& platform, const QString& autoexec,
-                             const QString& config) {
-  const QByteArray configText = ReadDosFile(platform.machine, config);
-  return MissingBootFiles(platform.files, configText, ReadDosFile(platform.machine, autoexec),
-                          OtherShellStartFiles(platform, LivePairFor(platform), configText));
+QString PairChanges(const Platform& platform, const PairSelection& pair) {
+  const LiveFiles live = LivePairFor(platform);
+  // What the new Config runs at startup goes before its changes, as in its Overwrite question.
+  QString note = ShellStartSentence(live, OtherShellStartFiles(platform, live, pair.configBytes));
+  if (!note.isEmpty()) note += QStringLiteral("\n\n");
+  return FileChanges(platform, live.autoexec, pair.autoexec, pair.autoexecBytes) + note +
+         FileChanges(platform, live.config, pair.config, pair.configBytes);
+}
+
+QStringList PairMissingFiles(const Platform& platform, const PairSelection& pair) {
+  return MissingBootFiles(platform.files, pair.configBytes, pair.autoexecBytes,
+                          OtherShellStartFiles(platform, LivePairFor(platform), pair.configBytes));
 }
 
 bool CheckPairFiles(const Platform& platform, const QString& autoexec, const QString& config) {
   if (!SelectionUsable(platform, autoexec, config)) return false;
+  const std::optional<PairSelection> pair = ReadPairSelection(platform, autoexec, config);
+  if (!pair) return false;
   try {
-    const QStringList missing = PairMissingFiles(platform, autoexec, config);
+    const QStringList missing = PairMissingFiles(platform, *pair);
     if (missing.isEmpty()) {
       platform.ui.MsgBox(QStringLiteral("No file is missing on the DOS machine."),
                          MsgBoxFlag::kInformation);

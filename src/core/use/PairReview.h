@@ -1,23 +1,39 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "core/system/Platform.h"
 
 namespace bootdeck {
 
-// What a Use of the pair would do, looked at before it runs. Both throw DosError when a
-// selection cannot be read.
+// What a Use of the pair would do, looked at before it runs.
+
+// The two selections and their bytes, read once for a review.
+struct PairSelection {
+  QString autoexec;  // DOS paths
+  QString config;
+  QByteArray autoexecBytes;
+  QByteArray configBytes;
+};
+
+// Reads both selections, the Autoexec's first; nullopt after Use's message for the first
+// that cannot be read, which names it by its DOS path as Use does (a file may vanish after
+// SelectionUsable looked at it).
+std::optional<PairSelection> ReadPairSelection(const Platform& platform, const QString& autoexec,
+                                               const QString& config);
 
 // The line changes of each live file, the Autoexec's first: a unified diff, or the live
 // file's name and "The files are identical."; the Config's after the sentence on the shell
-// start file it runs, where it names another one.
-QString PairChanges(const Platform& platform, const QString& autoexec, const QString& config);
+// start file it runs, where it names another one; a live file that cannot be read counts as
+// empty. Throws DosError when drive C cannot be examined for the live pair.
+QString PairChanges(const Platform& platform, const PairSelection& pair);
 
-// The files the pair would load that are missing on the machine.
-QStringList PairMissingFiles(const Platform& platform, const QString& autoexec,
-                             const QString& config);
+// The files the pair would load that are missing on the machine. Throws DosError as
+// looking for them does.
+QStringList PairMissingFiles(const Platform& platform, const PairSelection& pair);
 
 // Check Files: the selections checked as Use checks them, then one message, either that no
 // file is missing or which are. True when the selections are usable and nothing is missing;

@@ -59,12 +59,14 @@ void MainWindow::OnShowChanges() {
   const QString autoexec = c_.autoexecField->caption();
   const QString config = c_.configField->caption();
   if (!SelectionUsable(platform_, autoexec, config)) return;
+  const std::optional<PairSelection> pair = ReadPairSelection(platform_, autoexec, config);
+  if (!pair) return;
   try {
     const LiveFiles live = LivePairFor(platform_);
     platform_.ui.MsgBox(QStringLiteral("The changes that Use makes to ") +
                             JoinFileNames(FilesOf(live)) + QLatin1Char('.'),
                         MsgBoxFlag::kInformation, ApplicationTitle(),
-                        PairChanges(platform_, autoexec, config));
+                        PairChanges(platform_, *pair));
   } catch (const DosError& error) {
     ReportUseError(platform_.ui, error.number, error.hostPath, error.HostDetails());
   }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>  // renameat2
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,10 @@ namespace bootdeck {
 namespace {
 
 const QString kStampFormat = QStringLiteral("yyyy-MM-ddTHH-mm-ss");
+// An emptied entry folder, kept for the next entry: on some file systems making a folder and
+// removing one at every Use cost more than all the rest of the history's work. Its name is
+// no entry's, so it is never listed, offered or pruned.
+const QString kSpareFolder = QStringLiteral(".spare");
 constexpr qsizetype kStampLength = 19;
 
 QByteArray Native(const QString& hostPath) {
@@ -106,9 +111,16 @@ QString HistoryFolder::CreateEntry(const QDateTime& when) const {
     Throw(errno, directory_);
   }
   const QString stamp = when.toString(kStampFormat);
+  const QString spare = directory_ + QLatin1Char('/') + kSpareFolder;
   for (int number = 1;; ++number) {
     const QString name = number == 1 ? stamp : stamp + QLatin1Char('-') + QString::number(number);
     const QString path = directory_ + QLatin1Char('/') + name;
+    // Never over a folder of that name: a rename would replace an empty one.
+    if (::renameat2(AT_FDCWD, Native(spare).constData(), AT_FDCWD, Native(path).constData(),
+                    RENAME_NOREPLACE) == 0) {
+      return name;
+    }
+    if (errno == EEXIST) continue;
     if (::mkdir(Native(path).constData(), 0755) == 0) return name;
     if (errno != EEXIST) Throw(errno, path);
   }
@@ -126,7 +138,10 @@ void HistoryFolder::RemoveEntry(const QString& entry) const {
       if (::unlinkat(::dirfd(dir), file->d_name, 0) != 0) removed = false;
     }
     ::closedir(dir);
-    removed = removed && ::rmdir(Native(path).constData()) == 0;
+    const QString spare = directory_ + QLatin1Char('/') + kSpareFolder;
+    removed = removed && (::renameat2(AT_FDCWD, Native(path).constData(), AT_FDCWD,
+                                      Native(spare).constData(), RENAME_NOREPLACE) == 0 ||
+                          ::rmdir(Native(path).constData()) == 0);
   }
   if (!removed && !QDir(path).removeRecursively()) Throw(EACCES, path);
 }

@@ -179,6 +179,27 @@ TEST(History, RemovingAnEntryLeavesNothingOfIt) {
   EXPECT_EQ(tm.Get("C:\\AUTOEXEC.BAT"), "A\r\n");
 }
 
+// The folder of a removed entry may serve the next one: nothing of the old entry goes along,
+// and a name that is taken stays taken.
+TEST(History, ARemovedEntryLeavesNothingToTheNextOne) {
+  TempMachine tm;
+  tm.Put("C:\\AUTOEXEC.BAT", "A\r\n");
+  tm.Put("C:\\CONFIG.SYS", "C\r\n");
+  const History history(tm.machine());
+  history.Remove(history.Record(At(tm.system.now), kPair));
+  ASSERT_TRUE(QFile::remove(tm.machine().HostPath("C:\\CONFIG.SYS")));
+
+  const HistoryEntry next = history.Record(At(tm.system.now), kPair);
+  EXPECT_EQ(next.name, "1994-07-04T12-30-00");
+  EXPECT_EQ(next.created, QStringList{"c:\\config.sys"});
+  EXPECT_EQ(QDir(tm.Root() + "/history/" + next.name).entryList(QDir::Files | QDir::Hidden),
+            QStringList({"AUTOEXEC.BAT", "use.ini"}));
+  EXPECT_EQ(history.Record(At(tm.system.now), kPair).name, "1994-07-04T12-30-00-2");
+  QStringList names;
+  for (const HistoryEntry& entry : history.Entries()) names.append(entry.name);
+  EXPECT_EQ(names, QStringList({"1994-07-04T12-30-00-2", "1994-07-04T12-30-00"}));
+}
+
 TEST(History, AnEntryWithoutItsDescriptionIsNeverOffered) {
   TempMachine tm;
   const History history(tm.machine());

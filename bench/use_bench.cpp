@@ -1,9 +1,14 @@
 // Times a Use with its safety net (the history entry, the check of the files the new pair
-// loads) against a Use without it (the two synced copies alone), in the same run, on presets
-// of 100 KB files, and prints the ratio (target: at most 1.5 with the history on the drive's
-// file system). It runs twice: with the machine directory on the drive's file system (the
-// history keeps the old files by hard links), and with the machine directory on another
-// file system (/dev/shm against a drive under $TMPDIR or /tmp: the history copies them).
+// loads) against a Use without it (its other steps: the selection's check, the lock, the live
+// pair and the two synced copies), in the same run, on presets of 100 KB files, and prints
+// the ratio (target: at most 1.5 with the history on the drive's file system). It runs twice:
+// with the machine directory on the drive's file system (the history keeps the old files by
+// hard links), and with the machine directory on another file system (/dev/shm against a
+// drive under $TMPDIR or /tmp: the history copies them).
+//
+// The history makes one new file per Use (its use.ini), so the ratio follows what creating a
+// file costs: on ext4 without a journal, which looks for a recently freed inode at each new
+// file, it is markedly higher than on a journalled ext4.
 //
 // Usage: use_bench [rounds]   (default 100)
 
@@ -20,8 +25,10 @@
 #include "BenchSupport.h"
 #include "core/dos/DosFiles.h"
 #include "core/dos/Machine.h"
+#include "core/dos/MachineLock.h"
 #include "core/profile/PrivateProfile.h"
 #include "core/system/Platform.h"
+#include "core/use/LivePair.h"
 #include "core/use/UseLivePair.h"
 
 namespace {
@@ -114,23 +121,30 @@ Result Measure(const QString& machineRoot, const QString& driveRoot, int rounds)
   int plainTurn = 0;
   int safeTurn = 0;
   const auto preset = [](int turn) { return QString(turn % 2 == 0 ? "A" : "B"); };
-  const std::vector<double> medians =
-      TimeAlternately(rounds, 5,
-                      {[&] {
-                         const QString name = preset(plainTurn++);
-                         files.FileCopy("C:\\CFG\\" + name + ".BAT", "C:\\AUTOEXEC.BAT");
-                         files.FileCopy("C:\\CFG\\" + name + ".SYS", "C:\\CONFIG.SYS");
-                       },
-                       [&] {
-                         const QString name = preset(safeTurn++);
-                         UseRequest request;
-                         request.autoexec = "C:\\CFG\\" + name + ".BAT";
-                         request.config = "C:\\CFG\\" + name + ".SYS";
-                         request.preset = 1;
-                         request.label = name;
-                         request.confirm = false;
-                         Require(UseLivePair(platform, request), "a Use failed");
-                       }});
+  const std::vector<double> medians = TimeAlternately(
+      rounds, 5,
+      {[&] {
+         // The steps of a Use that the safety net leaves as they were: the
+         // selection's check, the machine's lock, the live pair, the copies.
+         const QString name = preset(plainTurn++);
+         const QString autoexec = "C:\\CFG\\" + name + ".BAT";
+         const QString config = "C:\\CFG\\" + name + ".SYS";
+         Require(SelectionUsable(platform, autoexec, config), "a file is unusable");
+         const MachineLock lock(machine.Directory(), MachineLock::Guarding::kLiveFiles);
+         const LiveFiles live = LivePairFor(platform);
+         files.FileCopy(autoexec, live.autoexec);
+         files.FileCopy(config, live.config);
+       },
+       [&] {
+         const QString name = preset(safeTurn++);
+         UseRequest request;
+         request.autoexec = "C:\\CFG\\" + name + ".BAT";
+         request.config = "C:\\CFG\\" + name + ".SYS";
+         request.preset = 1;
+         request.label = name;
+         request.confirm = false;
+         Require(UseLivePair(platform, request), "a Use failed");
+       }});
   Require(ui.messages == 0, "a Use showed a message");
   Require(QDir(machineRoot + "/history").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() ==
               std::min(rounds + 5, 50),

@@ -3,22 +3,40 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
 
+#include "gui/layouts/Icons.h"
 #include "gui/layouts/Twips.h"
 
 namespace bootdeck {
 
 namespace {
 
+// Qt's "Windows" style with the classic file manager's folders. Its own folders are PNG
+// pictures, and the first PNG a program reads makes Qt look through every image plugin it
+// has: a noticeable part of the start-up, which the compiled-in XPM pictures do not cost.
+class ClassicFolderStyle : public QProxyStyle {
+ public:
+  explicit ClassicFolderStyle(QStyle* windowsStyle) : QProxyStyle(windowsStyle) {}
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (icon == SP_DirOpenIcon) return QIcon(OpenFolderIcon());
+    if (icon == SP_DirClosedIcon || icon == SP_DirIcon) return QIcon(ClosedFolderIcon());
+    return QProxyStyle::standardIcon(icon, option, widget);
+  }
+};
+
 // One style object for all windows, owned by the application.
 QStyle* ClassicStyle() {
   static QPointer<QStyle> style;
   if (style.isNull()) {
-    style = QStyleFactory::create(QStringLiteral("Windows"));
-    if (style != nullptr) style->setParent(QCoreApplication::instance());
+    if (QStyle* windows = QStyleFactory::create(QStringLiteral("Windows"))) {
+      style = new ClassicFolderStyle(windows);  // which takes the Windows style over
+      style->setParent(QCoreApplication::instance());
+    }
   }
   return style.data();
 }

@@ -5,6 +5,8 @@
 #include "gui/layouts/icons/command.xpm"
 #include "gui/layouts/icons/field.xpm"
 #include "gui/layouts/icons/file.xpm"
+#include "gui/layouts/icons/folder_closed.xpm"
+#include "gui/layouts/icons/folder_open.xpm"
 
 namespace bootdeck {
 
@@ -19,6 +21,12 @@ QPixmap CommandIcon() {
 }
 QPixmap FileIcon() {
   return QPixmap(file_xpm);
+}
+QPixmap OpenFolderIcon() {
+  return QPixmap(folder_open_xpm);
+}
+QPixmap ClosedFolderIcon() {
+  return QPixmap(folder_closed_xpm);
 }
 
 }  // namespace bootdeck

@@ -10,5 +10,8 @@ QPixmap ApplicationIcon();
 QPixmap FieldIcon();    // a hand pointing to the right: drag over a configuration field
 QPixmap CommandIcon();  // a hand pressing a push-button: drag over a command button
 QPixmap FileIcon();     // a hand holding a page of text: drag over a file target
+// The directory list's two 16 by 16 folders, in the colours of the classic file manager.
+QPixmap OpenFolderIcon();    // the current folder and the folders on its way
+QPixmap ClosedFolderIcon();  // a subfolder of the current one
 
 }  // namespace bootdeck

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyle>
 
@@ -13,6 +14,14 @@
 
 namespace bootdeck {
 namespace {
+
+// The Qt style a control is drawn with, seen through the program's wrapper of it.
+QString StyleName(const QStyle* style) {
+  if (const auto* wrapper = qobject_cast<const QProxyStyle*>(style)) {
+    return wrapper->baseStyle()->name();
+  }
+  return style->name();
+}
 
 using testing::LayoutRow;
 
@@ -108,8 +117,8 @@ TEST_F(MainWindowLayout, WindowIsFixedLightGreyWithTheApplicationIcon) {
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_FALSE(window.windowIcon().isNull());
   EXPECT_EQ(window.palette().color(QPalette::Window), kLightGrey);
-  EXPECT_EQ(window.style()->name(), "windows");
-  EXPECT_EQ(c.presetList->style()->name(), "windows");
+  EXPECT_EQ(StyleName(window.style()), "windows");
+  EXPECT_EQ(StyleName(c.presetList->style()), "windows");
 }
 
 // The program gives the whole application the look before its first window is made; a
@@ -124,7 +133,7 @@ class ApplicationLook : public ::testing::Test {
   }
 
  private:
-  const QString savedStyle_ = QApplication::style()->name();
+  const QString savedStyle_ = StyleName(QApplication::style());
   const QPalette savedPalette_ = QApplication::palette();
   const QFont savedFont_ = QApplication::font();
 };
@@ -135,18 +144,18 @@ TEST_F(ApplicationLook, WindowsAndMessageBoxesMadeAfterItLookClassic) {
   const MainWindowControls c = BuildMainWindowLayout(&window, machine.files());
   for (QWidget* control : window.findChildren<QWidget*>()) {
     SCOPED_TRACE(control->objectName().toStdString());
-    EXPECT_EQ(control->style()->name(), "windows");
+    EXPECT_EQ(StyleName(control->style()), "windows");
     const bool inLogo = control == c.logoBox || control->parentWidget() == c.logoBox;
     if (!inLogo) {
       EXPECT_EQ(control->font().family(), DefaultWindowFont().family());
     }
   }
-  EXPECT_EQ(c.presetList->view()->style()->name(), "windows");
+  EXPECT_EQ(StyleName(c.presetList->view()->style()), "windows");
   EXPECT_EQ(c.logoBox->font().pointSize(), 12);
   EXPECT_EQ(window.palette().color(QPalette::Window), kLightGrey);
 
   QMessageBox box;
-  EXPECT_EQ(box.style()->name(), "windows");
+  EXPECT_EQ(StyleName(box.style()), "windows");
   EXPECT_EQ(box.palette().color(QPalette::Window), kLightGrey);
 }
 

@@ -37,7 +37,7 @@ void WriteHostCopy(const QString& hostPath, const QByteArray& bytes) {
 EditedCopies::EditedCopies(const Machine& machine) : machine_(machine) {
   settle_.setSingleShot(true);
   settle_.setInterval(kSettleMs);
-  connect(&settle_, &QTimer::timeout, this, &EditedCopies::Look);
+  connect(&settle_, &QTimer::timeout, this, [this] { Look(); });
   const auto changed = [this] { settle_.start(); };
   connect(&watcher_, &QFileSystemWatcher::fileChanged, this, changed);
   connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
@@ -111,7 +111,7 @@ void EditedCopies::Watch(const Copy& copy) {
   }
 }
 
-void EditedCopies::Look() {
+void EditedCopies::Look(Failed failed) {
   // A failure's message runs an event loop of its own, in which the watch may call again.
   if (looking_) {
     lookAgain_ = true;
@@ -121,9 +121,11 @@ void EditedCopies::Look() {
   do {
     lookAgain_ = false;
     for (qsizetype i = 0; i < copies_.size(); ++i) {
+      if (failed == Failed::kTryAgain && copies_.at(i).pending) copies_[i].stamp.clear();
       WriteBack(copies_[i]);
       Watch(copies_.at(i));
     }
+    failed = Failed::kLeave;  // once: the looks asked for meanwhile come from its messages
   } while (lookAgain_);
   looking_ = false;
 }

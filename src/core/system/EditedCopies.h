@@ -43,9 +43,11 @@ class EditedCopies : public QObject {
   // is (it holds the newer text) while that fails. Throws what reading the file throws, 75
   // when the copy cannot be made.
   QString BringOut(const QString& dosPath);
+  enum class Failed { kLeave, kTryAgain };
   // Writes every copy that changed since the last look back into its image; failures go to
-  // the handler. A failed write back is tried again only when the copy changes again.
-  void Look();
+  // the handler. A failed write back is tried again when the copy changes again, or with
+  // kTryAgain (not at every look: each failure's message would bring another).
+  void Look(Failed failed = Failed::kLeave);
   void SetFailureHandler(FailureHandler handler) { onFailure_ = std::move(handler); }
 
  private:

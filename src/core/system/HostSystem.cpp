@@ -199,6 +199,10 @@ void HostSystem::WriteBackEdits() {
   if (copies_) copies_->Look();
 }
 
+void HostSystem::WriteBackEditsAtClose() {
+  if (copies_) copies_->Look(EditedCopies::Failed::kTryAgain);
+}
+
 void HostSystem::CleanEditedCopies() {
   if (!editingClaim_) editingClaim_ = std::make_unique<EditingFolderClaim>(machine_);
 }

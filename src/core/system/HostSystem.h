@@ -30,6 +30,7 @@ class HostSystem : public SystemServices {
   void StartProgram(const QString& command, const QStringList& dosPathArguments) override;
   void SetEditFailureHandler(EditFailureHandler handler) override;
   void WriteBackEdits() override;
+  void WriteBackEditsAtClose() override;
   // Claims the host copies made for an editor (see StartProgram) for this window, and removes
   // those of earlier runs unless another window on the machine still claims them. The
   // window's start does it, never a script's command, which may run beside an open editor.

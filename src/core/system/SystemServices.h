@@ -44,6 +44,9 @@ class SystemServices {
   // Looks at the copies now and writes back those that changed. A watch does so on its own,
   // but not every change reaches it: the window looks again whenever it is activated.
   virtual void WriteBackEdits() = 0;
+  // The same as the window closes, and a write back that failed is tried once more: the
+  // user may have quit the emulator since, and the next start removes the copies.
+  virtual void WriteBackEditsAtClose() { WriteBackEdits(); }
 
   // Today as two-digit month, "-", two-digit day, "-", four-digit year.
   QString CurrentDate() { return Now().date().toString(QStringLiteral("MM-dd-yyyy")); }

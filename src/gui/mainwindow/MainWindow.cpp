@@ -51,8 +51,9 @@ void MainWindow::ConnectEvents() {
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!unloaded_) {
     unloaded_ = true;
-    // What an editor saved a moment ago, before the watch settled, still goes into its image.
-    platform_.system.WriteBackEdits();
+    // What an editor saved a moment ago, before the watch settled, still goes into its image,
+    // and so does a save the image refused before.
+    platform_.system.WriteBackEditsAtClose();
     // A window closed before its load step has finished has not loaded what it would save.
     if (!loaded_) return event->accept();
     drag_.Cancel();

@@ -180,5 +180,26 @@ TEST_F(EditedCopiesTest, AnImageInUseRefusesTheWriteBack) {
   EXPECT_EQ(InImage("CONFIG.SYS"), "FILES=70\r\n");
 }
 
+// A save the image refused while the emulator ran is tried once more when the window closes:
+// the user quit the emulator and closed Bootdeck, and the next start removes the copies.
+TEST_F(EditedCopiesTest, TheCloseWritesBackASaveTheImageRefusedBefore) {
+  host_->StartProgram(QStringLiteral("/bin/true"), {QStringLiteral("C:\\CONFIG.SYS")});
+  QProcess emulator;
+  emulator.setStandardInputFile(image_);
+  emulator.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+  ASSERT_TRUE(emulator.waitForStarted());
+  WriteHost(Copy("c/CONFIG.SYS"), "FILES=80\r\n");
+  host_->WriteBackEdits();
+  EXPECT_EQ(failures_, QStringList{QStringLiteral("C:\\CONFIG.SYS 55")});
+  emulator.kill();
+  emulator.waitForFinished();
+
+  host_->WriteBackEdits();  // an activation: a refused save is not pressed on every one
+  EXPECT_EQ(InImage("CONFIG.SYS"), "FILES=30\r\n");
+  host_->WriteBackEditsAtClose();
+  EXPECT_EQ(InImage("CONFIG.SYS"), "FILES=80\r\n");
+  EXPECT_EQ(failures_.size(), 1);
+}
+
 }  // namespace
 }  // namespace bootdeck

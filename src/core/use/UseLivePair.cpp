@@ -113,13 +113,9 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
     description.autoexecSource = request.autoexec;
     description.configSource = request.config;
     const History history(platform.machine);
+    // The entry is made at the first copy the user agreed to, not before the questions: a
+    // kill or a crash while one waits must leave no entry for a Use that never happened.
     std::optional<LiveChange> change;
-    try {
-      change.emplace(platform, history, description, FilesOf(live));
-    } catch (const DosError& error) {
-      ReportUseFailure(ui, error.number, error.HostDetails());
-      return false;
-    }
 
     for (const Copy& copy : copies) {
       if (request.confirm &&
@@ -131,6 +127,14 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
                                                               : QString())) != kAnswerYes) {
         continue;  // declined: this copy is skipped, the other still made
       }
+      if (!change) {
+        try {
+          change.emplace(platform, history, description, FilesOf(live));
+        } catch (const DosError& error) {
+          ReportUseFailure(ui, error.number, error.HostDetails());
+          return false;
+        }
+      }
       try {
         change->CopyOver(copy.file, copy.source);
       } catch (const DosError& error) {
@@ -139,7 +143,7 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
         return false;
       }
     }
-    change->Finish();
+    if (change) change->Finish();
     return true;
   } catch (const DosError& error) {
     // The lock: another Bootdeck is using this machine, or its lock file cannot be opened.

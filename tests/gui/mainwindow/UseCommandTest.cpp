@@ -242,6 +242,26 @@ TEST_F(UseCommandTest, AnEntryHoldsOnlyTheFilesTheUseReplaced) {
   EXPECT_EQ(HistoryEntries(), QStringList{"1994-07-04T12-30-00"});
 }
 
+// What a kill or a crash leaves while the first Overwrite question waits: no entry, since
+// nothing was replaced; one would offer an undo of a Use that never happened, which removes
+// a live file made since as one "the Use created".
+TEST_F(UseCommandTest, NoEntryStandsWhileTheFirstQuestionWaits) {
+  tm.files().Kill("C:\\CONFIG.SYS");
+  StartWith("Confirm=Yes\r\n");
+  QList<QStringList> entriesAtQuestions;
+  tm.ui.onBox = [&](const ScriptedUserInterface::Box&) {
+    entriesAtQuestions.append(HistoryEntries());
+  };
+  tm.ui.AnswerYes();
+  tm.ui.AnswerYes();
+  Use("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS");
+  tm.ui.onBox = nullptr;
+  ASSERT_GE(entriesAtQuestions.size(), 2);
+  EXPECT_EQ(entriesAtQuestions.at(0), QStringList());
+  EXPECT_EQ(entriesAtQuestions.at(1), QStringList{"1994-07-04T12-30-00"});
+  EXPECT_EQ(LiveConfig(), "FILES=60\r\n");
+}
+
 // The Config copy fails after the Autoexec copy: the Autoexec goes back before the error.
 TEST_F(UseCommandTest, AFailedConfigCopyPutsTheAutoexecBack) {
   StartWith("Confirm=No\r\n");

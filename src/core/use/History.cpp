@@ -102,7 +102,7 @@ HistoryEntry History::Record(HistoryEntry entry, const QStringList& files) const
     folder_.Write(entry.name, kUseIni, UseIni(entry));
   } catch (const DosError&) {
     try {
-      folder_.RemoveEntry(entry.name);
+      RemoveEntry(entry.name);
     } catch (const DosError&) {
       // Without its use.ini the entry is never offered for an undo.
     }
@@ -115,13 +115,22 @@ void History::Rewrite(const HistoryEntry& entry) const {
   folder_.Write(entry.name, kUseIni, UseIni(entry));
 }
 
+// In each change of an entry its use.ini names no file the entry no longer holds, whatever
+// step a crash cuts it at: an entry offered for an undo would put back a file it lacks.
 void History::Forget(HistoryEntry& entry, const QString& file) const {
   entry.files.removeAll(file);
-  if (entry.created.removeAll(file) == 0) folder_.RemoveFile(entry.name, KeptName(file));
+  const bool kept = entry.created.removeAll(file) == 0;
+  Rewrite(entry);
+  if (kept) folder_.RemoveFile(entry.name, KeptName(file));
 }
 
 void History::Remove(const HistoryEntry& entry) const {
-  folder_.RemoveEntry(entry.name);
+  RemoveEntry(entry.name);
+}
+
+void History::RemoveEntry(const QString& name) const {
+  folder_.RemoveFile(name, kUseIni);
+  folder_.RemoveEntry(name);
 }
 
 void History::PutBack(const HistoryEntry& entry, const QString& file) const {
@@ -130,7 +139,7 @@ void History::PutBack(const HistoryEntry& entry, const QString& file) const {
 
 void History::Prune() const {
   const QStringList names = folder_.Entries();
-  for (qsizetype i = kKeptEntries; i < names.size(); ++i) folder_.RemoveEntry(names.at(i));
+  for (qsizetype i = kKeptEntries; i < names.size(); ++i) RemoveEntry(names.at(i));
 }
 
 }  // namespace bootdeck

@@ -42,7 +42,7 @@ class History {
   HistoryEntry Record(HistoryEntry entry, const QStringList& files) const;
   // Writes entry's use.ini again (after files left the entry).
   void Rewrite(const HistoryEntry& entry) const;
-  // Drops a live file the change did not replace after all.
+  // Drops a live file the change did not replace after all, and writes use.ini again.
   void Forget(HistoryEntry& entry, const QString& file) const;
   void Remove(const HistoryEntry& entry) const;
   // Puts a kept file back over its live file.
@@ -55,6 +55,8 @@ class History {
 
  private:
   std::optional<HistoryEntry> Load(const QString& name) const;
+  // Its use.ini first: an entry half removed by a crash is never offered.
+  void RemoveEntry(const QString& name) const;
 
   HistoryFolder folder_;
 };

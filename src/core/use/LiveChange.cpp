@@ -70,13 +70,9 @@ void LiveChange::Finish() {
       history_.Remove(entry_);
       return;
     }
-    bool forgot = false;
     for (const QString& file : QStringList(entry_.files)) {
-      if (replaced_.contains(file)) continue;
-      history_.Forget(entry_, file);
-      forgot = true;
+      if (!replaced_.contains(file)) history_.Forget(entry_, file);
     }
-    if (forgot) history_.Rewrite(entry_);
     history_.Prune();
   } catch (const DosError&) {
     // The live files are as the user asked; an entry that also lists an untouched file

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -198,6 +200,50 @@ TEST(History, ARemovedEntryLeavesNothingToTheNextOne) {
   QStringList names;
   for (const HistoryEntry& entry : history.Entries()) names.append(entry.name);
   EXPECT_EQ(names, QStringList({"1994-07-04T12-30-00-2", "1994-07-04T12-30-00"}));
+}
+
+// The steps on an entry's files, in order, as a crash would cut them: "+name" for a file
+// renamed into place, "-name" for one removed.
+class FolderSteps {
+ public:
+  explicit FolderSteps(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_DELETE | IN_MOVED_TO);
+  }
+  ~FolderSteps() { ::close(fd_); }
+  QStringList Taken() const {
+    QStringList steps;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (char* at = buffer; at < buffer + got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        if (event->len > 0) {
+          steps.append(QLatin1String((event->mask & IN_DELETE) ? "-" : "+") +
+                       QString::fromLocal8Bit(event->name));
+        }
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+    return steps;
+  }
+
+ private:
+  int fd_;
+};
+
+// A crash between two steps must leave an entry whose use.ini names only files it still
+// holds: its description changes before a kept file goes, and goes before the kept files.
+TEST(History, TheDescriptionChangesBeforeTheKeptFilesGo) {
+  TempMachine tm;
+  tm.Put("C:\\AUTOEXEC.BAT", "A\r\n");
+  tm.Put("C:\\CONFIG.SYS", "C\r\n");
+  const History history(tm.machine());
+  HistoryEntry entry = history.Record(At(tm.system.now), kPair);
+  const FolderSteps steps(tm.Root() + "/history/" + entry.name);
+  history.Forget(entry, "c:\\config.sys");
+  EXPECT_EQ(steps.Taken(), QStringList({"+use.ini", "-CONFIG.SYS"}));
+  EXPECT_EQ(history.Newest()->files, QStringList{"c:\\autoexec.bat"});
+  history.Remove(entry);
+  EXPECT_EQ(steps.Taken(), QStringList({"-use.ini", "-AUTOEXEC.BAT"}));
 }
 
 TEST(History, AnEntryWithoutItsDescriptionIsNeverOffered) {

@@ -38,6 +38,10 @@ class ScriptedSystem : public SystemServices {
     editFailure = std::move(handler);
   }
   void WriteBackEdits() override { ++editLooks; }
+  void WriteBackEditsAtClose() override {
+    ++editLooks;
+    ++closingLooks;
+  }
 
   uint32_t version = 0x06160000u;  // MS-DOS 6.22
   bool versionSet = false;         // version is the platform's default
@@ -55,6 +59,7 @@ class ScriptedSystem : public SystemServices {
   // The window's handler for failed write backs of edited copies, and how often it looked.
   EditFailureHandler editFailure;
   int editLooks = 0;
+  int closingLooks = 0;  // of them, the ones made as the window ends
 };
 
 }  // namespace bootdeck::testing

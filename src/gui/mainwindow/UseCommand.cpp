@@ -95,6 +95,9 @@ void MainWindow::RequestRestart() {
   // Without a restart command nothing restarts: the copies made stay made, the program
   // stays open, and the user learns where to set one.
   if (!CanRestart(platform_)) return;
+  // The close that follows writes back nothing more: an editor's save into a copy of a file
+  // inside an image goes in now, before the restart command may boot the emulator from it.
+  platform_.system.WriteBackEditsAtClose();
   UnloadStep();
   if (!RestartMachine(platform_)) return;
   unloaded_ = true;

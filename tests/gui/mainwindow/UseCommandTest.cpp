@@ -118,9 +118,16 @@ TEST_F(UseCommandTest, AutoExitRestartsAtOnceWithoutAQuestion) {
   tm.ui.AnswerYes();
   tm.ui.AnswerYes();
   // The preferences are saved before the restart command may take drive C away.
+  // So is what an editor saved into a copy of a file inside an image, before the restart
+  // command may start the emulator on it.
   QByteArray savedAtRestart;
-  tm.system.onExitWindows = [&] { savedAtRestart = tm.Ini(); };
+  int closingLooksAtRestart = 0;
+  tm.system.onExitWindows = [&] {
+    savedAtRestart = tm.Ini();
+    closingLooksAtRestart = tm.system.closingLooks;
+  };
   Use("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS");
+  EXPECT_EQ(closingLooksAtRestart, 1);
   EXPECT_EQ(tm.ui.boxes.size(), 2);  // the two overwrites, no "Exit Windows and Reboot?"
   EXPECT_EQ(tm.system.restartRequests, QList<int>{67});
   EXPECT_FALSE(window->isVisible());

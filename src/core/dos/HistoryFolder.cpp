@@ -110,9 +110,19 @@ QString HistoryFolder::CreateEntry(const QDateTime& when) const {
   if (::mkdir(Native(directory_).constData(), 0755) != 0 && errno != EEXIST) {
     Throw(errno, directory_);
   }
-  const QString stamp = when.toString(kStampFormat);
+  QString stamp = when.toString(kStampFormat);
+  int number = 1;
+  // Entries are ordered by name: after the clock went back (a flat clock battery, the end of
+  // summer time) the new entry takes the newest one's second, or it would sort behind older
+  // entries, be the first pruned and never be offered for undo. Its use.ini keeps the time.
+  const QStringList entries = Entries();
+  if (!entries.isEmpty()) {
+    const QString newest = entries.first().first(kStampLength);
+    if (newest > stamp) stamp = newest;
+    if (newest == stamp) number = EntryNumber(entries.first()) + 1;
+  }
   const QString spare = directory_ + QLatin1Char('/') + kSpareFolder;
-  for (int number = 1;; ++number) {
+  for (;; ++number) {
     const QString name = number == 1 ? stamp : stamp + QLatin1Char('-') + QString::number(number);
     const QString path = directory_ + QLatin1Char('/') + name;
     // Never over a folder of that name: a rename would replace an empty one.

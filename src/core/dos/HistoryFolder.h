@@ -19,7 +19,8 @@ class HistoryFolder {
   // Entry names, newest first ("2026-12-20T12-30-00-2" after "2026-12-20T12-30-00").
   QStringList Entries() const;
   // Makes the folder of a new entry named after when, with "-2", "-3" added when that
-  // second is taken, and returns its name.
+  // second is taken (after the newest entry's second when the clock went back), and returns
+  // its name.
   QString CreateEntry(const QDateTime& when) const;
   // Removes an entry with everything in it.
   void RemoveEntry(const QString& entry) const;

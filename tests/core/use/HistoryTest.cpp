@@ -125,6 +125,24 @@ TEST(History, EntriesOfOneSecondAreNumberedAndOnlyTheNewestFiftyStay) {
             History::kKeptEntries);
 }
 
+// A clock set back (a machine whose clock battery is flat, the end of summer time) never puts
+// a new entry behind older ones: it would be the first pruned and never offered for undo.
+TEST(History, AnEntryMadeAfterTheClockWentBackIsStillTheNewest) {
+  TempMachine tm;
+  tm.Put("C:\\AUTOEXEC.BAT", "A\r\n");
+  const History history(tm.machine());
+  const QDateTime later(QDate(2026, 12, 20), QTime(12, 0, 0));
+  for (int i = 0; i < History::kKeptEntries; ++i) history.Record(At(later.addSecs(i)), kPair);
+  const QDateTime earlier(QDate(1994, 7, 4), QTime(12, 30, 0));
+  const HistoryEntry made = history.Record(At(earlier), kPair);
+  history.Prune();
+  const std::optional<HistoryEntry> newest = history.Newest();
+  ASSERT_TRUE(newest.has_value());
+  EXPECT_EQ(newest->name, made.name);
+  EXPECT_EQ(newest->time, earlier);
+  EXPECT_EQ(history.Record(At(earlier), kPair).name, "2026-12-20T12-00-49-3");
+}
+
 // Only folders named after a real time (and a number from 2 for a second taken) are
 // entries; anything else a user put into the history folder is neither offered nor pruned.
 TEST(History, OnlyFoldersNamedAfterATimeAreEntries) {

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 
+#include "cli/AskingPlatform.h"
 #include "cli/RequireDrives.h"
 #include "cli/TerminalUserInterface.h"
 #include "core/system/Platform.h"
@@ -21,13 +22,8 @@ int UndoCommand::Execute(const CommandContext& context, const QCommandLineParser
   if (!RequireDrives(context)) return 1;
   const bool yes = parser.isSet(QStringLiteral("yes"));
   if (!TerminalUserInterface::CanAnswer(context.err, yes)) return 1;
-  // Ctrl+C declines the questions instead of ending the command half way.
-  DeferInterrupts();
-  TerminalUserInterface ui(context.err, yes ? TerminalUserInterface::Answers::kAlwaysYes
-                                            : TerminalUserInterface::Answers::kAskTerminal);
-  const Platform& base = context.platform;
-  const Platform platform{base.machine, base.files, base.profile, ui, base.system};
-  return UndoLastUse(platform) && !InterruptRequested() ? 0 : 1;
+  const AskingPlatform asking(context, yes);
+  return UndoLastUse(asking.get()) && !InterruptRequested() ? 0 : 1;
 }
 
 }  // namespace bootdeck::cli

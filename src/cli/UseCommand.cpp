@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include "cli/AskingPlatform.h"
 #include "cli/OpenSettings.h"
 #include "cli/PresetNumberArgument.h"
 #include "cli/RequireDrives.h"
@@ -35,19 +36,15 @@ int UseCommand::Execute(const CommandContext& context, const QCommandLineParser&
   if (!RequireDrives(context)) return 1;
   const bool yes = parser.isSet(QStringLiteral("yes"));
   if (!TerminalUserInterface::CanAnswer(context.err, yes)) return 1;
-  // Ctrl+C declines the questions instead of ending the command half way.
-  DeferInterrupts();
-  TerminalUserInterface ui(context.err, yes ? TerminalUserInterface::Answers::kAlwaysYes
-                                            : TerminalUserInterface::Answers::kAskTerminal);
-  const Platform& base = context.platform;
-  const Platform platform{base.machine, base.files, base.profile, ui, base.system};
+  const AskingPlatform asking(context, yes);
+  const Platform& platform = asking.get();
 
-  ProfileStore profile(platform.profile, ui);
+  ProfileStore profile(platform.profile, platform.ui);
   OpenSettings(profile);
   const std::optional<settings::StoredPreset> preset =
-      settings::ReadWholePreset(profile, ui, *number);
+      settings::ReadWholePreset(profile, platform.ui, *number);
   if (!preset) return 1;
-  const std::optional<bool> confirm = settings::ReadConfirmPreference(profile, ui);
+  const std::optional<bool> confirm = settings::ReadConfirmPreference(profile, platform.ui);
   if (!confirm) return 1;
 
   UseRequest request;

@@ -1,5 +1,7 @@
 #include "core/dos/DosPath.h"
 
+#include "core/dos/DosError.h"
+
 namespace bootdeck {
 
 namespace {
@@ -56,6 +58,15 @@ DosPath DosPath::Child(const QString& name) const {
   DosPath child = *this;
   AppendParts(child.components, name);
   return child;
+}
+
+QStringList DosPath::Normalized(QChar letter, const QStringList& components) {
+  DosPath path{letter, {}};
+  for (const QString& component : components) {
+    if (component.contains(QChar(0))) throw DosError{DosErrorNumber::kBadFileName};
+    path = path.Child(component);
+  }
+  return path.components;
 }
 
 }  // namespace bootdeck

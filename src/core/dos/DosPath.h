@@ -20,6 +20,10 @@ struct DosPath {
   bool IsRoot() const { return components.isEmpty(); }
   DosPath Parent() const;
   DosPath Child(const QString& name) const;
+  // Components that a drive is handed, run through these rules once more, so that a caller's
+  // ".." or a "/" inside a name can never step out of the drive. Throws DosError 64 for a NUL
+  // in a name.
+  static QStringList Normalized(QChar letter, const QStringList& components);
 };
 
 }  // namespace bootdeck

@@ -33,17 +33,6 @@ QByteArray Native(const QString& hostPath) {
   throw DosError(DosErrorForHostPath(hostErrno, hostPath), hostPath, hostErrno);
 }
 
-// The components run through the DOS path rules once more, so that a caller's ".." or a "/"
-// inside a name can never reach the host as a path step out of the drive.
-QStringList Normalized(QChar letter, const QStringList& components) {
-  DosPath path{letter, {}};
-  for (const QString& component : components) {
-    if (component.contains(QChar(0))) throw DosError{kBadFileName};
-    path = path.Child(component);
-  }
-  return path.components;
-}
-
 QString Join(const QString& root, const QStringList& names) {
   QString path = root;
   for (const QString& name : names) {
@@ -215,7 +204,7 @@ bool HostDirectoryDrive::IsReady() const {
 // The path as written is tried first: on a drive where names are spelled as DOS spells them,
 // one look at the whole path replaces a look at every folder on the way.
 ResolvedPath HostDirectoryDrive::Resolve(const QStringList& components) const {
-  const QStringList names = Normalized(letter_, components);
+  const QStringList names = DosPath::Normalized(letter_, components);
   const QString root = Root();
   ResolvedPath resolved;
   resolved.hostPath = Join(root, names);
@@ -247,7 +236,7 @@ ResolvedPath HostDirectoryDrive::Resolve(const QStringList& components) const {
 }
 
 FolderListing HostDirectoryDrive::List(const QStringList& folder) const {
-  const QStringList names = Normalized(letter_, folder);
+  const QStringList names = DosPath::Normalized(letter_, folder);
   FolderListing listing;
   QString host = Join(Root(), names);
   listing.spelling = names;
@@ -283,7 +272,7 @@ QByteArray HostDirectoryDrive::FolderStamp(const QStringList& folder) const {
 }
 
 DriveEntry HostDirectoryDrive::Examine(const QStringList& path) const {
-  const QStringList names = Normalized(letter_, path);
+  const QStringList names = DosPath::Normalized(letter_, path);
   QString host = Join(Root(), names);
   struct stat st {};
   if (::stat(Native(host).constData(), &st) != 0) {
@@ -315,7 +304,7 @@ QByteArray Drive::ReadFile(const QStringList& path) const {
 
 // Opened as written first; only a missing path is resolved name by name.
 std::unique_ptr<FileSource> HostDirectoryDrive::OpenRead(const QStringList& path) const {
-  const QStringList names = Normalized(letter_, path);
+  const QStringList names = DosPath::Normalized(letter_, path);
   QString host = Join(Root(), names);
   int fd = ::open(Native(host).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0 && MissingOnTheWay(errno)) {

@@ -29,15 +29,11 @@ constexpr qint64 kKeptBytes = 16 << 20;
 
 // The components as DOS reads them ("." and ".." applied), each one usable as a path step.
 QStringList Normalized(const QStringList& components) {
-  DosPath path{QLatin1Char('C'), {}};
-  for (const QString& component : components) {
-    if (component.contains(QChar(0))) throw DosError{kBadFileName};
-    path = path.Child(component);
-  }
-  for (const QString& component : path.components) {
+  const QStringList normalized = DosPath::Normalized(QLatin1Char('C'), components);
+  for (const QString& component : normalized) {
     if (!IsMtoolsPathStep(component)) throw DosError{kBadFileName};
   }
-  return path.components;
+  return normalized;
 }
 
 QString FolderArgument(const QStringList& folder) {

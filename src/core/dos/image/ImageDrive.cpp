@@ -18,15 +18,6 @@ namespace {
 
 using namespace DosErrorNumber;
 
-QStringList Normalized(QChar letter, const QStringList& components) {
-  DosPath path{letter, {}};
-  for (const QString& component : components) {
-    if (component.contains(QChar(0))) throw DosError{kBadFileName};
-    path = path.Child(component);
-  }
-  return path.components;
-}
-
 const ImageEntry* Find(const QList<ImageEntry>& entries, const QString& name) {
   for (const ImageEntry& entry : entries) {
     if (entry.name.compare(name, Qt::CaseInsensitive) == 0) return &entry;
@@ -123,7 +114,7 @@ ImageDrive::ImageDrive(QChar letter, QString imagePath, int volumeIndex)
     : letter_(letter), image_(std::move(imagePath), volumeIndex) {}
 
 ResolvedPath ImageDrive::Resolve(const QStringList& components) const {
-  const QStringList names = Normalized(letter_, components);
+  const QStringList names = DosPath::Normalized(letter_, components);
   ResolvedPath resolved;
   resolved.exists = true;
   QStringList folder;
@@ -186,12 +177,13 @@ QByteArray ImageDrive::FolderStamp(const QStringList& folder) const {
 }
 
 std::unique_ptr<FileSource> ImageDrive::OpenRead(const QStringList& path) const {
-  return std::make_unique<ImageFileSource>(image_.Read(path), *this, Normalized(letter_, path));
+  return std::make_unique<ImageFileSource>(image_.Read(path), *this,
+                                           DosPath::Normalized(letter_, path));
 }
 
 std::unique_ptr<FileReplacement> ImageDrive::Replace(const QStringList& path) const {
   image_.CheckWrite(path);
-  return std::make_unique<ImageReplacement>(image_, Normalized(letter_, path));
+  return std::make_unique<ImageReplacement>(image_, DosPath::Normalized(letter_, path));
 }
 
 void ImageDrive::MakeFolder(const QStringList& folder) const {
@@ -222,7 +214,7 @@ void ImageDrive::Remove(const QStringList& path) const {
 
 QByteArray ImageDrive::Identity(const QStringList& path) const {
   try {
-    const QStringList names = Normalized(letter_, path);
+    const QStringList names = DosPath::Normalized(letter_, path);
     const ResolvedPath resolved = Resolve(names);
     if (!resolved.exists) return {};
     struct stat st {};

@@ -125,4 +125,12 @@ QString FsckProblems(const QString& image, qint64 offset) {
   return QString::fromUtf8(fsck.readAllStandardOutput() + fsck.readAllStandardError());
 }
 
+EveryImageKind::EveryImageKind() {
+  MakeFloppy(floppy);
+  MakeFat32(fat32);
+  partitions = MakePartitionedDisk(disk);
+  EXPECT_TRUE(QFile::copy(disk, vhd));
+  AppendVhdFooter(vhd);
+}
+
 }  // namespace bootdeck::testing

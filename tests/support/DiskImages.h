@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace bootdeck::testing {
 
@@ -23,6 +24,18 @@ void MakeFat32(const QString& path);
 QList<qint64> MakePartitionedDisk(const QString& path);
 // Appends the 512-byte footer of a fixed-size (type 2) or dynamic (type 3) VHD.
 void AppendVhdFooter(const QString& path, int diskType = 2);
+
+// One image of each kind in a temporary folder: a FAT12 floppy, a FAT32 volume, a disk with
+// two FAT16 partitions, and that disk again as a fixed-size VHD.
+struct EveryImageKind {
+  EveryImageKind();
+  QTemporaryDir dir;
+  QString floppy = dir.filePath(QStringLiteral("floppy.img"));
+  QString fat32 = dir.filePath(QStringLiteral("fat32.img"));
+  QString disk = dir.filePath(QStringLiteral("disk.img"));
+  QString vhd = dir.filePath(QStringLiteral("disk.vhd"));
+  QList<qint64> partitions;  // the disk's two FAT volumes' offsets
+};
 
 // Writes a file into the volume at offset by its mtools path ("::/DIR/FILE.EXT").
 void PutInImage(const QString& image, qint64 offset, const QString& mtoolsPath,

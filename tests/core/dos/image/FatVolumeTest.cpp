@@ -27,16 +27,8 @@ FatVolumeSearch Search(const QByteArray& image, int index) {
 }
 
 TEST(FatVolumeTest, FindsBareVolumesPartitionsAndFixedVhds) {
-  QTemporaryDir dir;
-  const QString floppy = dir.filePath(QStringLiteral("floppy.img"));
-  const QString fat32 = dir.filePath(QStringLiteral("fat32.img"));
-  const QString disk = dir.filePath(QStringLiteral("disk.img"));
-  const QString vhd = dir.filePath(QStringLiteral("disk.vhd"));
-  MakeFloppy(floppy);
-  MakeFat32(fat32);
-  const QList<qint64> partitions = MakePartitionedDisk(disk);
-  ASSERT_TRUE(QFile::copy(disk, vhd));
-  AppendVhdFooter(vhd);
+  const EveryImageKind images;
+  const auto& [dir, floppy, fat32, disk, vhd, partitions] = images;
 
   const struct {
     QString image;

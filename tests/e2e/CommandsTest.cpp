@@ -67,15 +67,23 @@ class CommandsTest : public ::testing::Test {
   // The command on a terminal (script(1) gives it one) where the user types answers; the
   // terminal's output, standard error and output together, comes back as out.
   Result RunOnTerminal(const QStringList& arguments, const QByteArray& answers) const {
-    QString command = QStringLiteral(BOOTDECK_EXECUTABLE) + " --machine '" + m.Root() + "'";
-    for (const QString& argument : arguments) command += " '" + argument + "'";
     QProcess program;
-    program.setProcessEnvironment(Environment("true"));
-    program.start("script", {"-qec", command, "/dev/null"});
+    StartOnTerminal(program, arguments);
     program.write(answers);
     program.closeWriteChannel();
     EXPECT_TRUE(program.waitForFinished(30000));
     return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()), {}};
+  }
+
+  // script(1) runs the command through $SHELL -c; exec makes the command itself the
+  // terminal's foreground process, or a shell that stays in between (dash does) dies of
+  // the terminal's Ctrl+C on its own, and the command's exit status is lost.
+  void StartOnTerminal(QProcess& program, const QStringList& arguments) const {
+    QString command =
+        "exec " + QStringLiteral(BOOTDECK_EXECUTABLE) + " --machine '" + m.Root() + "'";
+    for (const QString& argument : arguments) command += " '" + argument + "'";
+    program.setProcessEnvironment(Environment("true"));
+    program.start("script", {"-qec", command, "/dev/null"});
   }
 
   QByteArray Live(const QString& name) const { return m.Get("C:\\" + name); }
@@ -160,11 +168,7 @@ TEST_F(CommandsTest, AnInterruptAtAQuestionLeavesNoTrace) {
   const QString before = Run({"history"}).out;
 
   QProcess program;
-  program.setProcessEnvironment(Environment("true"));
-  program.start(
-      "script",
-      {"-qec", QStringLiteral(BOOTDECK_EXECUTABLE) + " --machine '" + m.Root() + "' use 3",
-       "/dev/null"});
+  StartOnTerminal(program, {"use", "3"});
   const auto waitFor = [&](const QByteArray& prompt) {
     QByteArray shown;
     while (!shown.contains(prompt) && program.waitForReadyRead(10000)) {

@@ -7,6 +7,7 @@
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
 #include "core/dos/Drive.h"
+#include "core/dos/HostNames.h"
 #include "core/dos/TextLines.h"
 
 namespace bootdeck {
@@ -210,6 +211,44 @@ QList<BootFile> AutoexecBootFiles(const QByteArray& autoexecText) {
   return found;
 }
 
+namespace {
+
+// The files the boot would find, each folder listed once: a long CONFIG loads dozens of
+// drivers from one folder (C:\DOS), and a look at each by name cost more than the rest of
+// the check, most of all inside a disk image.
+class BootFolders {
+ public:
+  bool HoldsFile(const Drive& drive, const QString& dosPath) {
+    QStringList folder;
+    try {
+      folder = DosPath::Parse(dosPath).components;
+    } catch (const DosError&) {
+      return false;
+    }
+    if (folder.isEmpty()) return false;  // the root is no file
+    const QString name = FoldedName(folder.takeLast());
+    const QString key = drive.Letter() + FoldedName(folder.join(QLatin1Char('\\')));
+    auto files = filesByFolder_.find(key);
+    if (files == filesByFolder_.end()) files = filesByFolder_.insert(key, FilesOf(drive, folder));
+    return files->contains(name);
+  }
+
+ private:
+  static QSet<QString> FilesOf(const Drive& drive, const QStringList& folder) {
+    QSet<QString> names;
+    try {
+      for (const QString& file : drive.List(folder).files) names.insert(FoldedName(file));
+    } catch (const DosError&) {
+      // a missing folder, or a drive that is not ready: nothing there at boot either
+    }
+    return names;
+  }
+
+  QHash<QString, QSet<QString>> filesByFolder_;  // by drive letter and folded folder path
+};
+
+}  // namespace
+
 QStringList MissingBootFiles(const DosFiles& files, const QByteArray& configText,
                              const QByteArray& autoexecText, const QStringList& startFiles) {
   QList<BootFile> loaded = ConfigBootFiles(configText);
@@ -220,6 +259,7 @@ QStringList MissingBootFiles(const DosFiles& files, const QByteArray& configText
   const Machine& machine = files.machine();
   // Each drive is looked up once: a long CONFIG names dozens of files on the same drive.
   QHash<QChar, const Drive*> drives;
+  BootFolders folders;
   for (const BootFile& file : loaded) {
     const QString key = file.path.toUpper();
     if (seen.contains(key)) continue;
@@ -228,15 +268,9 @@ QStringList MissingBootFiles(const DosFiles& files, const QByteArray& configText
     auto drive = drives.find(letter);
     if (drive == drives.end()) drive = drives.insert(letter, machine.DriveFor(letter));
     if (*drive == nullptr) continue;  // a drive made at boot
-    bool present = false;
-    for (const QString& candidate : file.candidates) {
-      try {
-        present = !(*drive)->Examine(DosPath::Parse(candidate).components).isDirectory;
-      } catch (const DosError&) {
-        // missing, or on a drive that is not ready: not there at boot either
-      }
-      if (present) break;
-    }
+    const bool present = std::any_of(
+        file.candidates.begin(), file.candidates.end(),
+        [&](const QString& candidate) { return folders.HoldsFile(**drive, candidate); });
     if (!present) missing.append(file.path);
   }
   return missing;

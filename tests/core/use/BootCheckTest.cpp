@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
 
 #include "core/use/BootCheck.h"
 #include "support/TempMachine.h"
@@ -86,22 +88,28 @@ TEST(BootCheck, AutoexecLinesThatStartAProgramByPath) {
   }
 }
 
-// Against a machine: a program without extension is found as .COM, .EXE or .BAT; a drive
-// the machine does not have is made at boot; each missing file is listed once, CONFIG's first.
+// Against a machine: names match without regard to case, as DOS finds them; a program
+// without extension is found as .COM, .EXE or .BAT; a folder is no driver; a drive the
+// machine does not have is made at boot; each missing file is listed once, CONFIG's first.
 TEST(BootCheck, MissingFilesOnTheMachine) {
   TempMachine tm;
   tm.MapDrive('D');
   tm.Put("C:\\DOS\\HIMEM.SYS", "x");
   tm.Put("C:\\DOS\\DOSKEY.COM", "x");
+  tm.Put("C:\\DOS\\SETVER.EXE\\README.TXT", "x");  // a folder named like a driver
   tm.Put("D:\\NET\\NET.EXE", "x");
+  ASSERT_TRUE(QDir().mkpath(tm.DriveC() + "/Mouse"));
+  ASSERT_TRUE(QFile(tm.DriveC() + "/Mouse/mouse.com").open(QIODevice::WriteOnly));
   const QByteArray config =
       "DEVICE=C:\\DOS\\HIMEM.SYS\r\nDEVICE=c:\\dos\\emm386.exe\r\nDEVICE=EMM386.EXE\r\n"
-      "INSTALL=C:\\NODIR\\SHARE.EXE\r\nDEVICE=C:\\DOS\\EMM386.EXE\r\n";
+      "INSTALL=C:\\NODIR\\SHARE.EXE\r\nDEVICE=C:\\DOS\\EMM386.EXE\r\n"
+      "DEVICE=C:\\DOS\\SETVER.EXE\r\n";
   const QByteArray autoexec =
-      "C:\\DOS\\DOSKEY\r\nD:\\NET\\NET\r\nE:\\CDROM\\SETUP.EXE\r\nC:\\DOS\\MSCDEX\r\n";
+      "C:\\DOS\\DOSKEY\r\nD:\\NET\\NET\r\nE:\\CDROM\\SETUP.EXE\r\nC:\\DOS\\MSCDEX\r\n"
+      "LH C:\\MOUSE\\MOUSE\r\n";
   EXPECT_EQ(MissingBootFiles(tm.files(), config, autoexec),
             QStringList({"c:\\dos\\emm386.exe", "C:\\EMM386.EXE", "C:\\NODIR\\SHARE.EXE",
-                         "C:\\DOS\\MSCDEX"}));
+                         "C:\\DOS\\SETVER.EXE", "C:\\DOS\\MSCDEX"}));
   EXPECT_EQ(MissingFilesText({"C:\\A.SYS", "C:\\B.EXE"}),
             "These files are missing on the DOS machine:\nC:\\A.SYS\nC:\\B.EXE");
 }

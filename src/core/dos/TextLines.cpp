@@ -2,17 +2,30 @@
 
 namespace bootdeck {
 
-QList<QStringView> TextLines(const QString& text) {
-  QList<QStringView> lines;
+namespace {
+
+template <typename View, typename Char>
+QList<View> LinesOf(View text, Char lineFeed, Char carriageReturn) {
+  QList<View> lines;
   qsizetype start = 0;
   for (;;) {
-    const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-    QStringView line = QStringView(text).sliced(start, (end < 0 ? text.size() : end) - start);
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    const qsizetype end = text.indexOf(lineFeed, start);
+    View line = text.sliced(start, (end < 0 ? text.size() : end) - start);
+    if (line.endsWith(carriageReturn)) line.chop(1);
     lines.append(line);
     if (end < 0) return lines;
     start = end + 1;
   }
+}
+
+}  // namespace
+
+QList<QStringView> TextLines(const QString& text) {
+  return LinesOf(QStringView(text), QLatin1Char('\n'), QLatin1Char('\r'));
+}
+
+QList<QByteArrayView> TextLines(QByteArrayView text) {
+  return LinesOf(text, '\n', '\r');
 }
 
 }  // namespace bootdeck

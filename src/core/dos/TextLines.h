@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -10,5 +11,7 @@ namespace bootdeck {
 // a text ending in a line end has an empty last line. Views, since a long boot file is
 // looked through at every Use and a string of its own for each line costs more than that.
 QList<QStringView> TextLines(const QString& text);
+// The same for the text's bytes, before they are decoded.
+QList<QByteArrayView> TextLines(QByteArrayView text);
 
 }  // namespace bootdeck

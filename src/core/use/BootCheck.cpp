@@ -121,8 +121,12 @@ QList<BootFile> ConfigBootFiles(const QByteArray& configText) {
       QLatin1StringView("SHELLHIGH"),   QLatin1StringView("SHELL"),
       QLatin1StringView("CHAIN")};
   QList<BootFile> found;
-  const QString whole = QString::fromLatin1(configText);
-  for (const QStringView text : TextLines(whole)) {
+  for (const QByteArrayView bytes : TextLines(QByteArrayView(configText))) {
+    // A line that loads a file holds "=": the others, most lines of a long CONFIG (its
+    // comments), are passed over before they are decoded.
+    if (!bytes.contains('=')) continue;
+    const QString decoded = QString::fromLatin1(bytes);
+    const QStringView text = decoded;
     if (HoldsVariable(text)) continue;
     QStringView line = StripConditions(text);
     if (line.startsWith(QLatin1Char(';')) || StartsWithWord(line, QLatin1StringView("REM"))) {
@@ -159,8 +163,12 @@ QList<BootFile> ConfigBootFiles(const QByteArray& configText) {
 
 QList<BootFile> AutoexecBootFiles(const QByteArray& autoexecText) {
   QList<BootFile> found;
-  const QString whole = QString::fromLatin1(autoexecText);
-  for (const QStringView text : TextLines(whole)) {
+  for (const QByteArrayView bytes : TextLines(QByteArrayView(autoexecText))) {
+    // A program started by a path has a "\\" or a drive's ":" in its line: the others, most
+    // lines of a long AUTOEXEC (its comments, bare commands), are passed over undecoded.
+    if (!bytes.contains('\\') && !bytes.contains(':')) continue;
+    const QString decoded = QString::fromLatin1(bytes);
+    const QStringView text = decoded;
     if (HoldsVariable(text)) continue;
     QStringView line = SkipBlanks(text);
     while (line.startsWith(QLatin1Char('@'))) line = SkipBlanks(line.mid(1));

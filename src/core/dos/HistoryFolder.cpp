@@ -159,6 +159,18 @@ void HistoryFolder::RemoveEntry(const QString& entry) const {
 bool HistoryFolder::Keep(const QString& entry, const QString& name, const QString& livePath) const {
   const DosPath path = DosPath::Parse(livePath);
   const Drive& drive = machine_.DriveOf(path);
+  const QString kept = PathOf(entry, name);
+  if (drive.HostPathsAreFiles()) {
+    const ResolvedPath live = drive.Resolve(path.components);
+    if (!live.exists) return false;
+    // A live file that is a symbolic link is kept as the file it points to.
+    if (::linkat(AT_FDCWD, Native(live.hostPath).constData(), AT_FDCWD, Native(kept).constData(),
+                 AT_SYMLINK_FOLLOW) == 0) {
+      return true;
+    }
+  }
+  // Another file system, one without hard links, or a drive inside a disk image: the bytes
+  // are copied.
   DriveEntry live;
   try {
     live = drive.Examine(path.components);
@@ -167,14 +179,6 @@ bool HistoryFolder::Keep(const QString& entry, const QString& name, const QStrin
     throw;
   }
   if (live.isDirectory) throw DosError(DosErrorNumber::kPathFileAccessError);
-  const QString kept = PathOf(entry, name);
-  // A live file that is a symbolic link is kept as the file it points to.
-  if (::linkat(AT_FDCWD, Native(drive.HostPath(path.components)).constData(), AT_FDCWD,
-               Native(kept).constData(), AT_SYMLINK_FOLLOW) == 0) {
-    return true;
-  }
-  // Another file system, one without hard links, or a drive inside a disk image: the bytes
-  // are copied.
   AtomicReplace out(kept);
   out.Write(drive.ReadFile(path.components));
   out.SetLastModified(live.modified);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -38,36 +39,36 @@ QByteArray Native(const QString& hostPath) {
   throw DosError(DosErrorForHostPath(hostErrno, hostPath), hostPath, hostErrno);
 }
 
+// Names are read as the directory's bytes, and only an entry's name becomes a string:
+// every Use lists the whole history, twice.
+
 // The number added to an entry's name when its second was taken; 1 for the first.
-int EntryNumber(const QString& entry) {
-  return entry.size() > kStampLength ? QStringView(entry).sliced(kStampLength + 1).toInt() : 1;
+int EntryNumber(QByteArrayView entry) {
+  return entry.size() > kStampLength ? entry.sliced(kStampLength + 1).toInt() : 1;
 }
 
-int Number(const QString& text, qsizetype from, qsizetype length) {
+int Number(QByteArrayView text, qsizetype from, qsizetype length) {
   int value = 0;
-  for (qsizetype i = from; i < from + length; ++i) value = value * 10 + text.at(i).unicode() - '0';
+  for (qsizetype i = from; i < from + length; ++i) value = value * 10 + text.at(i) - '0';
   return value;
 }
 
-// Read by hand rather than by QDateTime::fromString: every Use lists the whole history, and
-// parsing 50 names as local times cost more than the rest of the history's work.
-bool IsStamp(const QString& name) {
+// Read by hand rather than by QDateTime::fromString: parsing 50 names as local times cost
+// more than the rest of the history's work.
+bool IsStamp(QByteArrayView name) {
   static constexpr char kShape[] = "dddd-dd-ddTdd-dd-dd";  // kStampFormat, d a digit
   for (qsizetype i = 0; i < kStampLength; ++i) {
-    const QChar c = name.at(i);
-    if (kShape[i] == 'd' ? !(c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                         : c != QLatin1Char(kShape[i])) {
-      return false;
-    }
+    const char c = name.at(i);
+    if (kShape[i] == 'd' ? !(c >= '0' && c <= '9') : c != kShape[i]) return false;
   }
   return QDate::isValid(Number(name, 0, 4), Number(name, 5, 2), Number(name, 8, 2)) &&
          QTime::isValid(Number(name, 11, 2), Number(name, 14, 2), Number(name, 17, 2));
 }
 
-bool IsEntryName(const QString& name) {
+bool IsEntryName(QByteArrayView name) {
   if (name.size() < kStampLength || !IsStamp(name)) return false;
   return name.size() == kStampLength ||
-         (name.at(kStampLength) == QLatin1Char('-') && name.mid(kStampLength + 1).toInt() > 1);
+         (name.at(kStampLength) == '-' && name.sliced(kStampLength + 1).toInt() > 1);
 }
 
 }  // namespace
@@ -90,10 +91,8 @@ QStringList HistoryFolder::Entries() const {
   // read once, not at every comparison of the sort (every Use lists the whole history).
   std::vector<std::pair<QString, int>> named;
   while (const dirent* entry = ::readdir(dir)) {
-    QString name = QFile::decodeName(entry->d_name);
-    if (!IsEntryName(name)) continue;
-    const int number = EntryNumber(name);
-    named.emplace_back(std::move(name), number);
+    const QByteArrayView name(entry->d_name);
+    if (IsEntryName(name)) named.emplace_back(QString::fromLatin1(name), EntryNumber(name));
   }
   ::closedir(dir);
   std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) {
@@ -119,7 +118,7 @@ QString HistoryFolder::CreateEntry(const QDateTime& when) const {
   if (!entries.isEmpty()) {
     const QString newest = entries.first().first(kStampLength);
     if (newest > stamp) stamp = newest;
-    if (newest == stamp) number = EntryNumber(entries.first()) + 1;
+    if (newest == stamp) number = EntryNumber(entries.first().toLatin1()) + 1;
   }
   const QString spare = directory_ + QLatin1Char('/') + kSpareFolder;
   for (;; ++number) {

@@ -7,8 +7,8 @@
 // drive under $TMPDIR or /tmp: the history copies them).
 //
 // The history makes one new file per Use (its use.ini), so the ratio follows what creating a
-// file costs: on ext4 without a journal, which looks for a recently freed inode at each new
-// file, it is markedly higher than on a journalled ext4.
+// file costs: on ext4 without a journal, which passes over every inode freed in the last
+// minutes at each new file, it is markedly higher than on a journalled ext4.
 //
 // Usage: use_bench [rounds]   (default 100)
 
@@ -28,6 +28,7 @@
 #include "core/dos/MachineLock.h"
 #include "core/profile/PrivateProfile.h"
 #include "core/system/Platform.h"
+#include "core/use/History.h"
 #include "core/use/LivePair.h"
 #include "core/use/UseLivePair.h"
 
@@ -121,8 +122,10 @@ Result Measure(const QString& machineRoot, const QString& driveRoot, int rounds)
   int plainTurn = 0;
   int safeTurn = 0;
   const auto preset = [](int turn) { return QString(turn % 2 == 0 ? "A" : "B"); };
+  // Timed once the history holds its 50 entries, as at every Use after a user's 50th: each
+  // then reuses a removed entry's folder instead of making one.
   const std::vector<double> medians = TimeAlternately(
-      rounds, 5,
+      rounds, History::kKeptEntries,
       {[&] {
          // The steps of a Use that the safety net leaves as they were: the
          // selection's check, the machine's lock, the live pair, the copies.
@@ -147,7 +150,7 @@ Result Measure(const QString& machineRoot, const QString& driveRoot, int rounds)
        }});
   Require(ui.messages == 0, "a Use showed a message");
   Require(QDir(machineRoot + "/history").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() ==
-              std::min(rounds + 5, 50),
+              History::kKeptEntries,
           "the history does not hold one entry per Use");
   return {medians[0], medians[1]};
 }

@@ -45,11 +45,15 @@ bool MatchesOne(QStringView pattern, QStringView name) {
 WildcardPattern::WildcardPattern(const QString& patternList) : text_(patternList) {
   for (const QString& piece : patternList.split(u';')) {
     const QString pattern = piece.trimmed();
-    if (!pattern.isEmpty()) patterns_.append(FoldedName(pattern));
+    if (pattern.isEmpty()) continue;
+    patterns_.append(FoldedName(pattern));
+    matchesEverything_ = matchesEverything_ || pattern == QStringLiteral("*.*") ||
+                         pattern.count(u'*') == pattern.size();
   }
 }
 
 bool WildcardPattern::Matches(const QString& fileName) const {
+  if (matchesEverything_) return true;
   const QString name = FoldedName(fileName);
   for (const QString& pattern : patterns_) {
     if (MatchesOne(pattern, name)) return true;

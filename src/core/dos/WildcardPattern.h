@@ -21,6 +21,8 @@ class WildcardPattern {
   QString text_;
   // Case-folded, so that a match folds only the name.
   QStringList patterns_;
+  // One of them ("*.*", "*") matches every name: the default, shown on thousands of names.
+  bool matchesEverything_ = false;
 };
 
 }  // namespace bootdeck

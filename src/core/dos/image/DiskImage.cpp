@@ -89,6 +89,15 @@ QString FreeKey(const QList<MdirEntry>& entries, const QString& target) {
   }
 }
 
+// mren takes the new name bare, and a DOS name may begin with "-": "--" ends the options
+// before it. -D s makes a clash a failure instead of a question.
+MtoolsCall RenameCall(const QString& image, const QStringList& folder, const QString& from,
+                      const QString& to) {
+  return {QStringLiteral("mren"),
+          {QStringLiteral("-D"), QStringLiteral("s"), QStringLiteral("-i"), image,
+           QStringLiteral("--"), EntryArgument(folder, from), to}};
+}
+
 [[noreturn]] void ThrowFailed(const MtoolsOutcome& outcome, int whenMissing) {
   RequireMtoolsStarted(outcome);
   const int number = DosErrorOfMtools(outcome);
@@ -385,9 +394,7 @@ void DiskImage::Commit(const StagedWrite& staged) const {
     exists = entry != nullptr;
     Forget();
     const auto rename = [&](const QString& from, const QString& to) {
-      return RunMtools(MtoolsCall{QStringLiteral("mren"),
-                                  {QStringLiteral("-D"), QStringLiteral("s"), QStringLiteral("-i"),
-                                   Image(), EntryArgument(staged.folder, from), to}});
+      return RunMtools(RenameCall(Image(), staged.folder, from, to));
     };
     if (exists) {
       const MtoolsOutcome moved = rename(staged.target, old);
@@ -457,10 +464,7 @@ bool DiskImage::Recover(const QStringList& folder, const QList<MdirEntry>& entri
   bool changed = false;
   const auto rename = [&](const QString& from, const QString& to) {
     changed = true;
-    return RunMtools(MtoolsCall{QStringLiteral("mren"),
-                                {QStringLiteral("-D"), QStringLiteral("s"), QStringLiteral("-i"),
-                                 Image(), EntryArgument(folder, from), to}})
-        .Succeeded();
+    return RunMtools(RenameCall(Image(), folder, from, to)).Succeeded();
   };
   QStringList remove;
   for (const auto& [key, pieces] : byKey) {

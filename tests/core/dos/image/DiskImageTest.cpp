@@ -113,6 +113,25 @@ TEST(DiskImageTest, NewNamesArePlainUpperCaseShortEntries) {
   }
 }
 
+// A DOS name may begin with "-", which a command line reads as an option.
+TEST(DiskImageTest, NamesThatBeginWithADashAreWrittenLikeAnyOther) {
+  Floppy floppy;
+  PutInImage(floppy.path, 0, QStringLiteral("::/-OLD.CFG"), "old");
+  floppy.image.Write(Path("-OLD.CFG"), "new");
+  floppy.image.Write(Path("-NEW.CFG"), "made");
+  EXPECT_EQ(floppy.image.Read(Path("-OLD.CFG")), "new");
+  EXPECT_EQ(floppy.image.Read(Path("-NEW.CFG")), "made");
+  QStringList names = NamesInImage(floppy.path, 0, QStringLiteral("::/"));
+  names.sort();
+  EXPECT_EQ(names, (QStringList{QStringLiteral("-NEW.CFG"), QStringLiteral("-OLD.CFG")}));
+  EXPECT_EQ(FsckProblems(floppy.path, 0), QString());
+
+  // An interrupted write puts the new content in place under that name too.
+  PutInImage(floppy.path, 0, QStringLiteral("::/~BD0A1B2.TMP"), "newer");
+  PutInImage(floppy.path, 0, QStringLiteral("::/~BD0A1B2.NAM"), "-GONE.CFG\r\n");
+  EXPECT_EQ(floppy.image.Read(Path("-GONE.CFG")), "newer");
+}
+
 TEST(DiskImageTest, FailuresCarryTheirDosNumbers) {
   Floppy floppy;
   const DiskImage& image = floppy.image;

@@ -391,6 +391,12 @@ void DiskImage::Commit(const StagedWrite& staged) const {
     if (entry != nullptr && (entry->isDirectory || entry->readOnly)) {
       throw DosError{kPathFileAccessError};
     }
+    // Another Bootdeck on this image may have taken the temporaries for an interrupted
+    // write's and removed them: without them, moving the old file aside would leave nothing
+    // in its place.
+    if (Find(listed.entries, temporary) == nullptr || Find(listed.entries, nameFile) == nullptr) {
+      throw DosError{kDeviceIoError};
+    }
     exists = entry != nullptr;
     Forget();
     const auto rename = [&](const QString& from, const QString& to) {

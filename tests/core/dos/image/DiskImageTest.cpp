@@ -238,6 +238,20 @@ TEST(DiskImageTest, ListingAFolderPutsRightWhatAnInterruptedWriteLeft) {
   }
 }
 
+// Another Bootdeck on the same image takes a staged write's temporaries for an interrupted
+// write's and removes them; the commit must then leave the old file in place.
+TEST(DiskImageTest, ACommitWhoseStagedContentIsGoneKeepsTheOldFile) {
+  Floppy floppy;
+  floppy.image.Write(Path("AUTOEXEC.BAT"), "old");
+  const DiskImage::StagedWrite staged = floppy.image.Stage(Path("AUTOEXEC.BAT"), "new");
+  const DiskImage other(floppy.path);
+  other.List({});
+  EXPECT_NE(ErrorOf([&] { floppy.image.Commit(staged); }), 0);
+  EXPECT_EQ(NamesInImage(floppy.path, 0, QStringLiteral("::/")),
+            QStringList{QStringLiteral("AUTOEXEC.BAT")});
+  EXPECT_EQ(floppy.image.Read(Path("AUTOEXEC.BAT")), "old");
+}
+
 TEST(DiskImageTest, AnImageThatAnotherProcessHoldsIsReadButNotWritten) {
   Floppy floppy;
   floppy.image.Write(Path("CONFIG.SYS"), "FILES=30\r\n");

@@ -355,7 +355,7 @@ DiskImage::StagedWrite DiskImage::Stage(const QStringList& path, const QByteArra
   QFile targetName(staging + QLatin1Char('/') + nameFile);
   if (!newFile.open(QIODevice::WriteOnly) || newFile.write(content) != content.size() ||
       !newFile.flush() || !targetName.open(QIODevice::WriteOnly) ||
-      targetName.write(staged.target.toLatin1() + "\r\n") < 0 || !targetName.flush()) {
+      targetName.write(staged.target.toUtf8() + "\r\n") < 0 || !targetName.flush()) {
     throw DosError{kDeviceIoError};
   }
   if (modified.isValid()) newFile.setFileTime(modified, QFileDevice::FileModificationTime);
@@ -460,7 +460,13 @@ bool DiskImage::Recover(const QStringList& folder, const QList<MdirEntry>& entri
   std::map<QString, QString> targets;
   for (qsizetype i = 0; i < keys.size(); ++i) {
     if (names[i].Succeeded()) {
-      targets[keys[i]] = PlainShortName(QString::fromLatin1(names[i].output).trimmed());
+      // The name as the listing spelled the target: an existing file's name may hold letters
+      // beyond the plain 8.3 ones, which mtools takes in UTF-8.
+      const QString target = QString::fromUtf8(names[i].output).trimmed();
+      if (IsMtoolsPathStep(target) && !target.startsWith(QLatin1Char('.')) &&
+          !LeftoverName().match(target).hasMatch()) {
+        targets[keys[i]] = target;
+      }
     }
   }
 

@@ -238,6 +238,26 @@ TEST(DiskImageTest, ListingAFolderPutsRightWhatAnInterruptedWriteLeft) {
   }
 }
 
+// DOS names may hold national letters (stored in the disk's code page); the name file must
+// bring such a target back as well as a plain one.
+TEST(DiskImageTest, AnInterruptedWriteOfANationalNameIsPutRight) {
+  Floppy floppy;
+  const QString name = QString::fromUtf8("MEN\xc3\x9c.BAT");
+  PutInImage(floppy.path, 0, QStringLiteral("::/") + name, "old");
+  floppy.image.Write({name}, "new");
+  EXPECT_EQ(floppy.image.Read({name}), "new");
+
+  // Interrupted with the old file moved aside: the new content takes its place.
+  const DiskImage image(floppy.path);
+  const QString target = QString::fromUtf8("\xc3\x84RGER.SYS");
+  PutInImage(floppy.path, 0, QStringLiteral("::/~BD0A1B2.OLD"), "old");
+  PutInImage(floppy.path, 0, QStringLiteral("::/~BD0A1B2.TMP"), "new");
+  PutInImage(floppy.path, 0, QStringLiteral("::/~BD0A1B2.NAM"), (target + "\r\n").toUtf8());
+  EXPECT_EQ(Names(image.List({})), (QStringList{name, target}));
+  EXPECT_EQ(image.Read({target}), "new");
+  EXPECT_EQ(FsckProblems(floppy.path, 0), QString());
+}
+
 // Another Bootdeck on the same image takes a staged write's temporaries for an interrupted
 // write's and removes them; the commit must then leave the old file in place.
 TEST(DiskImageTest, ACommitWhoseStagedContentIsGoneKeepsTheOldFile) {

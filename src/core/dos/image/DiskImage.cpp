@@ -58,7 +58,7 @@ const ImageEntry* Find(const QList<MdirEntry>& entries, const QString& name) {
 }
 
 // What a write leaves while it runs: ~BD and five hex digits, with .TMP (the new content),
-// .OLD (the old file) or .NAM (the target's name, written once .TMP is complete).
+// .OLD (the old file) or .NAM (the target's name, written when the commit begins).
 const QRegularExpression& LeftoverName() {
   static const QRegularExpression pattern(QStringLiteral("^~BD([0-9A-F]{5})\\.(TMP|OLD|NAM)$"));
   return pattern;
@@ -96,6 +96,29 @@ MtoolsCall RenameCall(const QString& image, const QStringList& folder, const QSt
   return {QStringLiteral("mren"),
           {QStringLiteral("-D"), QStringLiteral("s"), QStringLiteral("-i"), image,
            QStringLiteral("--"), EntryArgument(folder, from), to}};
+}
+
+// Copies content into folder of the volume as a new file of that name, in one mcopy; -D s
+// makes a clash a failure instead of a question, -m gives the file the modified time.
+MtoolsOutcome CopyIn(const QString& image, const QStringList& folder, const QString& name,
+                     const QByteArray& content, const QDateTime& modified) {
+  // The file gets its name in the image from its name here.
+  const QString staging = MtoolsScratchPath();
+  QDir().mkdir(staging);
+  const struct Cleanup {
+    QString folder;
+    ~Cleanup() { QDir(folder).removeRecursively(); }
+  } cleanup{staging};
+  QFile file(staging + QLatin1Char('/') + name);
+  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()) {
+    throw DosError{kDeviceIoError};
+  }
+  if (modified.isValid()) file.setFileTime(modified, QFileDevice::FileModificationTime);
+  file.close();
+  QStringList arguments{QStringLiteral("-Q"), QStringLiteral("-D"), QStringLiteral("s")};
+  if (modified.isValid()) arguments.append(QStringLiteral("-m"));
+  arguments << QStringLiteral("-i") << image << file.fileName() << FolderArgument(folder);
+  return RunMtools(MtoolsCall{QStringLiteral("mcopy"), arguments});
 }
 
 [[noreturn]] void ThrowFailed(const MtoolsOutcome& outcome, int whenMissing) {
@@ -341,37 +364,11 @@ DiskImage::StagedWrite DiskImage::Stage(const QStringList& path, const QByteArra
   staged.target = WriteTarget(components, listed);
   staged.key = FreeKey(listed.entries, staged.target);
   const QString temporary = QStringLiteral("~BD") + staged.key + QStringLiteral(".TMP");
-  const QString nameFile = QStringLiteral("~BD") + staged.key + QStringLiteral(".NAM");
   Forget();  // whatever happens below, the image is no longer what was kept
 
-  // The two files get their names in the image from their names here.
-  const QString staging = MtoolsScratchPath();
-  QDir().mkdir(staging);
-  const struct Cleanup {
-    QString folder;
-    ~Cleanup() { QDir(folder).removeRecursively(); }
-  } cleanup{staging};
-  QFile newFile(staging + QLatin1Char('/') + temporary);
-  QFile targetName(staging + QLatin1Char('/') + nameFile);
-  if (!newFile.open(QIODevice::WriteOnly) || newFile.write(content) != content.size() ||
-      !newFile.flush() || !targetName.open(QIODevice::WriteOnly) ||
-      targetName.write(staged.target.toUtf8() + "\r\n") < 0 || !targetName.flush()) {
-    throw DosError{kDeviceIoError};
-  }
-  if (modified.isValid()) newFile.setFileTime(modified, QFileDevice::FileModificationTime);
-  newFile.close();
-  targetName.close();
-
-  // One process copies both, the name file after the content: a name file means the new
-  // content is complete. -D s makes every clash a failure instead of a question; -m gives
-  // the new file the time of the host file.
-  QStringList arguments{QStringLiteral("-Q"), QStringLiteral("-D"), QStringLiteral("s")};
-  if (modified.isValid()) arguments.append(QStringLiteral("-m"));
-  arguments << QStringLiteral("-i") << Image() << newFile.fileName() << targetName.fileName()
-            << FolderArgument(staged.folder);
-  const MtoolsOutcome copied = RunMtools(MtoolsCall{QStringLiteral("mcopy"), arguments});
+  const MtoolsOutcome copied = CopyIn(Image(), staged.folder, temporary, content, modified);
   if (!copied.Succeeded()) {
-    RemoveQuietly(staged.folder, {temporary, nameFile});
+    RemoveQuietly(staged.folder, {temporary});
     ThrowFailed(copied, kPathNotFound);
   }
   staged_.insert(Key(staged.folder) + QLatin1Char('/') + staged.key);
@@ -394,11 +391,15 @@ void DiskImage::Commit(const StagedWrite& staged) const {
     // Another Bootdeck on this image may have taken the temporaries for an interrupted
     // write's and removed them: without them, moving the old file aside would leave nothing
     // in its place.
-    if (Find(listed.entries, temporary) == nullptr || Find(listed.entries, nameFile) == nullptr) {
-      throw DosError{kDeviceIoError};
-    }
+    if (Find(listed.entries, temporary) == nullptr) throw DosError{kDeviceIoError};
     exists = entry != nullptr;
     Forget();
+    // The name file says that the write is under way: from here on an interruption ends with
+    // the new content in place, while a write staged and never committed (dropped while the
+    // image was held, say) leaves a temporary that nothing names, which goes.
+    const MtoolsOutcome named =
+        CopyIn(Image(), staged.folder, nameFile, staged.target.toUtf8() + "\r\n", {});
+    if (!named.Succeeded()) ThrowFailed(named, kDeviceIoError);
     const auto rename = [&](const QString& from, const QString& to) {
       return RunMtools(RenameCall(Image(), staged.folder, from, to));
     };
@@ -482,7 +483,7 @@ bool DiskImage::Recover(const QStringList& folder, const QList<MdirEntry>& entri
   for (const auto& [key, pieces] : byKey) {
     const QString target = targets.count(key) ? targets[key] : QString();
     if (target.isEmpty()) {
-      // No name file: the new content never became complete. A lone .OLD is kept, as
+      // No name file: the write never began its commit. A lone .OLD is kept, as
       // nothing says whether it is the only copy of its file.
       if (pieces.temporary) remove.append(file(key, "TMP"));
       if (pieces.name) remove.append(file(key, "NAM"));

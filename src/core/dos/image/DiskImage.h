@@ -28,7 +28,7 @@ namespace bootdeck {
 // modification time and inode: whatever writes into the image changes one of them.
 //
 // A write never leaves a half-written file: the new content goes completely into
-// ~BDxxxxx.TMP in the same folder, with ~BDxxxxx.NAM naming the target after it, the old
+// ~BDxxxxx.TMP in the same folder; at the commit ~BDxxxxx.NAM names the target, the old
 // file becomes ~BDxxxxx.OLD, the new one takes the target's name, and the old one and the
 // name file go. Whatever an interruption leaves is put right at the next listing of the
 // folder, never by deleting the only copy of a file.

@@ -312,6 +312,27 @@ TEST(DiskImageTest, AnImageThatAnotherProcessHoldsIsReadButNotWritten) {
   EXPECT_EQ(floppy.image.Read(Path("CONFIG.SYS")), "FILES=40\r\n");
 }
 
+// Writes staged before the emulator starts and refused at their commit: once it has quit,
+// none of them takes effect, a new file no more than a changed one.
+TEST(DiskImageTest, AWriteRefusedAtItsCommitNeverTakesEffect) {
+  Floppy floppy;
+  floppy.image.Write(Path("CONFIG.SYS"), "FILES=30\r\n");
+  const DiskImage::StagedWrite changed = floppy.image.Stage(Path("CONFIG.SYS"), "FILES=40\r\n");
+  const DiskImage::StagedWrite made = floppy.image.Stage(Path("BDAUTOEX.BAT"), "@ECHO OFF\r\n");
+  QProcess emulator;
+  emulator.setStandardInputFile(floppy.path);
+  emulator.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+  ASSERT_TRUE(emulator.waitForStarted());
+  EXPECT_EQ(ErrorOf([&] { floppy.image.Commit(changed); }), kFileAlreadyOpen);
+  EXPECT_EQ(ErrorOf([&] { floppy.image.Commit(made); }), kFileAlreadyOpen);
+  emulator.kill();
+  emulator.waitForFinished();
+
+  EXPECT_EQ(Names(floppy.image.List({})), QStringList{QStringLiteral("CONFIG.SYS")});
+  EXPECT_EQ(floppy.image.Read(Path("CONFIG.SYS")), "FILES=30\r\n");
+  EXPECT_EQ(FsckProblems(floppy.path, 0), QString());
+}
+
 TEST(DiskImageTest, ImagesWithoutAFatVolumeAreNotReady) {
   QTemporaryDir dir;
   const QString text = dir.filePath(QStringLiteral("notes.img"));

@@ -26,16 +26,45 @@ QStringView SkipBlanks(QStringView text) {
   return text.mid(i);
 }
 
-// The first word: up to a blank, or a "/" that starts a switch (DEVICE=X.SYS/TEST).
+// Where DOS ends a word: a blank, "=", "," or ";" (PATH=C:\DOS runs PATH), a "/" that starts a
+// switch (DEVICE=X.SYS/TEST), or a redirection. None of them is part of a DOS name.
+bool EndsWord(QChar c) {
+  return IsBlank(c) || c == QLatin1Char('=') || c == QLatin1Char(',') || c == QLatin1Char(';') ||
+         c == QLatin1Char('/') || c == QLatin1Char('>') || c == QLatin1Char('<') ||
+         c == QLatin1Char('|');
+}
+
+// The first word, up to where DOS ends it.
 QString FirstWord(QStringView text, qsizetype* end = nullptr) {
   qsizetype i = 0;
-  while (i < text.size() && !IsBlank(text.at(i)) && text.at(i) != QLatin1Char('/') &&
-         text.at(i) != QLatin1Char('>') && text.at(i) != QLatin1Char('<') &&
-         text.at(i) != QLatin1Char('|')) {
-    ++i;
-  }
+  while (i < text.size() && !EndsWord(text.at(i))) ++i;
   if (end != nullptr) *end = i;
   return text.left(i).toString();
+}
+
+// COMMAND.COM's own commands. Their name also ends at "\" or ".": CD\ and CD..\GAMES run CD,
+// no program of that path.
+bool RunsInternalCommand(const QString& word) {
+  static const QSet<QString> kInternal = {
+      QStringLiteral("BREAK"),    QStringLiteral("CALL"),  QStringLiteral("CD"),
+      QStringLiteral("CHCP"),     QStringLiteral("CHDIR"), QStringLiteral("CLS"),
+      QStringLiteral("COPY"),     QStringLiteral("CTTY"),  QStringLiteral("DATE"),
+      QStringLiteral("DEL"),      QStringLiteral("DIR"),   QStringLiteral("ECHO"),
+      QStringLiteral("ERASE"),    QStringLiteral("EXIT"),  QStringLiteral("FOR"),
+      QStringLiteral("GOTO"),     QStringLiteral("IF"),    QStringLiteral("LH"),
+      QStringLiteral("LOADHIGH"), QStringLiteral("MD"),    QStringLiteral("MKDIR"),
+      QStringLiteral("PATH"),     QStringLiteral("PAUSE"), QStringLiteral("PROMPT"),
+      QStringLiteral("RD"),       QStringLiteral("REM"),   QStringLiteral("REN"),
+      QStringLiteral("RENAME"),   QStringLiteral("RMDIR"), QStringLiteral("SET"),
+      QStringLiteral("SHIFT"),    QStringLiteral("TIME"),  QStringLiteral("TRUENAME"),
+      QStringLiteral("TYPE"),     QStringLiteral("VER"),   QStringLiteral("VERIFY"),
+      QStringLiteral("VOL")};
+  qsizetype end = 0;
+  while (end < word.size() && word.at(end) != QLatin1Char('\\') &&
+         word.at(end) != QLatin1Char('.')) {
+    ++end;
+  }
+  return end < word.size() && kInternal.contains(word.left(end).toUpper());
 }
 
 // Drops leading switches (/L:1,12048 /S) and the blanks around them.
@@ -206,6 +235,7 @@ QList<BootFile> AutoexecBootFiles(const QByteArray& autoexecText) {
     if (!program.contains(QLatin1Char('\\')) && !(HasDrive(program) && program.size() > 2)) {
       continue;
     }
+    if (RunsInternalCommand(program)) continue;
     if (IsWorkCopy(program)) continue;
     const QString path = OnBootDrive(program);
     const qsizetype slash = path.lastIndexOf(QLatin1Char('\\'));

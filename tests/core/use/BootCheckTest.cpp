@@ -72,6 +72,13 @@ TEST(BootCheck, AutoexecLinesThatStartAProgramByPath) {
       {"CALL NET", {}},
       {"D:", {}},
       {"PATH C:\\DOS;C:\\WINDOWS", {}},
+      // DOS ends a command's name at "=", "," or ";", and an internal one at "\" or "."
+      // too: these run PATH and CD, no program.
+      {"PATH=C:\\DOS;C:\\WINDOWS", {}},
+      {"CD\\", {}},
+      {"cd..\\games", {}},
+      {"CDROM\\SETUP.EXE", {"C:\\CDROM\\SETUP.EXE"}},
+      {"C:\\DOS\\MOUSE.COM;", {"C:\\DOS\\MOUSE.COM"}},
       {"Copy C:\\CFG\\NET.BAT C:\\BOOT\\C$AutoEx.Bat > NUL", {}},
       {"@C:\\BOOT\\C$AutoEx.Bat", {}},
       {"REM C:\\OLD.EXE", {}},

@@ -137,6 +137,11 @@ QStringView StripConditions(QStringView line) {
 
 }  // namespace
 
+QByteArrayView BootFileText(const QByteArray& text) {
+  const qsizetype end = text.indexOf('\x1a');
+  return QByteArrayView(text).first(end < 0 ? text.size() : end);
+}
+
 QString OnBootDrive(const QString& path) {
   if (HasDrive(path)) return path;
   if (path.startsWith(QLatin1Char('\\'))) return QStringLiteral("C:") + path;
@@ -150,7 +155,7 @@ QList<BootFile> ConfigBootFiles(const QByteArray& configText) {
       QLatin1StringView("SHELLHIGH"),   QLatin1StringView("SHELL"),
       QLatin1StringView("CHAIN")};
   QList<BootFile> found;
-  for (const QByteArrayView bytes : TextLines(QByteArrayView(configText))) {
+  for (const QByteArrayView bytes : TextLines(BootFileText(configText))) {
     // A line that loads a file holds "=": the others, most lines of a long CONFIG (its
     // comments), are passed over before they are decoded.
     if (!bytes.contains('=')) continue;
@@ -192,7 +197,7 @@ QList<BootFile> ConfigBootFiles(const QByteArray& configText) {
 
 QList<BootFile> AutoexecBootFiles(const QByteArray& autoexecText) {
   QList<BootFile> found;
-  for (const QByteArrayView bytes : TextLines(QByteArrayView(autoexecText))) {
+  for (const QByteArrayView bytes : TextLines(BootFileText(autoexecText))) {
     // A program started by a path has a "\\" or a drive's ":" in its line: the others, most
     // lines of a long AUTOEXEC (its comments, bare commands), are passed over undecoded.
     if (!bytes.contains('\\') && !bytes.contains(':')) continue;

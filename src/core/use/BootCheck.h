@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,10 @@ struct BootFile {
   QString path;            // the DOS path shown to the user
   QStringList candidates;  // a program without extension is any of .COM, .EXE and .BAT
 };
+
+// What DOS reads of a boot file: the bytes before its first Ctrl+Z, which ends the file for
+// DOS (COPY CON leaves one on the last line).
+QByteArrayView BootFileText(const QByteArray& text);
 
 // A path as DOS finds it at boot: one without a drive is on the boot drive C, one without a
 // directory in its root.

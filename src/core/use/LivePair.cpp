@@ -24,7 +24,7 @@ LiveFiles LivePairFor(const Platform& platform) {
 QStringList OtherShellStartFiles(const Platform& platform, const LiveFiles& live,
                                  const QByteArray& configText) {
   if (!IsFreedos(platform)) return {};
-  const QString text = QString::fromLatin1(configText);
+  const QString text = QString::fromLatin1(BootFileText(configText));
   QStringList lines;
   for (const QStringView line : TextLines(text)) lines.append(line.toString());
   QStringList others;

@@ -48,6 +48,10 @@ TEST(BootCheck, ConfigLinesThatLoadAFile) {
       {"FILES=30", {}},
       {"[menu]", {}},
       {"MENUITEM=NET, Network", {}},
+      // Ctrl+Z ends the file for DOS, on the last line (COPY CON leaves it there) or before
+      // whatever follows it.
+      {"DEVICE=C:\\DOS\\HIMEM.SYS\x1a", {"C:\\DOS\\HIMEM.SYS"}},
+      {"FILES=30\r\n\x1a\r\nDEVICE=C:\\JUNK.SYS", {}},
   };
   for (const LineCase& test : cases) {
     SCOPED_TRACE(test.line);
@@ -88,6 +92,8 @@ TEST(BootCheck, AutoexecLinesThatStartAProgramByPath) {
       {"IF \"%CONFIG%\"==\"NET\" C:\\NET.EXE", {}},
       {"C:\\X.EXE 100% 50% %% %", {"C:\\X.EXE"}},  // percent signs that name nothing
       {"C:\\X.EXE %%1", {}},
+      {"C:\\DOS\\MSCDEX.EXE\x1a", {"C:\\DOS\\MSCDEX.EXE"}},
+      {"@ECHO OFF\x1a\r\nC:\\JUNK.EXE", {}},
   };
   for (const LineCase& test : cases) {
     SCOPED_TRACE(test.line);

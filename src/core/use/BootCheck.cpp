@@ -87,21 +87,6 @@ bool IsAsciiSpace(QChar c) {
   return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r'));
 }
 
-// A %NAME% (no blank inside) or a batch parameter %0 to %9. Scanned by hand: a pattern
-// match per line cost more than all the other parsing.
-bool HoldsVariable(QStringView line) {
-  const qsizetype size = line.size();
-  for (qsizetype i = line.indexOf(QLatin1Char('%')); i >= 0 && i + 1 < size;
-       i = line.indexOf(QLatin1Char('%'), i + 1)) {
-    const QChar next = line.at(i + 1);
-    if (next >= QLatin1Char('0') && next <= QLatin1Char('9')) return true;
-    qsizetype end = i + 1;
-    while (end < size && line.at(end) != QLatin1Char('%') && !IsAsciiSpace(line.at(end))) ++end;
-    if (end > i + 1 && end < size && line.at(end) == QLatin1Char('%')) return true;
-  }
-  return false;
-}
-
 bool IsWorkCopy(const QString& path) {
   const qsizetype slash =
       std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char(':')));
@@ -136,6 +121,20 @@ QStringView StripConditions(QStringView line) {
 }
 
 }  // namespace
+
+// Scanned by hand: a pattern match per line cost more than all the other parsing.
+bool HoldsVariable(QStringView line) {
+  const qsizetype size = line.size();
+  for (qsizetype i = line.indexOf(QLatin1Char('%')); i >= 0 && i + 1 < size;
+       i = line.indexOf(QLatin1Char('%'), i + 1)) {
+    const QChar next = line.at(i + 1);
+    if (next >= QLatin1Char('0') && next <= QLatin1Char('9')) return true;
+    qsizetype end = i + 1;
+    while (end < size && line.at(end) != QLatin1Char('%') && !IsAsciiSpace(line.at(end))) ++end;
+    if (end > i + 1 && end < size && line.at(end) == QLatin1Char('%')) return true;
+  }
+  return false;
+}
 
 QByteArrayView BootFileText(const QByteArray& text) {
   const qsizetype end = text.indexOf('\x1a');

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include "core/dos/DosFiles.h"
 
@@ -18,6 +19,10 @@ struct BootFile {
 // What DOS reads of a boot file: the bytes before its first Ctrl+Z, which ends the file for
 // DOS (COPY CON leaves one on the last line).
 QByteArrayView BootFileText(const QByteArray& text);
+
+// Whether a line holds a %NAME% (no blank inside) or a batch parameter %0 to %9: its paths are
+// known only at boot, and the check passes it over.
+bool HoldsVariable(QStringView line);
 
 // A path as DOS finds it at boot: one without a drive is on the boot drive C, one without a
 // directory in its root.

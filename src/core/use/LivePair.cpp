@@ -26,7 +26,9 @@ QStringList OtherShellStartFiles(const Platform& platform, const LiveFiles& live
   if (!IsFreedos(platform)) return {};
   const QString text = QString::fromLatin1(BootFileText(configText));
   QStringList lines;
-  for (const QStringView line : TextLines(text)) lines.append(line.toString());
+  for (const QStringView line : TextLines(text)) {
+    if (!HoldsVariable(line)) lines.append(line.toString());  // not checked, as in the check
+  }
   QStringList others;
   for (const QString& named : ShellStartFiles(lines)) {
     const QString path = OnBootDrive(named);

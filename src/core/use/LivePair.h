@@ -16,9 +16,9 @@ namespace bootdeck {
 LiveFiles LivePairFor(const Platform& platform);
 
 // The shell start files that a new CONFIG runs (the /P= files of its SHELL= and SHELLHIGH=
-// lines), as paths on the boot drive, the live Autoexec spelled as live names it; empty when
-// it names no file other than the live Autoexec. FreeDOS alone runs such a file, so on the
-// other kinds this is always empty.
+// lines, but for those holding a variable, which the check passes over), as paths on the boot
+// drive, the live Autoexec spelled as live names it; empty when it names no file other than the
+// live Autoexec. FreeDOS alone runs such a file, so on the other kinds this is always empty.
 QStringList OtherShellStartFiles(const Platform& platform, const LiveFiles& live,
                                  const QByteArray& configText);
 

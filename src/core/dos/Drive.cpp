@@ -328,6 +328,10 @@ void HostDirectoryDrive::Remove(const QStringList& path) const {
   const QString host = Resolve(path).hostPath;
   struct stat st {};
   if (::lstat(Native(host).constData(), &st) != 0) ThrowForPath(errno, host);
+  // A link is the folder or file it points to, as the listing and Examine show it: the rules
+  // are that one's, though only the link goes.
+  struct stat pointed {};
+  if (S_ISLNK(st.st_mode) && ::stat(Native(host).constData(), &pointed) == 0) st = pointed;
   if (S_ISDIR(st.st_mode)) throw DosError(kFileNotFound, host, EISDIR);
   if (S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode)) {
     throw DosError(kPathFileAccessError, host, EACCES);

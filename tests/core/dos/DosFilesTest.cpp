@@ -208,6 +208,9 @@ TEST_F(DosFilesTest, KillDeletesAFile) {
   tm_.Put(S("C:\\Cfg\\Old.Bat"), "x");
   tm_.Put(S("C:\\RO.BAT"), "x");
   ASSERT_EQ(::chmod(QFile::encodeName(Host("C:\\RO.BAT")).constData(), 0444), 0);
+  // Links are what they point to, as the listing and Examine show them.
+  ASSERT_TRUE(QFile::link(Host("C:\\RO.BAT"), tm_.DriveC() + S("/ROLINK.BAT")));
+  ASSERT_TRUE(QFile::link(Host("C:\\CFG"), tm_.DriveC() + S("/CFGLINK")));
   files().Kill(S("c:\\cfg\\old.bat"));
   EXPECT_FALSE(tm_.Exists(S("C:\\CFG\\OLD.BAT")));
 
@@ -215,14 +218,16 @@ TEST_F(DosFilesTest, KillDeletesAFile) {
     const char* path;
     int error;
   } failures[] = {
-      {"C:\\CFG\\OLD.BAT", 53}, {"C:\\NODIR\\OLD.BAT", 76}, {"C:\\CFG", 53},
-      {"C:\\RO.BAT", 75},       {"Q:\\OLD.BAT", 68},
+      {"C:\\CFG\\OLD.BAT", 53}, {"C:\\NODIR\\OLD.BAT", 76}, {"C:\\CFG", 53},     {"C:\\RO.BAT", 75},
+      {"Q:\\OLD.BAT", 68},      {"C:\\ROLINK.BAT", 75},     {"C:\\CFGLINK", 53},
   };
   for (const auto& f : failures) {
     EXPECT_EQ(ErrorOf([&] { files().Kill(S(f.path)); }), f.error) << f.path;
   }
   EXPECT_TRUE(tm_.Exists(S("C:\\RO.BAT")));
   EXPECT_TRUE(QFileInfo(Host("C:\\CFG")).isDir());
+  EXPECT_TRUE(QFileInfo(Host("C:\\ROLINK.BAT")).isSymLink());
+  EXPECT_TRUE(QFileInfo(Host("C:\\CFGLINK")).isSymLink());
 }
 
 TEST_F(DosFilesTest, ListsFoldersAndFilesSortedWithoutDotFiles) {

@@ -1,6 +1,8 @@
 #include "core/dos/image/DiskImage.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -131,6 +133,21 @@ MtoolsOutcome CopyIn(const QString& image, const QStringList& folder, const QStr
 
 DiskImage::DiskImage(QString imagePath, int volumeIndex)
     : path_(std::move(imagePath)), index_(volumeIndex) {}
+
+DiskImage::~DiskImage() {
+  if (heldFd_ >= 0) ::close(heldFd_);
+}
+
+void DiskImage::Hold() const {
+  // Close on exec: a program started meanwhile must not keep the image held.
+  if (heldFd_ < 0) heldFd_ = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
+}
+
+void DiskImage::ReleaseWhenIdle() const {
+  if (!staged_.isEmpty() || heldFd_ < 0) return;
+  ::close(heldFd_);
+  heldFd_ = -1;
+}
 
 bool DiskImage::IsReady() const {
   try {
@@ -366,10 +383,16 @@ DiskImage::StagedWrite DiskImage::Stage(const QStringList& path, const QByteArra
   const QString temporary = QStringLiteral("~BD") + staged.key + QStringLiteral(".TMP");
   Forget();  // whatever happens below, the image is no longer what was kept
 
-  const MtoolsOutcome copied = CopyIn(Image(), staged.folder, temporary, content, modified);
-  if (!copied.Succeeded()) {
-    RemoveQuietly(staged.folder, {temporary});
-    ThrowFailed(copied, kPathNotFound);
+  Hold();
+  try {
+    const MtoolsOutcome copied = CopyIn(Image(), staged.folder, temporary, content, modified);
+    if (!copied.Succeeded()) {
+      RemoveQuietly(staged.folder, {temporary});
+      ThrowFailed(copied, kPathNotFound);
+    }
+  } catch (const DosError&) {
+    ReleaseWhenIdle();
+    throw;
   }
   staged_.insert(Key(staged.folder) + QLatin1Char('/') + staged.key);
   return staged;
@@ -415,20 +438,24 @@ void DiskImage::Commit(const StagedWrite& staged) const {
     }
   } catch (const DosError&) {
     if (staged_.contains(Key(staged.folder) + QLatin1Char('/') + staged.key)) Drop(staged);
+    ReleaseWhenIdle();
     throw;
   }
   QStringList done{nameFile};
   if (exists) done.prepend(old);  // the old file before the name file that explains it
   RemoveQuietly(staged.folder, done);
+  ReleaseWhenIdle();
 }
 
 void DiskImage::Drop(const StagedWrite& staged) const {
   staged_.remove(Key(staged.folder) + QLatin1Char('/') + staged.key);
   // Not while another process holds the image: a later listing puts the temporaries right.
-  if (ImageInUse(path_)) return;
-  Forget();
-  RemoveQuietly(staged.folder, {QStringLiteral("~BD") + staged.key + QStringLiteral(".TMP"),
-                                QStringLiteral("~BD") + staged.key + QStringLiteral(".NAM")});
+  if (!ImageInUse(path_)) {
+    Forget();
+    RemoveQuietly(staged.folder, {QStringLiteral("~BD") + staged.key + QStringLiteral(".TMP"),
+                                  QStringLiteral("~BD") + staged.key + QStringLiteral(".NAM")});
+  }
+  ReleaseWhenIdle();
 }
 
 bool DiskImage::Recover(const QStringList& folder, const QList<MdirEntry>& entries) const {

@@ -37,6 +37,9 @@ class DiskImage {
   // The index-th FAT volume (from 0) of the image: its partitions of the FAT types in table
   // order, or a bare volume as volume 0.
   explicit DiskImage(QString imagePath, int volumeIndex = 0);
+  ~DiskImage();
+  DiskImage(const DiskImage&) = delete;
+  DiskImage& operator=(const DiskImage&) = delete;
 
   QString ImagePath() const { return path_; }
   int VolumeIndex() const { return index_; }
@@ -99,6 +102,10 @@ class DiskImage {
   // plain 8.3 name.
   QString WriteTarget(const QStringList& components, const Folder& listed) const;
   void RemoveQuietly(const QStringList& folder, const QStringList& names) const;
+  // While a write is staged or being committed the image stays open here, so that another
+  // Bootdeck takes it for held: it neither writes nor puts right our temporaries meanwhile.
+  void Hold() const;
+  void ReleaseWhenIdle() const;
 
   QString path_;
   int index_;
@@ -111,6 +118,7 @@ class DiskImage {
   // The staged writes not yet committed or dropped, by folder key and "~BD" key: their
   // temporaries are not an interrupted write's.
   mutable QSet<QString> staged_;
+  mutable int heldFd_ = -1;
 };
 
 }  // namespace bootdeck

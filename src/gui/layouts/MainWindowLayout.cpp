@@ -90,7 +90,10 @@ void BuildPresetGroup(MainWindowControls& c, QWidget* window) {
 
 void BuildCommandButtons(MainWindowControls& c, QWidget* window) {
   auto button = [window](const char* name, const char* caption, int left, int top) {
-    return AddButton(window, name, caption, {left, top, 1215, 375});
+    QPushButton* made = AddButton(window, name, caption, {left, top, 1215, 375});
+    // Enter presses the focused button, as the space bar does; Qt does so only in dialogs.
+    made->setAutoDefault(true);
+    return made;
   };
   c.editButton = button("editButton", "&Edit", 3600, 3360);
   c.saveAsButton = button("saveAsButton", "&Save &As", 3600, 3840);

@@ -240,5 +240,21 @@ TEST_F(MainWindowLayout, AccessKeysClickTheirControls) {
   EXPECT_FALSE(c.presetButtons[10]->isChecked());
 }
 
+// A command button that has the focus is pressed by Enter as well as by the space bar, as on
+// the desktop the program comes from; the window is no dialog, where Qt does so by itself.
+TEST_F(MainWindowLayout, EnterPressesTheFocusedCommandButton) {
+  ASSERT_NO_FATAL_FAILURE(testing::ShowAndActivate(&window));
+  c.exitButton->show();
+  for (QPushButton* button : window.findChildren<QPushButton*>()) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      QSignalSpy clicked(button, &QAbstractButton::clicked);
+      button->setFocus();
+      QTest::keyClick(button, key);
+      EXPECT_EQ(clicked.count(), 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bootdeck

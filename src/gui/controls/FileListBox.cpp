@@ -65,10 +65,9 @@ void FileListBox::mousePressEvent(QMouseEvent* event) {
   QListWidget::mousePressEvent(event);
   // Events reach an item view through its viewport, in the viewport's coordinates.
   const QPoint viewportPos = event->position().toPoint();
-  if (event->button() == Qt::LeftButton && itemAt(viewportPos) != nullptr &&
-      !fileName().isEmpty()) {
-    emit fileClicked();
-  }
+  // Every button moves the selection here, so every button clicks: the status and the
+  // selection of Manual follow the file that a press of any button picked and drags.
+  if (itemAt(viewportPos) != nullptr && !fileName().isEmpty()) emit fileClicked();
   emit mouseButtonDown(event->button(), viewport()->mapTo(this, viewportPos));
 }
 

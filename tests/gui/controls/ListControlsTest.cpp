@@ -355,7 +355,8 @@ TEST_F(FileListTest, MouseSignalsFollowTheSelection) {
   ASSERT_EQ(presses.size(), 2);
   EXPECT_EQ(presses[1].button, Qt::RightButton);
   EXPECT_EQ(presses[1].selected, "b.bat");
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 2);  // the selection moved: any button clicks
+  EXPECT_EQ(clickedName, "b.bat");
 
   DoubleClick(list.viewport(), CentreOf(list, "SETUP.EXE"));
   EXPECT_EQ(doubleClicks, 1);

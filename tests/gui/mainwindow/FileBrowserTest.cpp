@@ -258,6 +258,37 @@ TEST_F(DragTest, APressWithoutASelectedFileDragsNothing) {
   EXPECT_EQ(c().configField->caption(), "C:\\CFG\\net.sys");
 }
 
+// Any button that picks a file clicks it: the status shows it and Manual is selected, so a
+// drop on Delete deletes the file that was dragged and not the selected preset's pair.
+TEST_F(DragTest, AnyButtonThatPicksAFileClicksIt) {
+  tm.PutIni(
+      "[Preferences]\r\nDefaultPath=C:\\CFG\r\nDefaultFilter=*.*\r\nConfirm=No\r\n"
+      "Preset=2\r\n[Button 1]\r\nLabel=x\r\n"
+      "[Button 2]\r\nAutoexec=C:\\CFG\\Games.Bat\r\nConfig=C:\\CFG\\net.sys\r\n");
+  Start();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const std::pair<Qt::MouseButton, const char*> cases[] = {{Qt::RightButton, "README.TXT"},
+                                                           {Qt::MiddleButton, "CONFIG.BAT"}};
+  for (const auto& [button, name] : cases) {
+    SCOPED_TRACE(name);
+    Element(2)->click();
+    ASSERT_EQ(window->presets().currentPreset(), 2);
+    const auto items = c().fileList->findItems(name, Qt::MatchFixedString);
+    ASSERT_EQ(items.size(), 1);
+    QTest::mousePress(c().fileList->viewport(), button, {},
+                      c().fileList->visualItemRect(items.first()).center());
+    EXPECT_EQ(c().fileList->fileName(), name);
+    EXPECT_TRUE(c().statusPanel->caption().startsWith(QStringLiteral(" ") + name + "  "));
+    EXPECT_EQ(window->presets().currentPreset(), 0);
+    MoveTo(c().deleteButton);
+    QTest::mouseRelease(c().deleteButton, button, {}, FreePoint(c().deleteButton));
+    EXPECT_FALSE(tm.Exists(QStringLiteral("C:\\CFG\\") + name));
+  }
+  EXPECT_TRUE(tm.Exists("C:\\CFG\\Games.Bat"));
+  EXPECT_TRUE(tm.Exists("C:\\CFG\\net.sys"));
+}
+
 // A press of another button while dragging neither moves the selection under the dragged
 // file nor starts a second drag whose pointer would outlive the first.
 TEST_F(DragTest, ASecondPressBelongsToTheDragInProgress) {

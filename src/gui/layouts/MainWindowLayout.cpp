@@ -27,7 +27,9 @@ void BuildFileBrowser(MainWindowControls& c, QWidget* window, const DosFiles& fi
   // Each list is called by the caption of its frame, the only caption beside it.
   c.fileList->setAccessibleName(c.fileListFrame->title());
   c.filterField->setAccessibleName(c.fileTypeFrame->title());
-  c.directoryList->setAccessibleName(c.drivePathFrame->title());
+  // The directory list by its word of "Drive / Path": a screen reader calls the drive list by
+  // the frame's caption in any case, and the two must not sound the same.
+  c.directoryList->setAccessibleName(QStringLiteral("Path"));
   c.driveList->setAccessibleName(c.drivePathFrame->title());
 }
 

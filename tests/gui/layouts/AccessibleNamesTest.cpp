@@ -65,7 +65,7 @@ const Expected kMainWindow[] = {
     {"Frame3D4", "Presets", R::Grouping},
     {"File1", "Configuration Files", R::List},
     {"Filter", "List Files of Type", R::EditableText},
-    {"Dir1", "Drive / Path", R::List},
+    {"Dir1", "Path", R::List},
     {"Drive1", "Drive / Path", R::ComboBox},
     {"Option3D1_0", "Manual", R::RadioButton},
     {"Option3D1_1", "Preset 1", R::RadioButton},
@@ -154,13 +154,14 @@ void ExpectHeard(QWidget* window, const Expected (&table)[N], const QSet<QString
   for (const QString& control : heard.keys()) {
     EXPECT_TRUE(listed.contains(control)) << control.toStdString() << " is not in the table";
   }
-  QMap<QPair<QString, int>, QString> first;
+  // By the name alone: a list and a drop-down list of the same name would be told apart
+  // only by their roles, which a screen reader says after the name.
+  QMap<QString, QString> first;
   for (auto it = heard.begin(); it != heard.end(); ++it) {
     if (!IsInteractive(it->role) || sameByLayout.contains(it->name)) continue;
-    const QPair<QString, int> key{it->name, int(it->role)};
-    EXPECT_FALSE(first.contains(key))
-        << it.key().toStdString() << " sounds like " << first.value(key).toStdString();
-    first.insert(key, it.key());
+    EXPECT_FALSE(first.contains(it->name))
+        << it.key().toStdString() << " sounds like " << first.value(it->name).toStdString();
+    first.insert(it->name, it.key());
   }
 }
 

@@ -161,7 +161,19 @@ QString TextFileReader::ReadLine() {
 
 void TextFileReader::CopyLinesTo(TextFileWriter& target) {
   if (!source_) throw DosError{kBadFileNameOrNumber};
-  while (!AtEnd()) target.WriteLine(NextLine());
+  while (!AtEnd()) {
+    const QByteArrayView line = NextLine();
+    const qsizetype end = line.indexOf('\x1a');
+    if (end < 0) {
+      target.WriteLine(line);
+      continue;
+    }
+    if (end > 0) target.WriteLine(line.first(end));
+    // Nothing after the Ctrl+Z is part of the file for DOS.
+    position_ = buffer_.size();
+    endOfFile_ = true;
+    return;
+  }
 }
 
 QByteArrayView TextFileReader::NextLine() {

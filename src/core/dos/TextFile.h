@@ -54,7 +54,8 @@ class TextFileReader {
   bool AtEnd() const;
   QString ReadLine();
   // Writes every line still to read as a line of target, bytes as they stand: a verbatim
-  // copy with CR LF endings, without a string for each line.
+  // copy with CR LF endings, without a string for each line. The copy ends at the first
+  // Ctrl+Z, where DOS ends a text file (COPY CON leaves one after the last line).
   void CopyLinesTo(TextFileWriter& target);
   void Close();
   bool IsOpen() const;

@@ -185,11 +185,12 @@ TEST_F(MsdosMenuTest, NoDefinedPresetGivesTheBareFrame) {
 }
 
 // A preset's CONFIG file is copied line for line whatever it holds: its own block headers,
-// LF-only and CR LF endings mixed, bytes above 127 and control bytes, a very long line and
-// a last line without an ending. Only the line endings become CR LF.
+// LF-only and CR LF endings mixed, bytes above 127 and control bytes other than Ctrl+Z (see
+// below), a very long line and a last line without an ending. Only the line endings become
+// CR LF.
 TEST_F(MsdosMenuTest, CopiesConfigFilesVerbatimLineByLine) {
   const QByteArray longLine(100000, 'L');
-  QByteArray odd = "[menu]\nmenuitem=other\r\n\xE9t\xE9 \xFF\x80\x01\t\x1A end\r\n";
+  QByteArray odd = "[menu]\nmenuitem=other\r\n\xE9t\xE9 \xFF\x80\x01\t\x1B end\r\n";
   odd += QByteArray("nul\0byte", 8) + "\r\nlone\rcr\r\n\r\n" + longLine + "\nlast line";
   m.tm.PutIni(
       "[Button 2]\r\nAutoexec=(None)\r\nConfig=C:\\CFG\\ODD.SYS\r\nDescription=Odd\r\n"
@@ -203,11 +204,46 @@ TEST_F(MsdosMenuTest, CopiesConfigFilesVerbatimLineByLine) {
   QByteArray expected =
       "[Menu]\r\nMenuItem=Button2, Odd\r\nMenuItem=Button4, Empty\r\nMenuColor=15,1\r\n\r\n"
       "[Common]\r\n\r\n[Button2]\r\n;  Odd\r\n"
-      "[menu]\r\nmenuitem=other\r\n\xE9t\xE9 \xFF\x80\x01\t\x1A end\r\n";
+      "[menu]\r\nmenuitem=other\r\n\xE9t\xE9 \xFF\x80\x01\t\x1B end\r\n";
   expected += QByteArray("nul\0byte", 8) + "\r\nlone\rcr\r\n\r\n" + longLine +
               "\r\nlast line\r\n\r\n[Button4]\r\n;  Empty\r\n\r\n[Common]\r\n";
   EXPECT_TRUE(m.tm.Get(kBootConfig) == expected);
   EXPECT_TRUE(m.tm.ui.boxes.isEmpty());
+}
+
+// A Ctrl+Z ends a text file for DOS, and COPY CON leaves one after the last line: copied
+// into the menu, it would end BDConfig.Sys there, and DOS would never read the blocks
+// after it. The copy stops at it, as DOS stops reading the preset's own file.
+TEST_F(MsdosMenuTest, ConfigFileEndsAtItsFirstCtrlZ) {
+  const struct {
+    const char* name;
+    QByteArray content;
+    QStringList block;
+  } cases[] = {
+      {"after the last line, as COPY CON leaves it",
+       "FILES=30\r\nBUFFERS=20\x1A",
+       {"FILES=30", "BUFFERS=20"}},
+      {"on a line of its own, junk behind it",
+       "FILES=30\r\n\x1A\r\nDEVICE=C:\\JUNK.SYS\r\n",
+       {"FILES=30"}},
+      {"inside a line",
+       "FILES=30\r\nBUFF\x1A"
+       "ERS=20\r\nSTACKS=9,256\r\n",
+       {"FILES=30", "BUFF"}},
+      {"first byte", "\x1A\r\nFILES=30\r\n", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m.PutWorkedExample();
+    m.tm.Put(QStringLiteral("C:\\CFG\\NET.SYS"), c.content);
+
+    EXPECT_TRUE(Build(WorkedExampleList(2)));
+
+    const QStringList expected =
+        QStringList{"[Button1]", ";  Network"} + c.block + kExampleTail.mid(7);
+    EXPECT_SAME(ConfigLines().mid(8), expected);
+    EXPECT_TRUE(m.tm.ui.boxes.isEmpty());
+  }
 }
 
 struct ErrorCase {

@@ -1,5 +1,6 @@
 #include "gui/setup/SetupDialog.h"
 
+#include <QKeyEvent>
 #include <QShowEvent>
 
 #include "core/settings/ProfileMessages.h"
@@ -131,6 +132,19 @@ QString SetupDialog::HelpText() {
 void SetupDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (parentWidget() != nullptr) CentreOver(this, parentWidget());
+}
+
+// The dialog has no default button: Enter in the Editor field, the list or an option presses
+// nothing (Qt would press the first button, DOS MultiConfig, which rewrites the menu files and
+// preset 11). A button that has the focus takes Enter itself before it reaches the dialog.
+void SetupDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      event->accept();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void SetupDialog::OnOk() {

@@ -342,6 +342,60 @@ TEST_F(SetupDialogTest, MultiConfigButtonFollowsDosVersion) {
   }
 }
 
+// Enter while typing into the Editor field, or on the list or an option, presses no button:
+// Qt would press the dialog's first button, DOS MultiConfig, which replaces the menu files
+// and preset 11. A button that has the focus is still pressed by Enter.
+TEST_F(SetupDialogTest, EnterPressesOnlyTheButtonThatHasTheFocus) {
+  const QByteArray ini = Lines({"[Preferences]", "Editor=vi"});
+  using Focus = QWidget* (*)(const SetupDialogControls&);
+  const Focus editor = [](const SetupDialogControls& c) -> QWidget* { return c.editorField; };
+  const struct {
+    const char* name;
+    int16_t dosVersion;
+    Focus focus;
+    Qt::Key key;
+    QStringList boxes;
+  } cases[] = {
+      {"Editor field", 6, editor, Qt::Key_Return, {}},
+      {"Editor field, keypad Enter", 6, editor, Qt::Key_Enter, {}},
+      {"Editor field, MultiConfig hidden", 5, editor, Qt::Key_Return, {}},
+      {"Default Config list",
+       6,
+       [](const SetupDialogControls& c) -> QWidget* { return c.defaultConfigList; },
+       Qt::Key_Return,
+       {}},
+      {"an option button",
+       6,
+       [](const SetupDialogControls& c) -> QWidget* { return c.confirmationOptions[1]; },
+       Qt::Key_Return,
+       {}},
+      {"the Help button",
+       6,
+       [](const SetupDialogControls& c) -> QWidget* { return c.helpButton; },
+       Qt::Key_Return,
+       {SetupDialog::HelpText()}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    tm.PutIni(ini);
+    QFile::remove(tm.machine().HostPath("C:\\BDConfig.Sys"));
+    tm.ui.Clear();
+    dos = {DosKind::kMsdos, test.dosVersion};
+    auto dialog = Open();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QWidget* focus = test.focus(dialog->controls());
+    focus->setFocus();
+    if (focus == dialog->controls().editorField) QTest::keyClicks(focus, "m");
+    QTest::keyClick(focus, test.key);
+
+    EXPECT_EQ(Str(tm.ui.Texts()), Str(test.boxes));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(tm.Ini().toStdString(), ini.toStdString());
+    EXPECT_FALSE(tm.Exists("C:\\BDConfig.Sys"));
+  }
+}
+
 // The Windows folder replaced by a file after loading: no write can reach the settings file.
 TEST_F(SetupDialogTest, WriteFailureOnOkIsReportedAndCloses) {
   const QByteArray ini = Lines({"[Preferences]", "Confirm=No"});

@@ -44,9 +44,16 @@ MachineLock::MachineLock(const QString& machineDirectory, Guarding guarding)
   }
   // Each taking opens the file anew: flock locks belong to the open file, so two threads
   // (or two windows) exclude each other as two processes do.
-  const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const QByteArray native = QFile::encodeName(path_);
+  int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A lock file left by another user (a run as root) may be read only; flock takes it on a
+  // descriptor open for reading just as well (only an NFS mount wants one open for writing).
+  const int openError = errno;
+  if (fd < 0 && (openError == EACCES || openError == EPERM || openError == EROFS)) {
+    fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+  }
   if (fd < 0) {
-    const int error = errno;
+    const int error = openError;
     held.erase(path_);
     throw DosError(DosErrorForHostPath(error, path_), path_, error);
   }

@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <optional>
 #include <thread>
 
 #include "core/dos/MachineLock.h"
 #include "support/DosErrorOf.h"
+#include "support/Unprivileged.h"
 
 namespace bootdeck::testing {
 namespace {
@@ -32,6 +41,29 @@ TEST(MachineLock, IsFreeOnceTheLastHolderLetsGo) {
     other = ErrorOf([&] { const MachineLock lock(machine.path(), kUse); });
   }).join();
   EXPECT_EQ(other, 0);
+}
+
+// A lock file that the user may read but not write, as a run by root leaves it behind (its
+// owner root, mode 644): the lock is still taken, and still keeps others out, so that the
+// user's settings writes and Uses go on as before.
+TEST(MachineLock, ALockFileThatCanOnlyBeReadStillLocks) {
+  if (RanUnprivileged()) return;
+  for (const auto guarding : {MachineLock::Guarding::kSettingsFile, kUse}) {
+    QTemporaryDir machine;
+    const QByteArray path = QFile::encodeName(MachineLock::LockFile(machine.path(), guarding));
+    const int made = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0444);
+    ASSERT_GE(made, 0);
+    ::close(made);
+    ASSERT_EQ(::chmod(path.constData(), 0444), 0);
+
+    std::optional<MachineLock> lock;
+    EXPECT_EQ(ErrorOf([&] { lock.emplace(machine.path(), guarding); }), 0);
+    const int other = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(errno, EWOULDBLOCK);
+    ::close(other);
+  }
 }
 
 }  // namespace

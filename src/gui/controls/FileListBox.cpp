@@ -71,6 +71,14 @@ void FileListBox::mousePressEvent(QMouseEvent* event) {
   emit mouseButtonDown(event->button(), viewport()->mapTo(this, viewportPos));
 }
 
+// A held button drags the selection along, from file to file.
+void FileListBox::mouseMoveEvent(QMouseEvent* event) {
+  const QString before = fileName();
+  QListWidget::mouseMoveEvent(event);
+  const QString after = fileName();
+  if (after != before && !after.isEmpty()) emit fileClicked();
+}
+
 void FileListBox::keyPressEvent(QKeyEvent* event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !fileName().isEmpty()) {
     event->accept();

@@ -32,8 +32,9 @@ class FileListBox : public QListWidget {
   void refresh();
 
  signals:
-  // The user selected a file with the mouse (on the press, after the selection moved to it)
-  // or moved the selection with the keyboard. Changes by the program emit nothing.
+  // The user selected a file with the mouse (on the press, after the selection moved to it,
+  // and as a held button moves it on) or moved the selection with the keyboard. Changes by
+  // the program emit nothing.
   void fileClicked();
   // A double-click on a file, or Enter on the selected file.
   void fileDoubleClicked();
@@ -43,6 +44,7 @@ class FileListBox : public QListWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QListWidgetItem>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "gui/mainwindow/MainWindowFixture.h"
@@ -112,6 +113,28 @@ TEST_F(FileBrowserTest, ClickShowsTheFileAndSelectsManual) {
   EXPECT_TRUE(Element(0)->isChecked());
   const QString date = tm.system.GeneralDate(tm.files().FileDateTime("C:\\CFG\\README.TXT"));
   EXPECT_EQ(c().statusPanel->caption(), " README.TXT  5 bytes " + date);
+}
+
+// Moving the pointer with the button held moves the selection; the status follows it, so
+// that it names the file that Save As, Edit and Delete then act on.
+TEST_F(FileBrowserTest, ASelectionMovedWithTheButtonHeldIsClickedToo) {
+  UseClickMode();
+  Start();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  FileListBox* list = c().fileList;
+  const auto centreOf = [list](const char* name) {
+    return list->visualItemRect(list->findItems(name, Qt::MatchFixedString).first()).center();
+  };
+  QTest::mousePress(list->viewport(), Qt::LeftButton, {}, centreOf("README.TXT"));
+  const QPoint to = centreOf("SETUP.EXE");
+  QMouseEvent move(QEvent::MouseMove, to, list->viewport()->mapToGlobal(to), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &move);
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, to);
+  EXPECT_EQ(list->fileName(), "SETUP.EXE");
+  EXPECT_TRUE(c().statusPanel->caption().startsWith(" SETUP.EXE  "))
+      << c().statusPanel->caption().toStdString();
 }
 
 TEST_F(FileBrowserTest, FilterRuleAndRootPaths) {

@@ -31,6 +31,10 @@ int TerminalUserInterface::MsgBox(const QString& text, int flags, const QString&
   return answer == QStringLiteral("y") || answer == QStringLiteral("yes") ? kAnswerYes : kAnswerNo;
 }
 
+bool TerminalUserInterface::Answering() const {
+  return !InterruptRequested();
+}
+
 bool TerminalUserInterface::CanAnswer(QTextStream& err, bool yes) {
   if (yes || StandardInputIsTerminal()) return true;
   err << QStringLiteral("Use --yes to answer the questions without a terminal.\n");

@@ -16,6 +16,8 @@ class TerminalUserInterface : public ConsoleUserInterface {
 
   using UserInterface::MsgBox;
   int MsgBox(const QString& text, int flags, const QString& title, const QString& details) override;
+  // Ctrl+C (or the terminal closing) ends the answers.
+  bool Answering() const override;
 
   // The refusal of a command that would have to ask without anybody to answer: false (after
   // its message on err) when standard input is no terminal and --yes was not given.

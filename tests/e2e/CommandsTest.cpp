@@ -160,31 +160,41 @@ TEST_F(CommandsTest, TheTerminalAnswersTheQuestions) {
   ExpectPlainPair();
 }
 
-// Ctrl+C at a question declines it and every later one: the Use ends with nothing copied,
-// and no history entry stands for a Use that never happened (the next undo would otherwise
-// put back that entry instead of the last real Use).
+// Ctrl+C at a question ends the Use with nothing changed, at the first Overwrite question
+// and at the second, after the first copy was made (it goes back): no history entry stands
+// for a Use that never happened, which the next undo would otherwise put back instead of the
+// last real Use.
 TEST_F(CommandsTest, AnInterruptAtAQuestionLeavesNoTrace) {
   ASSERT_EQ(Run({"use", "2", "--yes"}).exitCode, 0);
   const QString before = Run({"history"}).out;
 
-  QProcess program;
-  StartOnTerminal(program, {"use", "3"});
-  const auto waitFor = [&](const QByteArray& prompt) {
-    QByteArray shown;
-    while (!shown.contains(prompt) && program.waitForReadyRead(10000)) {
-      shown += program.readAllStandardOutput();
+  const QByteArray questions[] = {"Overwrite c:\\autoexec.bat with C:\\CFG\\NET.BAT? [y/N]",
+                                  "Overwrite c:\\config.sys with C:\\CFG\\DRV.SYS? [y/N]"};
+  for (const QByteArray& interrupted : questions) {
+    SCOPED_TRACE(interrupted.toStdString());
+    QProcess program;
+    StartOnTerminal(program, {"use", "3"});
+    const auto waitFor = [&](const QByteArray& prompt) {
+      QByteArray shown;
+      while (!shown.contains(prompt) && program.waitForReadyRead(10000)) {
+        shown += program.readAllStandardOutput();
+      }
+      return shown.contains(prompt);
+    };
+    ASSERT_TRUE(waitFor("Use anyway? [y/N]"));
+    program.write("y\n");
+    for (const QByteArray& question : questions) {
+      ASSERT_TRUE(waitFor(question));
+      if (question == interrupted) break;
+      program.write("y\n");
     }
-    return shown.contains(prompt);
-  };
-  ASSERT_TRUE(waitFor("Use anyway? [y/N]"));
-  program.write("y\n");
-  ASSERT_TRUE(waitFor("Overwrite c:\\autoexec.bat with C:\\CFG\\NET.BAT? [y/N]"));
-  program.write("\x03");  // the terminal's interrupt character
-  EXPECT_TRUE(program.waitForFinished(30000));
-  EXPECT_EQ(program.exitCode(), 1) << program.readAllStandardOutput().toStdString();
+    program.write("\x03");  // the terminal's interrupt character
+    EXPECT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 1) << program.readAllStandardOutput().toStdString();
 
-  EXPECT_EQ(Live("CONFIG.SYS"), "FILES=60\r\n");
-  EXPECT_EQ(Run({"history"}).out.toStdString(), before.toStdString());
+    EXPECT_EQ(Live("CONFIG.SYS"), "FILES=60\r\n");
+    EXPECT_EQ(Run({"history"}).out.toStdString(), before.toStdString());
+  }
 }
 
 TEST_F(CommandsTest, UsageErrorsEndWithTwo) {

@@ -7,6 +7,7 @@ int ScriptedUserInterface::MsgBox(const QString& text, int flags, const QString&
   const Box box{text, flags, title, details};
   boxes.append(box);
   if (onBox) onBox(box);
+  if (withdrawn) return (flags & MsgBoxFlag::kYesNo) ? kAnswerNo : kAnswerOk;
   if (!answers.empty()) {
     const int answer = answers.front();
     answers.pop_front();

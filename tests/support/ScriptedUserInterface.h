@@ -43,6 +43,10 @@ class ScriptedUserInterface : public UserInterface {
   void AnswerYes() { answers.push_back(kAnswerYes); }
   void AnswerNo() { answers.push_back(kAnswerNo); }
   void Type(const QString& text) { typed.push_back(text); }
+  // From now on nobody answers, as when the program is asked to end while a box is open:
+  // called from onBox, that box and every later one answer No (or OK).
+  void Withdraw() { withdrawn = true; }
+  bool Answering() const override { return !withdrawn; }
   // What happens while a modal form is open (the form is closed afterwards if still open).
   void WhileModal(std::function<void(QDialog&)> action) {
     modalActions.push_back(std::move(action));
@@ -62,6 +66,7 @@ class ScriptedUserInterface : public UserInterface {
   std::deque<int> answers;
   std::deque<QString> typed;
   std::deque<std::function<void(QDialog&)>> modalActions;
+  bool withdrawn = false;
   // Called at each message box, before it answers (to look at the window meanwhile).
   std::function<void(const Box&)> onBox;
 };

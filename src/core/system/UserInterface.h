@@ -48,6 +48,9 @@ class UserInterface {
                            const QString& defaultText) = 0;
   // Shows a form modally and returns when it has closed.
   virtual void ShowModal(QDialog& form) = 0;
+  // False once nobody answers any more (the program was asked to end, Ctrl+C at a terminal):
+  // a question answered No since then was no choice of the user's.
+  virtual bool Answering() const { return true; }
 };
 
 }  // namespace bootdeck

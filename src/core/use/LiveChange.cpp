@@ -64,6 +64,12 @@ void LiveChange::Abandon(const DosError& error, const QString& path) {
   }
 }
 
+void LiveChange::Withdraw() {
+  RollBack([this](const DosError& failure, const QString& file) {
+    ReportUseError(platform_.ui, failure.number, file, failure.HostDetails());
+  });
+}
+
 void LiveChange::Finish() {
   try {
     if (replaced_.isEmpty()) {

@@ -31,6 +31,9 @@ class LiveChange {
   // A step failed with error on path: rolls back, then shows the error and each failure to
   // put a file back with the Use command's messages.
   void Abandon(const DosError& error, const QString& path);
+  // Nobody is there to finish the change: rolls back, showing each failure to put a file
+  // back with the Use command's messages.
+  void Withdraw();
   // The change is over: an entry that replaced nothing goes, one that replaced part of its
   // files forgets the others, and the history keeps its newest entries only.
   void Finish();

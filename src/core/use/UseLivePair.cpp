@@ -125,6 +125,12 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
                     OverwriteDetails(platform, copy,
                                      copy.file == live.config ? ShellStartSentence(live, startFiles)
                                                               : QString())) != kAnswerYes) {
+        // Nobody answered (the program was asked to end, Ctrl+C): no choice of the user's
+        // leaves a mismatched pair, so what was copied goes back.
+        if (!ui.Answering()) {
+          if (change) change->Withdraw();
+          return false;
+        }
         continue;  // declined: this copy is skipped, the other still made
       }
       if (!change) {

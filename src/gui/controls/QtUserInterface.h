@@ -17,6 +17,7 @@ class QtUserInterface : public UserInterface {
   // From now on nobody answers: messages go to the standard error and every question is
   // answered No (for a program asked to terminate, which must not wait for a user).
   void StopAsking() { asking_ = false; }
+  bool Answering() const override { return asking_; }
 
  private:
   bool asking_ = true;

@@ -284,6 +284,24 @@ TEST_F(UseCommandTest, AFailedConfigCopyPutsTheAutoexecBack) {
   EXPECT_TRUE(HistoryEntries().isEmpty());
 }
 
+// The program is asked to end while the Config question is open, after the Autoexec copy:
+// nobody declined that copy, so the Autoexec goes back, and no entry stands for the Use.
+// A No the user gives still keeps the other copy.
+TEST_F(UseCommandTest, AQuestionLeftUnansweredPutsTheCopiesBack) {
+  StartWith("Confirm=Yes\r\n");
+  tm.ui.AnswerYes();
+  tm.ui.onBox = [this](const ScriptedUserInterface::Box& box) {
+    if (box.text.startsWith("Overwrite c:\\config.sys")) tm.ui.Withdraw();
+  };
+  Use("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS");
+  tm.ui.onBox = nullptr;
+  EXPECT_EQ(tm.ui.boxes.size(), 2) << tm.ui.Texts().join('|').toStdString();
+  EXPECT_EQ(LiveAutoexec(), oldAutoexec);
+  EXPECT_EQ(LiveConfig(), oldConfig);
+  EXPECT_TRUE(c().exitButton->isHidden());
+  EXPECT_TRUE(HistoryEntries().isEmpty());
+}
+
 // When putting the Autoexec back fails too, both errors show and the entry stays, so that a
 // later undo restores the old pair.
 TEST_F(UseCommandTest, AFailedPutBackIsShownAndLeftToTheUndo) {

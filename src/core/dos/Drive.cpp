@@ -336,6 +336,13 @@ void HostDirectoryDrive::Remove(const QStringList& path) const {
   if (S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode)) {
     throw DosError(kPathFileAccessError, host, EACCES);
   }
+  // Removing a name writes its folder: a read-only folder keeps it, as it refuses a replace,
+  // whoever runs the program.
+  struct stat folder {};
+  if (::stat(Native(host.left(host.lastIndexOf(QLatin1Char('/')) + 1)).constData(), &folder) == 0 &&
+      IsReadOnlyMode(folder.st_mode)) {
+    throw DosError(kPathFileAccessError, host, EACCES);
+  }
   if (::unlink(Native(host).constData()) != 0) ThrowForPath(errno, host);
 }
 

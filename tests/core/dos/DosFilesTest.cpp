@@ -204,6 +204,15 @@ TEST_F(DosFilesTest, CopyIntoAReadOnlyFolderIsRefused) {
   ::chmod(QFile::encodeName(Host("C:\\LOCKED")).constData(), 0755);
 }
 
+// Deleting a file writes its folder: a read-only folder keeps it, root or not.
+TEST_F(DosFilesTest, KillInAReadOnlyFolderIsRefused) {
+  tm_.Put(S("C:\\LOCKED\\OLD.BAT"), "x");
+  ASSERT_EQ(::chmod(QFile::encodeName(Host("C:\\LOCKED")).constData(), 0555), 0);
+  EXPECT_EQ(ErrorOf([&] { files().Kill(S("C:\\LOCKED\\OLD.BAT")); }), 75);
+  EXPECT_TRUE(tm_.Exists(S("C:\\LOCKED\\OLD.BAT")));
+  ::chmod(QFile::encodeName(Host("C:\\LOCKED")).constData(), 0755);
+}
+
 TEST_F(DosFilesTest, KillDeletesAFile) {
   tm_.Put(S("C:\\Cfg\\Old.Bat"), "x");
   tm_.Put(S("C:\\RO.BAT"), "x");

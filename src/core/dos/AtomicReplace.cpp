@@ -60,6 +60,32 @@ bool IsOurTemporaryName(QByteArrayView name) {
          name.sliced(8).compare(".TMP", Qt::CaseInsensitive) == 0;
 }
 
+bool IsLower(char c) {
+  return c >= 'a' && c <= 'z';
+}
+bool IsUpper(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+
+// A copy's random 32-bit number in base 36: six digits, or seven beginning with "1" (2^32 is
+// "1z141z4"); shorter ones are too rare to matter. An editor's ".NAME.swp" is no such number.
+bool IsBase36Random(QByteArrayView suffix) {
+  const auto digit = [](char c) { return (c >= '0' && c <= '9') || IsLower(c); };
+  return ((suffix.size() == 6 && suffix.front() != '0') ||
+          (suffix.size() == 7 && suffix.front() == '1')) &&
+         AllOf(suffix, digit);
+}
+
+// Six random letters of either case, as QSaveFile made them; a user's "NAME.backup",
+// "NAME.BACKUP" or "NAME.Backup" is a word.
+bool IsSixRandomLetters(QByteArrayView suffix) {
+  if (suffix.size() != 6 || !AllOf(suffix, [](char c) { return IsLower(c) || IsUpper(c); })) {
+    return false;
+  }
+  const QByteArrayView rest = suffix.sliced(1);
+  return !AllOf(rest, IsLower) && !AllOf(rest, IsUpper);
+}
+
 // The temporaries that earlier versions made for target: a copy's ".NAME.<base 36>" and
 // the settings file's "NAME.<six letters>".
 bool IsEarlierTemporaryName(QByteArrayView name, QByteArrayView target) {
@@ -69,16 +95,9 @@ bool IsEarlierTemporaryName(QByteArrayView name, QByteArrayView target) {
            name.at(at + target.size()) == '.';
   };
   if (name.startsWith('.') && startsWithTarget(1)) {
-    const QByteArrayView suffix = name.sliced(target.size() + 2);
-    return suffix.size() <= 7 &&
-           AllOf(suffix, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+    return IsBase36Random(name.sliced(target.size() + 2));
   }
-  if (startsWithTarget(0)) {
-    const QByteArrayView suffix = name.sliced(target.size() + 1);
-    return suffix.size() == 6 &&
-           AllOf(suffix, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
-  }
-  return false;
+  return startsWithTarget(0) && IsSixRandomLetters(name.sliced(target.size() + 1));
 }
 
 // Removes the leftovers of crashed writes in folder: plain files under our temporary names,

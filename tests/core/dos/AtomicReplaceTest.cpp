@@ -147,6 +147,13 @@ TEST_F(AtomicReplaceTest, NextWriteInTheFolderRemovesOldLeftovers) {
       {".CONFIG.SYS.1x9kq2", 11, false},  // another file's: left to its own next write
       {"AUTOEXEC.BAT.bak", 11, false},
       {"AUTOEXEC.BAT.backup2", 11, false},
+      // A user's copies and an editor's swap file: words, not the random names we made.
+      {"AUTOEXEC.BAT.backup", 11, false},
+      {"AUTOEXEC.BAT.BACKUP", 11, false},
+      {"AUTOEXEC.BAT.Backup", 11, false},
+      {".AUTOEXEC.BAT.swp", 11, false},
+      {".AUTOEXEC.BAT.2x9kq2a", 11, false},  // above any 32-bit number
+      {".AUTOEXEC.BAT.1x9kq2a", 11, true},
       {".profile.1x9kq2", 11, false},
       {"~BD4K2Z9.TXT", 11, false},
       {"~BD4K2Z99.TMP", 11, false},

@@ -1,7 +1,9 @@
 #include "cli/RunCommand.h"
 
 #include <QTextStream>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "cli/ConsoleUserInterface.h"
 #include "core/dos/DosFiles.h"
@@ -11,6 +13,22 @@
 #include "core/system/Platform.h"
 
 namespace bootdeck::cli {
+
+namespace {
+
+// A listing cut short by a full disk or a closed pipe must not pass for a whole one: a
+// failed write of the standard output turns a success into status 1, with the reason.
+// earlierError is the errno of a write that failed already (QTextStream's), else 0.
+int CheckedStandardOutput(int code, int earlierError = 0) {
+  errno = 0;
+  const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || earlierError != 0;
+  if (!failed) return code;
+  const int error = earlierError != 0 ? earlierError : errno != 0 ? errno : EIO;
+  std::fprintf(stderr, "bootdeck: cannot write the standard output: %s\n", std::strerror(error));
+  return code == 0 ? 1 : code;
+}
+
+}  // namespace
 
 int RunCommand(const Invocation& invocation) {
   QTextStream out(stdout);
@@ -24,14 +42,19 @@ int RunCommand(const Invocation& invocation) {
   HostSystem system(machine);
   for (const QString& problem : system.ConfigProblems()) err << problem << u'\n';
   const Platform platform{machine, files, profile, ui, system};
-  return invocation.command->Run(CommandContext{platform, out, err}, invocation.commandArguments);
+  const int code =
+      invocation.command->Run(CommandContext{platform, out, err}, invocation.commandArguments);
+  errno = 0;
+  out.flush();
+  const int outError = out.status() == QTextStream::Ok ? 0 : errno != 0 ? errno : EIO;
+  err.flush();
+  return CheckedStandardOutput(code, outError);
 }
 
 int FinishInvocation(const Invocation& invocation) {
   std::fputs(invocation.standardOutput.toLocal8Bit().constData(), stdout);
   std::fputs(invocation.standardError.toLocal8Bit().constData(), stderr);
-  std::fflush(stdout);
-  return invocation.exitCode;
+  return CheckedStandardOutput(invocation.exitCode);
 }
 
 }  // namespace bootdeck::cli

@@ -212,6 +212,24 @@ TEST_F(CommandsTest, UsageErrorsEndWithTwo) {
   ExpectPlainPair();
 }
 
+// Output that cannot be written (a full disk, a closed pipe) is an error, not a success
+// with a listing cut short: the status says so and standard error tells why.
+TEST_F(CommandsTest, AnOutputThatCannotBeWrittenIsAnError) {
+  const QList<QStringList> cases = {{"--help"}, {"--version"}, {"list"}, {"list", "--help"}};
+  for (const QStringList& arguments : cases) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    QProcess program;
+    program.setProcessEnvironment(Environment("true"));
+    program.setStandardOutputFile("/dev/full");
+    program.start(BOOTDECK_EXECUTABLE, QStringList{"--machine", m.Root()} + arguments);
+    program.closeWriteChannel();
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 1);
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(err.contains("bootdeck: cannot write the standard output: ")) << err.toStdString();
+  }
+}
+
 // Commands never set up a machine: without dosdevices/ nothing is made, not even the lock.
 TEST_F(CommandsTest, AMachineWithoutDrivesIsAnError) {
   QTemporaryDir empty;

@@ -76,9 +76,10 @@ void ReadFolder(DIR* dir, FolderListing& listing) {
   while (const dirent* entry = ::readdir(dir)) {
     const QString name = DecodeHostName(entry->d_name);
     // Dot-files are the host's own business; a name with "\" cannot be named in a DOS path,
-    // nor one that the settings file cannot hold: stored there, it would name nothing.
+    // nor one ending in a blank (DOS drops it, so the path names another file), nor one that
+    // the settings file cannot hold: stored there, it would name nothing.
     if (name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('\\')) ||
-        !FitsSettingsFile(name)) {
+        name.back().isSpace() || !FitsSettingsFile(name)) {
       continue;
     }
     // The directory tells the kind of most entries; a link or an unknown kind needs a look.

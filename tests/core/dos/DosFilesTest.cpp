@@ -257,6 +257,19 @@ TEST_F(DosFilesTest, ListsFoldersAndFilesSortedWithoutDotFiles) {
   EXPECT_EQ(files().Files(S("C:\\List\\Alpha")), QStringList());
 }
 
+// A DOS path cannot spell a name with "\\" or one that ends in a blank (DOS drops it): listed,
+// "FILE.BAT " would name FILE.BAT, and Delete of the one would delete the other.
+TEST_F(DosFilesTest, NamesADosPathCannotReachAreNotListed) {
+  const QString c = tm_.DriveC() + S("/List/");
+  for (const char* folder : {"SUB ", "a\\b", "Kept"}) ASSERT_TRUE(QDir().mkpath(c + S(folder)));
+  for (const char* file : {"FILE.BAT", "FILE.BAT ", "TAB.BAT\t", "x\\y.bat"}) {
+    QFile f(c + S(file));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  EXPECT_EQ(files().SubDirectories(S("C:\\LIST")), QStringList{S("Kept")});
+  EXPECT_EQ(files().Files(S("C:\\LIST")), QStringList{S("FILE.BAT")});
+}
+
 // The settings file holds paths in Latin-1: a folder or file named outside it would be
 // stored as "?" and name nothing at the next start, so the lists do not offer it.
 TEST_F(DosFilesTest, NamesTheSettingsFileCannotHoldAreNotListed) {

@@ -91,6 +91,30 @@ TEST_F(DosboxRestart, EndsOnlyTheEmulatorOfThisMachineAndStartsItAgain) {
   otherMachine.waitForFinished();
 }
 
+// An id that the system has given to another DOSBox since this machine's emulator ended
+// (another machine's, started by hand) names the same program: that one keeps running.
+TEST_F(DosboxRestart, AnIdReusedByAnotherDosboxIsLeftAlone) {
+  const qint64 first = Restart();
+  ASSERT_NE(first, 0);
+  QProcess otherMachine;
+  otherMachine.start(dosbox_, {"300"});
+  ASSERT_TRUE(otherMachine.waitForStarted());
+  QFile file(pidFile_);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QList<QByteArray> lines = file.readAll().split('\n');
+  file.close();
+  // This machine's emulator ended, and its id went to the other DOSBox.
+  ::kill(static_cast<pid_t>(first), SIGKILL);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Exe(first).isEmpty(); }, 10000));
+  lines[0] = QByteArray::number(otherMachine.processId());
+  WritePidFile(lines.join('\n'));
+
+  EXPECT_NE(Restart(otherMachine.processId()), 0);
+  EXPECT_EQ(Exe(otherMachine.processId()), dosbox_);
+  otherMachine.kill();
+  otherMachine.waitForFinished();
+}
+
 // Whatever the pid file holds that is not this machine's emulator, nothing is ended and
 // the emulator is started: the first start, a file that is not an id, and an id that the
 // system has given to another program since the emulator ended.

@@ -322,6 +322,18 @@ std::unique_ptr<FileReplacement> HostDirectoryDrive::Replace(const QStringList& 
 
 void HostDirectoryDrive::MakeFolder(const QStringList& folder) const {
   const QString host = Resolve(folder).hostPath;
+  // The new folders go into the nearest one that exists: a read-only one keeps them out,
+  // whoever runs the program, as it keeps out a replace.
+  struct stat st {};
+  if (::stat(Native(host).constData(), &st) != 0) {
+    QString existing = host;
+    do {
+      existing.truncate(existing.lastIndexOf(QLatin1Char('/')));
+    } while (!existing.isEmpty() && ::stat(Native(existing).constData(), &st) != 0);
+    if (!existing.isEmpty() && S_ISDIR(st.st_mode) && IsReadOnlyMode(st.st_mode)) {
+      throw DosError(kPathFileAccessError, host, EACCES);
+    }
+  }
   if (!QDir().mkpath(host)) throw DosError(kPathFileAccessError, host, EACCES);
 }
 

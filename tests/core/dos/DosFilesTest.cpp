@@ -204,6 +204,17 @@ TEST_F(DosFilesTest, CopyIntoAReadOnlyFolderIsRefused) {
   ::chmod(QFile::encodeName(Host("C:\\LOCKED")).constData(), 0755);
 }
 
+// Folders made in a read-only folder would write it as well.
+TEST_F(DosFilesTest, MakeFolderInAReadOnlyFolderIsRefused) {
+  QDir().mkpath(Host("C:\\LOCKED\\OLD"));
+  ASSERT_EQ(::chmod(QFile::encodeName(Host("C:\\LOCKED")).constData(), 0555), 0);
+  const Drive& c = *tm_.machine().DriveFor(QChar('C'));
+  EXPECT_EQ(ErrorOf([&] { c.MakeFolder({S("LOCKED"), S("NEW"), S("SUB")}); }), 75);
+  EXPECT_FALSE(QFileInfo::exists(Host("C:\\LOCKED") + S("/NEW")));
+  EXPECT_EQ(ErrorOf([&] { c.MakeFolder({S("locked"), S("old")}); }), 0);  // made already
+  ::chmod(QFile::encodeName(Host("C:\\LOCKED")).constData(), 0755);
+}
+
 // Deleting a file writes its folder: a read-only folder keeps it, root or not.
 TEST_F(DosFilesTest, KillInAReadOnlyFolderIsRefused) {
   tm_.Put(S("C:\\LOCKED\\OLD.BAT"), "x");

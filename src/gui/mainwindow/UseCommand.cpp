@@ -99,8 +99,13 @@ void MainWindow::RequestRestart() {
   // inside an image goes in now, before the restart command may boot the emulator from it.
   platform_.system.WriteBackEditsAtClose();
   UnloadStep();
-  if (!RestartMachine(platform_)) return;
+  // Unloaded while the restart command runs: a termination request that closes the window
+  // meanwhile must not write drive C again.
   unloaded_ = true;
+  if (!RestartMachine(platform_)) {
+    unloaded_ = false;
+    return;
+  }
   close();
 }
 

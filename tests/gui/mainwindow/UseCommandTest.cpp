@@ -136,6 +136,24 @@ TEST_F(UseCommandTest, AutoExitRestartsAtOnceWithoutAQuestion) {
   EXPECT_EQ(afterClose, savedAtRestart);  // saved once
 }
 
+// A termination request that arrives while the restart command runs (the program waits a
+// moment for a refusal) closes the window, which saved its preferences already: nothing more
+// is written to drive C, which the restart command may have taken over by then.
+TEST_F(UseCommandTest, ATerminationDuringTheRestartWritesNothingMore) {
+  StartWith("Confirm=No\r\nAutoExit=Yes\r\n");
+  window->show();
+  const QString ini = tm.machine().HostPath("C:\\WINDOWS\\BOOTDECK.INI");
+  tm.system.onExitWindows = [&] {
+    QFile::remove(ini);  // the settings file as the restart command leaves it: gone
+    window->close();     // what the termination request does
+  };
+  Use("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS");
+  EXPECT_EQ(tm.system.restartRequests, QList<int>{67});
+  EXPECT_FALSE(QFile::exists(ini));
+  EXPECT_EQ(tm.system.closingLooks, 1);
+  EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(UseCommandTest, ExitWinAsksAndStaysOpenWhenTheRestartIsRefused) {
   StartWith("Confirm=Yes\r\n");
   window->show();

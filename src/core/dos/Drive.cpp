@@ -185,13 +185,30 @@ void HostDirectoryDrive::SetLinkText(const QByteArray& linkText) const {
 
 QString HostDirectoryDrive::Root() const {
   // Host paths read better from the drive's real directory than through dosdevices; it is
-  // looked up again whenever the entry's link changes, and not kept while it dangles.
+  // looked up again whenever the entry's link changes, and not kept while it dangles. A link
+  // that leads through further links ("c:" -> "../current/c", "current" -> "dosbox1") may
+  // change further on: then the directory it reaches is compared at each look.
+  if (!root_.isEmpty() && chained_) {
+    struct stat now {};
+    if (::stat(Native(entry_).constData(), &now) != 0 || now.st_dev != rootDevice_ ||
+        now.st_ino != rootInode_) {
+      root_.clear();
+    }
+  }
   if (root_.isEmpty()) {
-    if (char* real = ::realpath(Native(entry_).constData(), nullptr)) {
-      root_ = QFile::decodeName(real);
-      std::free(real);
-    } else {
-      return entry_;
+    char* real = ::realpath(Native(entry_).constData(), nullptr);
+    if (real == nullptr) return entry_;
+    root_ = QFile::decodeName(real);
+    std::free(real);
+    const QString entryFolder = entry_.left(entry_.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString linkTarget = QFile::decodeName(linkText_);
+    chained_ = !linkText_.isEmpty() && QDir::cleanPath(linkTarget.startsWith(QLatin1Char('/'))
+                                                           ? linkTarget
+                                                           : entryFolder + linkTarget) != root_;
+    struct stat st {};
+    if (chained_ && ::stat(Native(root_).constData(), &st) == 0) {
+      rootDevice_ = st.st_dev;
+      rootInode_ = st.st_ino;
     }
   }
   return root_;

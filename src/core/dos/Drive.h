@@ -124,7 +124,10 @@ class HostDirectoryDrive : public Drive {
   QChar letter_;
   QString entry_;
   mutable QByteArray linkText_;
-  mutable QString root_;  // empty until looked up for linkText_
+  mutable QString root_;          // empty until looked up for linkText_
+  mutable bool chained_ = false;  // the link leads through further links
+  mutable unsigned long long rootDevice_ = 0;
+  mutable unsigned long long rootInode_ = 0;
 };
 
 }  // namespace bootdeck

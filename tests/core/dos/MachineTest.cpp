@@ -215,6 +215,25 @@ TEST_F(HostResolutionTest, NoPathLeavesTheDrive) {
             64);
 }
 
+// A drive reached through a second link ("current", switched between two emulators' drives)
+// follows it when that one changes, though the dosdevices entry stays as it was.
+TEST(MachineTest, ALinkFurtherOnThatChangesIsFollowed) {
+  TempMachine tm;
+  const QString root = tm.Root();
+  MakeDirectory(root + QStringLiteral("/one"));
+  MakeDirectory(root + QStringLiteral("/two"));
+  MakeFile(root + QStringLiteral("/two/TWO.TXT"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("one"), root + QStringLiteral("/current")));
+  ASSERT_TRUE(QFile::link(QStringLiteral("../current"), root + QStringLiteral("/dosdevices/d:")));
+  EXPECT_EQ(tm.machine().HostPath(QStringLiteral("D:\\X")), root + QStringLiteral("/one/X"));
+
+  ASSERT_TRUE(QFile::remove(root + QStringLiteral("/current")));
+  ASSERT_TRUE(QFile::link(QStringLiteral("two"), root + QStringLiteral("/current")));
+  EXPECT_EQ(tm.machine().HostPath(QStringLiteral("D:\\X")), root + QStringLiteral("/two/X"));
+  EXPECT_EQ(tm.machine().DriveFor(QChar('D'))->Examine({QStringLiteral("two.txt")}).name,
+            QStringLiteral("TWO.TXT"));
+}
+
 TEST(MachineTest, DriveRemovedWhileRunningBecomesUnavailable) {
   TempMachine tm;
   tm.MapDrive(QChar('E'));

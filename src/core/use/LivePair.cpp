@@ -1,5 +1,7 @@
 #include "core/use/LivePair.h"
 
+#include "core/dos/DosError.h"
+#include "core/dos/FileBytes.h"
 #include "core/dos/TextLines.h"
 #include "core/system/DosDetection.h"
 #include "core/use/BootCheck.h"
@@ -36,6 +38,14 @@ QStringList OtherShellStartFiles(const Platform& platform, const LiveFiles& live
     if (!others.contains(path, Qt::CaseInsensitive)) others.append(path);
   }
   return others;
+}
+
+QByteArray LiveBytes(const Platform& platform, const QString& file) {
+  try {
+    return ReadDosFile(platform.machine, file);
+  } catch (const DosError&) {
+    return {};
+  }
 }
 
 QString ShellStartSentence(const LiveFiles& live, const QStringList& startFiles) {

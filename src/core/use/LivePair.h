@@ -26,6 +26,10 @@ QStringList OtherShellStartFiles(const Platform& platform, const LiveFiles& live
 // OtherShellStartFiles found; empty when there are none.
 QString ShellStartSentence(const LiveFiles& live, const QStringList& startFiles);
 
+// A live file's bytes, or none when it cannot be read: a live file that does not exist yet
+// is all new to what replaces it.
+QByteArray LiveBytes(const Platform& platform, const QString& file);
+
 // The Autoexec file first, then the Config file.
 inline QStringList FilesOf(const LiveFiles& live) {
   return {live.autoexec, live.config};

@@ -14,13 +14,7 @@ namespace {
 
 QString FileChanges(const Platform& platform, const QString& file, const QString& source,
                     const QByteArray& bytes) {
-  QByteArray live;
-  try {
-    live = ReadDosFile(platform.machine, file);
-  } catch (const DosError&) {
-    // A live file that does not exist yet: every line is new.
-  }
-  const QString changes = UnifiedLineDiff(live, bytes, file, source);
+  const QString changes = UnifiedLineDiff(LiveBytes(platform, file), bytes, file, source);
   if (changes == kFilesIdentical) return file + QStringLiteral(": ") + changes + QLatin1Char('\n');
   return changes;
 }

@@ -2,13 +2,13 @@
 
 #include <QByteArray>
 
-#include "core/dos/FileBytes.h"
 #include "core/dos/MachineLock.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/use/BootCheck.h"
 #include "core/use/LineDiff.h"
 #include "core/use/LiveChange.h"
 #include "core/use/LivePair.h"
+#include "core/use/PairReview.h"
 #include "core/use/UseMessages.h"
 
 namespace bootdeck {
@@ -27,15 +27,6 @@ bool CheckUsable(const Platform& platform, const QString& path, bool& usable) {
   } catch (const DosError& error) {
     usable = false;
     return ReportUseError(platform.ui, error.number, path, error.HostDetails());
-  }
-}
-
-// The live file's bytes, or none when it cannot be read (it is then all new).
-QByteArray LiveBytes(const Platform& platform, const QString& file) {
-  try {
-    return ReadDosFile(platform.machine, file);
-  } catch (const DosError&) {
-    return {};
   }
 }
 
@@ -86,15 +77,11 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
       ReportUseFailure(ui, error.number, error.HostDetails());
       return false;
     }
-    QList<Copy> copies{{request.autoexec, live.autoexec, {}}, {request.config, live.config, {}}};
-    for (Copy& copy : copies) {
-      try {
-        copy.bytes = ReadDosFile(platform.machine, copy.source);
-      } catch (const DosError& error) {
-        ReportUseError(ui, error.number, copy.source, error.HostDetails());
-        return false;
-      }
-    }
+    const std::optional<PairSelection> pair =
+        ReadPairSelection(platform, request.autoexec, request.config);
+    if (!pair) return false;
+    const QList<Copy> copies{{request.autoexec, live.autoexec, pair->autoexecBytes},
+                             {request.config, live.config, pair->configBytes}};
 
     // A driver missing at boot is no question of confirmation: asked whatever Confirm says.
     const QStringList startFiles = OtherShellStartFiles(platform, live, copies[1].bytes);

@@ -66,6 +66,11 @@ const QRegularExpression& LeftoverName() {
   return pattern;
 }
 
+// The piece of a write that key and extension ("TMP", "OLD", "NAM") name.
+QString LeftoverFile(const QString& key, const char* extension) {
+  return QStringLiteral("~BD") + key + QLatin1Char('.') + QLatin1String(extension);
+}
+
 // Whether a write left something to put right: a .TMP or a .NAM (a lone .OLD is kept).
 bool NeedsRecovery(const QList<MdirEntry>& entries) {
   for (const auto& [entry, longName] : entries) {
@@ -380,7 +385,7 @@ DiskImage::StagedWrite DiskImage::Stage(const QStringList& path, const QByteArra
   const Folder listed = Listing(staged.folder, true);
   staged.target = WriteTarget(components, listed);
   staged.key = FreeKey(listed.entries, staged.target);
-  const QString temporary = QStringLiteral("~BD") + staged.key + QStringLiteral(".TMP");
+  const QString temporary = LeftoverFile(staged.key, "TMP");
   Forget();  // whatever happens below, the image is no longer what was kept
 
   Hold();
@@ -399,9 +404,9 @@ DiskImage::StagedWrite DiskImage::Stage(const QStringList& path, const QByteArra
 }
 
 void DiskImage::Commit(const StagedWrite& staged) const {
-  const QString temporary = QStringLiteral("~BD") + staged.key + QStringLiteral(".TMP");
-  const QString old = QStringLiteral("~BD") + staged.key + QStringLiteral(".OLD");
-  const QString nameFile = QStringLiteral("~BD") + staged.key + QStringLiteral(".NAM");
+  const QString temporary = LeftoverFile(staged.key, "TMP");
+  const QString old = LeftoverFile(staged.key, "OLD");
+  const QString nameFile = LeftoverFile(staged.key, "NAM");
   bool exists = false;
   try {
     RequireWritable();
@@ -452,8 +457,8 @@ void DiskImage::Drop(const StagedWrite& staged) const {
   // Not while another process holds the image: a later listing puts the temporaries right.
   if (!ImageInUse(path_)) {
     Forget();
-    RemoveQuietly(staged.folder, {QStringLiteral("~BD") + staged.key + QStringLiteral(".TMP"),
-                                  QStringLiteral("~BD") + staged.key + QStringLiteral(".NAM")});
+    RemoveQuietly(staged.folder,
+                  {LeftoverFile(staged.key, "TMP"), LeftoverFile(staged.key, "NAM")});
   }
   ReleaseWhenIdle();
 }
@@ -481,8 +486,7 @@ bool DiskImage::Recover(const QStringList& folder, const QList<MdirEntry>& entri
     keys.append(key);
     nameReads.append(
         {QStringLiteral("mtype"),
-         {QStringLiteral("-i"), Image(),
-          EntryArgument(folder, QStringLiteral("~BD") + key + QStringLiteral(".NAM"))}});
+         {QStringLiteral("-i"), Image(), EntryArgument(folder, LeftoverFile(key, "NAM"))}});
   }
   const QList<MtoolsOutcome> names = RunMtools(nameReads);
   std::map<QString, QString> targets;
@@ -498,9 +502,6 @@ bool DiskImage::Recover(const QStringList& folder, const QList<MdirEntry>& entri
     }
   }
 
-  const auto file = [](const QString& key, const char* extension) {
-    return QStringLiteral("~BD") + key + QLatin1Char('.') + QLatin1String(extension);
-  };
   bool changed = false;
   const auto rename = [&](const QString& from, const QString& to) {
     changed = true;
@@ -512,24 +513,24 @@ bool DiskImage::Recover(const QStringList& folder, const QList<MdirEntry>& entri
     if (target.isEmpty()) {
       // No name file: the write never began its commit. A lone .OLD is kept, as
       // nothing says whether it is the only copy of its file.
-      if (pieces.temporary) remove.append(file(key, "TMP"));
-      if (pieces.name) remove.append(file(key, "NAM"));
+      if (pieces.temporary) remove.append(LeftoverFile(key, "TMP"));
+      if (pieces.name) remove.append(LeftoverFile(key, "NAM"));
       continue;
     }
     if (Find(entries, target) == nullptr) {
       // The target was moved aside: the complete new content takes its place, else the old.
       if (pieces.temporary) {
-        if (!rename(file(key, "TMP"), target)) continue;
+        if (!rename(LeftoverFile(key, "TMP"), target)) continue;
       } else if (pieces.old) {
-        if (!rename(file(key, "OLD"), target)) continue;
-        remove.append(file(key, "NAM"));
+        if (!rename(LeftoverFile(key, "OLD"), target)) continue;
+        remove.append(LeftoverFile(key, "NAM"));
         continue;
       }
     } else if (pieces.temporary) {
-      remove.append(file(key, "TMP"));
+      remove.append(LeftoverFile(key, "TMP"));
     }
-    if (pieces.old) remove.append(file(key, "OLD"));
-    remove.append(file(key, "NAM"));
+    if (pieces.old) remove.append(LeftoverFile(key, "OLD"));
+    remove.append(LeftoverFile(key, "NAM"));
   }
   if (!remove.isEmpty()) {
     QStringList arguments{QStringLiteral("-i"), Image()};

@@ -4,6 +4,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
+#include "core/dos/TextLines.h"
 
 namespace bootdeck {
 
@@ -163,7 +164,7 @@ void TextFileReader::CopyLinesTo(TextFileWriter& target) {
   if (!source_) throw DosError{kBadFileNameOrNumber};
   while (!AtEnd()) {
     const QByteArrayView line = NextLine();
-    const qsizetype end = line.indexOf('\x1a');
+    const qsizetype end = line.indexOf(kDosEndOfText);
     if (end < 0) {
       target.WriteLine(line);
       continue;

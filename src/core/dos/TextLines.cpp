@@ -28,4 +28,9 @@ QList<QByteArrayView> TextLines(QByteArrayView text) {
   return LinesOf(text, '\n', '\r');
 }
 
+QByteArrayView TextDosReads(const QByteArray& text) {
+  const qsizetype end = text.indexOf(kDosEndOfText);
+  return QByteArrayView(text).first(end < 0 ? text.size() : end);
+}
+
 }  // namespace bootdeck

@@ -14,4 +14,10 @@ QList<QStringView> TextLines(const QString& text);
 // The same for the text's bytes, before they are decoded.
 QList<QByteArrayView> TextLines(QByteArrayView text);
 
+// Ctrl+Z ends a DOS text file: DOS reads nothing after it (COPY CON leaves one after the last
+// line).
+constexpr char kDosEndOfText = '\x1a';
+// What DOS reads of a text file: the bytes before its first Ctrl+Z.
+QByteArrayView TextDosReads(const QByteArray& text);
+
 }  // namespace bootdeck

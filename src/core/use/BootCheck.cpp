@@ -136,11 +136,6 @@ bool HoldsVariable(QStringView line) {
   return false;
 }
 
-QByteArrayView BootFileText(const QByteArray& text) {
-  const qsizetype end = text.indexOf('\x1a');
-  return QByteArrayView(text).first(end < 0 ? text.size() : end);
-}
-
 QString OnBootDrive(const QString& path) {
   if (HasDrive(path)) return path;
   if (path.startsWith(QLatin1Char('\\'))) return QStringLiteral("C:") + path;
@@ -154,7 +149,7 @@ QList<BootFile> ConfigBootFiles(const QByteArray& configText) {
       QLatin1StringView("SHELLHIGH"),   QLatin1StringView("SHELL"),
       QLatin1StringView("CHAIN")};
   QList<BootFile> found;
-  for (const QByteArrayView bytes : TextLines(BootFileText(configText))) {
+  for (const QByteArrayView bytes : TextLines(TextDosReads(configText))) {
     // A line that loads a file holds "=": the others, most lines of a long CONFIG (its
     // comments), are passed over before they are decoded.
     if (!bytes.contains('=')) continue;
@@ -196,7 +191,7 @@ QList<BootFile> ConfigBootFiles(const QByteArray& configText) {
 
 QList<BootFile> AutoexecBootFiles(const QByteArray& autoexecText) {
   QList<BootFile> found;
-  for (const QByteArrayView bytes : TextLines(BootFileText(autoexecText))) {
+  for (const QByteArrayView bytes : TextLines(TextDosReads(autoexecText))) {
     // A program started by a path has a "\\" or a drive's ":" in its line: the others, most
     // lines of a long AUTOEXEC (its comments, bare commands), are passed over undecoded.
     if (!bytes.contains('\\') && !bytes.contains(':')) continue;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -15,10 +14,6 @@ struct BootFile {
   QString path;            // the DOS path shown to the user
   QStringList candidates;  // a program without extension is any of .COM, .EXE and .BAT
 };
-
-// What DOS reads of a boot file: the bytes before its first Ctrl+Z, which ends the file for
-// DOS (COPY CON leaves one on the last line).
-QByteArrayView BootFileText(const QByteArray& text);
 
 // Whether a line holds a %NAME% (no blank inside) or a batch parameter %0 to %9: its paths are
 // known only at boot, and the check passes it over.

@@ -26,7 +26,7 @@ LiveFiles LivePairFor(const Platform& platform) {
 QStringList OtherShellStartFiles(const Platform& platform, const LiveFiles& live,
                                  const QByteArray& configText) {
   if (!IsFreedos(platform)) return {};
-  const QString text = QString::fromLatin1(BootFileText(configText));
+  const QString text = QString::fromLatin1(TextDosReads(configText));
   QStringList lines;
   for (const QStringView line : TextLines(text)) {
     if (!HoldsVariable(line)) lines.append(line.toString());  // not checked, as in the check

@@ -54,7 +54,7 @@ int UseCommand::Execute(const CommandContext& context, const QCommandLineParser&
   request.label = preset->label;
   request.confirm = *confirm;
   if (!UseLivePair(platform, request)) return 1;
-  // An interrupted Use declined what was left to ask, and restarts nothing.
+  // Ctrl+C after the last question: the copies are made, but nothing restarts.
   if (InterruptRequested()) return 1;
   if (!parser.isSet(QStringLiteral("restart"))) return 0;
   if (!CanRestart(platform)) return 1;

@@ -13,6 +13,10 @@ namespace bootdeck {
 QList<QStringView> TextLines(const QString& text);
 // The same for the text's bytes, before they are decoded.
 QList<QByteArrayView> TextLines(QByteArrayView text);
+// Of those lines, the ones that hold at least one of the bytes of anyOf (at most four), in
+// order. Found by searching the whole text for those bytes, so a line without one (the
+// comments of a long boot file) is never looked at.
+QList<QByteArrayView> TextLinesHolding(QByteArrayView text, QByteArrayView anyOf);
 
 // Ctrl+Z ends a DOS text file: DOS reads nothing after it (COPY CON leaves one after the last
 // line).

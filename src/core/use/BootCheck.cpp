@@ -149,10 +149,9 @@ QList<BootFile> ConfigBootFiles(const QByteArray& configText) {
       QLatin1StringView("SHELLHIGH"),   QLatin1StringView("SHELL"),
       QLatin1StringView("CHAIN")};
   QList<BootFile> found;
-  for (const QByteArrayView bytes : TextLines(TextDosReads(configText))) {
-    // A line that loads a file holds "=": the others, most lines of a long CONFIG (its
-    // comments), are passed over before they are decoded.
-    if (!bytes.contains('=')) continue;
+  // A line that loads a file holds "=": the others, most lines of a long CONFIG (its
+  // comments), are passed over unread.
+  for (const QByteArrayView bytes : TextLinesHolding(TextDosReads(configText), "=")) {
     const QString decoded = QString::fromLatin1(bytes);
     const QStringView text = decoded;
     if (HoldsVariable(text)) continue;
@@ -191,10 +190,9 @@ QList<BootFile> ConfigBootFiles(const QByteArray& configText) {
 
 QList<BootFile> AutoexecBootFiles(const QByteArray& autoexecText) {
   QList<BootFile> found;
-  for (const QByteArrayView bytes : TextLines(TextDosReads(autoexecText))) {
-    // A program started by a path has a "\\" or a drive's ":" in its line: the others, most
-    // lines of a long AUTOEXEC (its comments, bare commands), are passed over undecoded.
-    if (!bytes.contains('\\') && !bytes.contains(':')) continue;
+  // A program started by a path has a "\\" or a drive's ":" in its line: the others, most
+  // lines of a long AUTOEXEC (its comments, bare commands), are passed over unread.
+  for (const QByteArrayView bytes : TextLinesHolding(TextDosReads(autoexecText), "\\:")) {
     const QString decoded = QString::fromLatin1(bytes);
     const QStringView text = decoded;
     if (HoldsVariable(text)) continue;

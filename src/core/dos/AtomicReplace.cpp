@@ -223,21 +223,26 @@ void AtomicReplace::SetLastModified(const QDateTime& when) {
   lastModified_ = when;
 }
 
-void AtomicReplace::LinkUnnamedFile() {
+bool AtomicReplace::LinkUnnamedFileAs(const QString& path) {
   const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+  int result =
+      ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, Native(path).constData(), AT_SYMLINK_FOLLOW);
+  // Without /proc, a privileged process can still link the descriptor itself.
+  if (result != 0 && errno == ENOENT) {
+    result = ::linkat(fd_, "", AT_FDCWD, Native(path).constData(), AT_EMPTY_PATH);
+  }
+  if (result == 0) return true;
+  if (errno != EEXIST) Fail(errno);
+  return false;
+}
+
+void AtomicReplace::LinkUnnamedFile() {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const QString candidate = folder_ + TemporaryName();
-    int result = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, Native(candidate).constData(),
-                          AT_SYMLINK_FOLLOW);
-    // Without /proc, a privileged process can still link the descriptor itself.
-    if (result != 0 && errno == ENOENT) {
-      result = ::linkat(fd_, "", AT_FDCWD, Native(candidate).constData(), AT_EMPTY_PATH);
-    }
-    if (result == 0) {
+    if (LinkUnnamedFileAs(candidate)) {
       temporary_ = candidate;
       return;
     }
-    if (errno != EEXIST) Fail(errno);
   }
   Fail(EEXIST);
 }
@@ -247,7 +252,8 @@ void AtomicReplace::Complete() {
   if (completed_) return;
   if (!inPlace_) {
     if (sync_ == Sync::kContentAndFolder && ::fsync(fd_) != 0 && errno != EINVAL) Fail(errno);
-    if (temporary_.isEmpty()) LinkUnnamedFile();
+    // A new file stays unnamed: Commit gives it the target's name directly.
+    if (temporary_.isEmpty() && targetExists_) LinkUnnamedFile();
   }
   completed_ = true;
 }
@@ -261,7 +267,13 @@ void AtomicReplace::Commit() {
     if (result != 0) throw DosError(WriteErrorNumber(error), target_, error);
     return;
   }
-  if (::rename(Native(temporary_).constData(), Native(target_).constData()) != 0) Fail(errno);
+  // A new file is linked under the target's name at once: a step less than naming and then
+  // renaming it, and the name never shows a part-written file either. Should the name have been
+  // taken meanwhile, the file there is replaced like any other.
+  if (!temporary_.isEmpty() || !LinkUnnamedFileAs(target_)) {
+    if (temporary_.isEmpty()) LinkUnnamedFile();
+    if (::rename(Native(temporary_).constData(), Native(target_).constData()) != 0) Fail(errno);
+  }
   temporary_.clear();
   // The rename is on the disk only once the folder is.
   const int folder = ::open(Native(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -80,6 +80,25 @@ TEST_F(AtomicReplaceTest, TargetStaysWholeUntilCommit) {
   EXPECT_EQ(Entries("C:\\CFG"), before);
 }
 
+// A new file appears under its name only at Commit, whole; a name taken meanwhile (another
+// writer's file) is replaced like any other.
+TEST_F(AtomicReplaceTest, NewFileAppearsWholeAtCommit) {
+  tm_.Put("C:\\CFG\\KEEP.SYS", "other");
+  const QStringList before = Entries("C:\\CFG");
+  for (const bool takenMeanwhile : {false, true}) {
+    SCOPED_TRACE(takenMeanwhile);
+    QFile::remove(Host("C:\\CFG\\NEW.SYS"));
+    AtomicReplace replace(Host("C:\\CFG\\NEW.SYS"));
+    replace.Write("new");
+    replace.Complete();
+    EXPECT_EQ(Entries("C:\\CFG"), before);  // nothing named yet
+    if (takenMeanwhile) tm_.Put("C:\\CFG\\NEW.SYS", "theirs");
+    replace.Commit();
+    EXPECT_EQ(tm_.Get("C:\\CFG\\NEW.SYS"), "new");
+    EXPECT_EQ(Entries("C:\\CFG"), QStringList(before) << "NEW.SYS");
+  }
+}
+
 // Every writer goes through the one replace: the file it replaces keeps its mode and owner,
 // and the writer clears an old leftover in the folder.
 TEST_F(AtomicReplaceTest, EveryWriterKeepsModeAndOwnerAndClearsLeftovers) {

@@ -27,6 +27,7 @@ class Panel3D : public QLabel {
 
  private:
   void UpdateAccessibleName();
+  QRect CaptionArea() const;
 
   QString caption_;
   QString emptyName_;

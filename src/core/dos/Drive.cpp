@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <vector>
@@ -63,16 +64,67 @@ QString MatchName(const QString& folder, const QString& name) {
   return best;
 }
 
+// Names in the order FolderListing gives: by case-folded name, then by name, both compared
+// code unit by code unit as QString compares them. A folder of thousands of names is sorted
+// on the first twelve code units of each folded name (all of an 8.3 name), packed four to a
+// word with the first in the top bits and a shorter name padded with zero units, which no
+// name holds: integer comparisons order nearly every pair, and a plain ASCII name, folded
+// while it is packed, needs no folded copy. Names whose keys tie are equal when folded, or
+// longer than twelve units; only those keep a folded copy to be compared whole.
+QStringList SortedNames(const std::vector<QString>& names) {
+  constexpr qsizetype kKeyUnits = 12;
+  struct Entry {
+    const QString* name;
+    QString folded;     // kept only when longer than the key
+    bool whole = true;  // the key holds the whole folded name
+  };
+  struct Key {
+    std::array<quint64, 3> words;
+    quint32 entry;
+  };
+  std::vector<Entry> entries(names.size());
+  std::vector<Key> keys(names.size());
+  for (size_t e = 0; e < names.size(); ++e) {
+    const QString& name = names[e];
+    bool ascii = true;
+    for (const QChar c : name) ascii = ascii && c.unicode() < 0x80;
+    const QString folded = ascii ? QString() : FoldedName(name);
+    const QString& units = ascii ? name : folded;
+    Key& key = keys[e];
+    key.words = {};
+    key.entry = quint32(e);
+    for (qsizetype i = 0; i < kKeyUnits && i < units.size(); ++i) {
+      char16_t c = units.at(i).unicode();
+      if (ascii && c >= u'A' && c <= u'Z') c = char16_t(c + (u'a' - u'A'));
+      key.words[size_t(i / 4)] |= quint64(c) << (16 * (3 - i % 4));
+    }
+    entries[e].name = &name;
+    if (units.size() > kKeyUnits) {
+      entries[e].whole = false;
+      entries[e].folded = ascii ? FoldedName(name) : folded;
+    }
+  }
+  std::sort(keys.begin(), keys.end(), [&entries](const Key& a, const Key& b) {
+    for (size_t i = 0; i < a.words.size(); ++i) {
+      if (a.words[i] != b.words[i]) return a.words[i] < b.words[i];
+    }
+    const Entry& x = entries[a.entry];
+    const Entry& y = entries[b.entry];
+    if (x.whole && y.whole) return *x.name < *y.name;  // the same folded name
+    if (x.whole != y.whole) return x.whole;            // the shorter one first
+    const int order = x.folded.compare(y.folded);
+    return order != 0 ? order < 0 : *x.name < *y.name;
+  });
+  QStringList sorted;
+  sorted.reserve(qsizetype(names.size()));
+  for (const Key& key : keys) sorted.append(*entries[key.entry].name);
+  return sorted;
+}
+
 // Reads an open folder into its folders and files, sorted as FolderListing says.
 void ReadFolder(DIR* dir, FolderListing& listing) {
-  // Each name with its case-folded form, folded once: sorting thousands of names with a
-  // case-insensitive comparison would fold every name again at each comparison.
-  struct Entry {
-    QString folded;
-    QString name;
-  };
-  std::vector<Entry> folders;
-  std::vector<Entry> files;
+  std::vector<QString> folders;
+  std::vector<QString> files;
   while (const dirent* entry = ::readdir(dir)) {
     const QString name = DecodeHostName(entry->d_name);
     // Dot-files are the host's own business; a name with "\" cannot be named in a DOS path,
@@ -91,21 +143,11 @@ void ReadFolder(DIR* dir, FolderListing& listing) {
       isDirectory = S_ISDIR(st.st_mode);
       isFile = S_ISREG(st.st_mode);
     }
-    if (isDirectory) folders.push_back({FoldedName(name), name});
-    if (isFile) files.push_back({FoldedName(name), name});
+    if (isDirectory) folders.push_back(name);
+    if (isFile) files.push_back(name);
   }
-  const auto sorted = [](std::vector<Entry>& entries) {
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-      const int order = a.folded.compare(b.folded);
-      return order != 0 ? order < 0 : a.name < b.name;
-    });
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(entries.size()));
-    for (Entry& entry : entries) names.append(std::move(entry.name));
-    return names;
-  };
-  listing.folders = sorted(folders);
-  listing.files = sorted(files);
+  listing.folders = SortedNames(folders);
+  listing.files = SortedNames(files);
 }
 
 // A folder's identity and change times. A folder changed less than two seconds ago may change

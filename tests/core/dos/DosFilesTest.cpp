@@ -268,6 +268,36 @@ TEST_F(DosFilesTest, ListsFoldersAndFilesSortedWithoutDotFiles) {
   EXPECT_EQ(files().Files(S("C:\\List\\Alpha")), QStringList());
 }
 
+// Folded, code unit by code unit, then by the name itself: "_" comes before the letters (it
+// would follow them upper-cased), national letters after "z" in Latin-1 order, each folded
+// pair by its own spelling, and "µ", which folds to Greek mu, after every Latin-1 letter.
+// Long names alike, also where they differ only past their twelfth character.
+TEST_F(DosFilesTest, ListsNationalNamesInFoldedOrder) {
+  const QStringList sorted = {QStringLiteral("_x.bat"),
+                              QStringLiteral("arger.bat"),
+                              QStringLiteral("configuratio"),
+                              QStringLiteral("configuration_.bat"),
+                              QStringLiteral("CONFIGURATIONa.BAT"),
+                              QStringLiteral("configurationA.bat"),
+                              QStringLiteral("SS.bat"),
+                              QStringLiteral("Zebra.bat"),
+                              QStringLiteral("\u00DF.bat"),
+                              QStringLiteral("\u00C4rger.bat"),
+                              QStringLiteral("\u00E4rger.BAT"),
+                              QStringLiteral("\u00C9T\u00C9.BAT"),
+                              QStringLiteral("\u00E9t\u00E9.bat"),
+                              QStringLiteral("\u00FF.bat"),
+                              QStringLiteral("\u00B5x.bat")};
+  const QString c = tm_.DriveC() + S("/List/");
+  for (qsizetype i = sorted.size() - 1; i >= 0; --i) {
+    QFile f(c + sorted.at(i));
+    ASSERT_TRUE(QDir().mkpath(c + S("Sub/") + sorted.at(i)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  EXPECT_EQ(files().Files(S("C:\\LIST")), sorted);
+  EXPECT_EQ(files().SubDirectories(S("C:\\LIST\\SUB")), sorted);
+}
+
 // A DOS path cannot spell a name with "\\" or one that ends in a blank (DOS drops it): listed,
 // "FILE.BAT " would name FILE.BAT, and Delete of the one would delete the other.
 TEST_F(DosFilesTest, NamesADosPathCannotReachAreNotListed) {

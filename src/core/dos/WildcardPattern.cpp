@@ -1,5 +1,7 @@
 #include "core/dos/WildcardPattern.h"
 
+#include <QVarLengthArray>
+
 #include "core/dos/HostNames.h"
 
 namespace bootdeck {
@@ -54,7 +56,21 @@ WildcardPattern::WildcardPattern(const QString& patternList) : text_(patternList
 
 bool WildcardPattern::Matches(const QString& fileName) const {
   if (matchesEverything_) return true;
-  const QString name = FoldedName(fileName);
+  // A plain ASCII name, nearly every one, is folded on the stack as FoldedName folds it: a
+  // list matches thousands of names, and a folded copy of each would be one allocation more.
+  QVarLengthArray<char16_t, 64> ascii;
+  QString folded;
+  QStringView name;
+  for (const QChar c : fileName) {
+    if (c.unicode() >= 0x80) break;
+    ascii.append(c >= u'A' && c <= u'Z' ? char16_t(c.unicode() + (u'a' - u'A')) : c.unicode());
+  }
+  if (ascii.size() == fileName.size()) {
+    name = QStringView(ascii.constData(), ascii.size());
+  } else {
+    folded = FoldedName(fileName);
+    name = folded;
+  }
   for (const QString& pattern : patterns_) {
     if (MatchesOne(pattern, name)) return true;
   }

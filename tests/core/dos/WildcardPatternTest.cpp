@@ -43,6 +43,11 @@ TEST(WildcardPattern, MatchesAsDosDoes) {
       // Case-insensitive on both sides.
       {"AUTO*.*", "autoexec.bat", true},
       {"*.Sys", "CONFIG.SYS", true},
+      // National letters too, in the name or the pattern.
+      {"\u00e4*.bat", "\u00c4RGER.BAT", true},
+      {"\u00c9t?.sys", "\u00e9t\u00e9.SYS", true},
+      {"*.bat", "\u00e9t\u00e9.Bat", true},
+      {"a*", "\u00c4rger", false},
       // Lists: any pattern; blanks around patterns and empty pieces ignored.
       {"auto*.*;con*.*;*.bat;*.sys", "NET.BAT", true},
       {"auto*.*;con*.*;*.bat;*.sys", "README.TXT", false},

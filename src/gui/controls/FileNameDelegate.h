@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QStyledItemDelegate>
 #include <array>
 #include <optional>
@@ -10,7 +12,7 @@ namespace bootdeck {
 // Draws a file list entry as the standard delegate does, but without kerning (as the list
 // boxes of DOS-era Windows drew), and sizes it cheaply: a directory may hold thousands of
 // entries. Unkerned, a name of printable ASCII characters (every DOS name) is exactly as
-// wide as the sum of its characters' advances, which are looked up once per font; any
+// wide as the sum of its characters' advances, each looked up once per font; any
 // other name gets the full text measure.
 class FileNameDelegate : public QStyledItemDelegate {
  public:
@@ -26,8 +28,12 @@ class FileNameDelegate : public QStyledItemDelegate {
 
   static constexpr char16_t kFirstPrintable = u' ';
   static constexpr char16_t kLastPrintable = u'~';
-  mutable std::optional<QFont> measuredFont_;  // the font that advances_ holds
+  static constexpr qreal kUnknown = -1;           // an advance not looked up yet
+  mutable std::optional<QFont> measuredFont_;     // the font that advances_ holds
+  mutable std::optional<QFontMetricsF> metrics_;  // of measuredFont_, unkerned
   mutable std::array<qreal, kLastPrintable - kFirstPrintable + 1> advances_{};
+  mutable std::optional<QFontMetrics> heightMetrics_;  // the metrics that height_ is of
+  mutable int height_ = 0;
 };
 
 }  // namespace bootdeck

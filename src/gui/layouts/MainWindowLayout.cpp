@@ -118,15 +118,14 @@ void BuildCommandButtons(MainWindowControls& c, QWidget* window) {
   });
 }
 
-void BuildBottomRow(MainWindowControls& c, QWidget* window) {
+void BuildBottomRow(MainWindowControls& c, QWidget* window, const QPixmap& icon) {
   c.logoBox = AddPanel(window, "logoBox", "Bootdeck Version 3.0", {3600, 4800, 3135, 1335});
   c.logoBox->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   c.logoBox->setFont(LogoFont());
   QPalette dark = c.logoBox->palette();
   dark.setColor(QPalette::WindowText, kDarkGrey);
   c.logoBox->setPalette(dark);
-  c.logoPicture =
-      layout::AddPicture(c.logoBox, "Picture1", ApplicationIcon(), {1200, 720, 495, 495});
+  c.logoPicture = layout::AddPicture(c.logoBox, "Picture1", icon, {1200, 720, 495, 495});
   c.logoPicture->setAccessibleName(QStringLiteral("Bootdeck"));
 
   c.statusPanel = AddPanel(window, "Status", QString(), {120, 6240, 4455, 255});
@@ -147,12 +146,13 @@ void BuildBottomRow(MainWindowControls& c, QWidget* window) {
 MainWindowControls BuildMainWindowLayout(QWidget* window, const DosFiles& files) {
   MainWindowControls c;
   window->setObjectName(QStringLiteral("Bootdeck"));
-  SetFixedWindow(window, 9270, 6660, QStringLiteral("Bootdeck"), QIcon(ApplicationIcon()),
-                 MinimizeButton::kYes);
+  // The window's icon and the logo's picture are one image, read from its XPM text once.
+  const QPixmap icon = ApplicationIcon();
+  SetFixedWindow(window, 9270, 6660, QStringLiteral("Bootdeck"), QIcon(icon), MinimizeButton::kYes);
   BuildFileBrowser(c, window, files);
   BuildPresetGroup(c, window);
   BuildCommandButtons(c, window);
-  BuildBottomRow(c, window);
+  BuildBottomRow(c, window, icon);
 
   const auto& o = c.presetButtons;
   layout::ChainTabOrder({o[1],          o[2],           o[3],

@@ -93,6 +93,7 @@ void FileListBox::keyPressEvent(QKeyEvent* event) {
 
 QStringList FileListBox::matching() const {
   QStringList names;
+  names.reserve(listed_.listing.files.size());
   for (const QString& name : listed_.listing.files) {
     if (!name.startsWith(u'.') && pattern_.Matches(name)) names.append(name);
   }

@@ -51,6 +51,10 @@ int main(int argc, char** argv) {
   MakeRuntimeDirectory(runtime);
   const QString ini = MakeMachine(machine);
   const QByteArray iniBefore = ReadFile(ini);
+  // A folder changed in the last two seconds may still change within its time stamp (FAT
+  // keeps two-second times), so Bootdeck reads it again when its window is first activated.
+  // A real start finds its folders older than that; so does every round here.
+  ::sleep(3);
 
   const StartupEnvironment environment(machine, runtime);
   KillStuckStarts();
@@ -93,6 +97,10 @@ int main(int argc, char** argv) {
   std::printf("memory ratio %.2f (target at most 1.3)\n", memory[0] / memory[1]);
   std::printf("(one line of text alone: time %.2f, memory %.2f of the bare window)\n",
               time[2] / time[1], memory[2] / memory[1]);
+  std::printf(
+      "against the window with a label: time %.2f (target at most 1.5), memory %.2f "
+      "(target at most 1.3)\n",
+      time[0] / time[2], memory[0] / memory[2]);
   std::printf("(peak RSS of /bin/true started the same way: %.1f MB)\n", baseline.peakMegabytes);
   return 0;
 }

@@ -35,33 +35,19 @@ void Panel3D::setEmptyName(const QString& name) {
   UpdateAccessibleName();
 }
 
-// The room for the caption inside the bevel.
-QRect Panel3D::CaptionArea() const {
+QRect Panel3D::captionRect() const {
   QRect area = contentsRect().adjusted(kCaptionIndent, 0, -kCaptionIndent, 0);
   if (alignment() & Qt::AlignTop) area.adjust(0, kCaptionTopMargin, 0, 0);
-  return area;
-}
-
-QRect Panel3D::captionRect() const {
-  return style()->itemTextRect(fontMetrics(), CaptionArea(),
-                               int(alignment()) | Qt::TextShowMnemonic, isEnabled(), caption_);
+  return style()->itemTextRect(fontMetrics(), area, int(alignment()) | Qt::TextShowMnemonic,
+                               isEnabled(), caption_);
 }
 
 void Panel3D::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   drawFrame(&painter);
   painter.setClipRect(contentsRect());
-  const int flags = int(alignment()) | Qt::TextShowMnemonic;
-  // Etched text is measured a pixel larger, which moves it within the measured rectangle.
-  if (!isEnabled() && style()->styleHint(QStyle::SH_EtchDisabledText, nullptr, this)) {
-    style()->drawItemText(&painter, captionRect(), flags, palette(), false, caption_,
-                          foregroundRole());
-    return;
-  }
-  // Laid out once: aligned in the caption's room, the text lands where it does in the
-  // rectangle that captionRect() measures, and like there only the panel's bevel clips it.
-  style()->drawItemText(&painter, CaptionArea(), flags | Qt::TextDontClip, palette(), true,
-                        caption_, foregroundRole());
+  style()->drawItemText(&painter, captionRect(), int(alignment()) | Qt::TextShowMnemonic, palette(),
+                        isEnabled(), caption_, foregroundRole());
 }
 
 // A screen reader reads the caption; an empty panel by what it shows.

@@ -27,7 +27,6 @@ class Panel3D : public QLabel {
 
  private:
   void UpdateAccessibleName();
-  QRect CaptionArea() const;
 
   QString caption_;
   QString emptyName_;

@@ -276,10 +276,12 @@ void AtomicReplace::Commit() {
   }
   temporary_.clear();
   // The rename is on the disk only once the folder is.
-  const int folder = ::open(Native(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
+  if (sync_ != Sync::kNeither) {
+    const int folder = ::open(Native(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+      ::fsync(folder);
+      ::close(folder);
+    }
   }
   if (lastModified_.isValid()) {
     const qint64 ms = lastModified_.toMSecsSinceEpoch();

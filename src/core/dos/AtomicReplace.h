@@ -29,8 +29,9 @@ class AtomicReplace : public FileReplacement {
   // With kFolderOnly the content gets no sync of its own, only the folder does at Commit (so
   // the new name is on the disk): a crash soon after may leave the file empty, though never
   // part old and part new. That saves a sync for a file whose reader takes an empty one as
-  // never written.
-  enum class Sync { kContentAndFolder, kFolderOnly };
+  // never written. With kNeither the folder is not synced either: its caller syncs it (see
+  // FolderSync) before anything relies on the new name.
+  enum class Sync { kContentAndFolder, kFolderOnly, kNeither };
   explicit AtomicReplace(const QString& hostTarget, Sync sync = Sync::kContentAndFolder);
   ~AtomicReplace() override;
   AtomicReplace(const AtomicReplace&) = delete;

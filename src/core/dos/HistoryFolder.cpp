@@ -216,4 +216,13 @@ void HistoryFolder::Write(const QString& entry, const QString& name,
   out.Commit();
 }
 
+std::unique_ptr<FolderSync> HistoryFolder::WriteSyncingOn(const QString& entry, const QString& name,
+                                                          const QByteArray& bytes) const {
+  // The sync Write makes at its commit, begun here and left to run.
+  AtomicReplace out(PathOf(entry, name), AtomicReplace::Sync::kNeither);
+  out.Write(bytes);
+  out.Commit();
+  return std::make_unique<FolderSync>(directory_ + QLatin1Char('/') + entry);
+}
+
 }  // namespace bootdeck

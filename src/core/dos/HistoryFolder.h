@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+#include "core/dos/FolderSync.h"
 #include "core/dos/Machine.h"
 
 namespace bootdeck {
@@ -36,6 +39,11 @@ class HistoryFolder {
   QByteArray Read(const QString& entry, const QString& name) const;
   // Writes a small file of the entry (its use.ini), replacing it atomically.
   void Write(const QString& entry, const QString& name, const QByteArray& bytes) const;
+  // Writes it as Write does, but leaves the sync of the entry's folder, which puts the kept
+  // files' links and this file's name on the disk, running: the caller waits for it before a
+  // live file is touched.
+  std::unique_ptr<FolderSync> WriteSyncingOn(const QString& entry, const QString& name,
+                                             const QByteArray& bytes) const;
 
   QString Directory() const { return directory_; }
 

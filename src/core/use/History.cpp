@@ -90,7 +90,7 @@ std::optional<HistoryEntry> History::Newest() const {
   return std::nullopt;
 }
 
-HistoryEntry History::Record(HistoryEntry entry, const QStringList& files) const {
+RecordedEntry History::Record(HistoryEntry entry, const QStringList& files) const {
   entry.name = folder_.CreateEntry(entry.time);
   entry.files = files;
   entry.created.clear();
@@ -99,7 +99,8 @@ HistoryEntry History::Record(HistoryEntry entry, const QStringList& files) const
       if (!folder_.Keep(entry.name, KeptName(file), file)) entry.created.append(file);
     }
     // Written last: an entry without it is one a crash cut short, and is not offered.
-    folder_.Write(entry.name, kUseIni, UseIni(entry));
+    std::unique_ptr<FolderSync> onDisk = folder_.WriteSyncingOn(entry.name, kUseIni, UseIni(entry));
+    return {std::move(entry), std::move(onDisk)};
   } catch (const DosError&) {
     try {
       RemoveEntry(entry.name);
@@ -108,7 +109,6 @@ HistoryEntry History::Record(HistoryEntry entry, const QStringList& files) const
     }
     throw;
   }
-  return entry;
 }
 
 void History::Rewrite(const HistoryEntry& entry) const {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "core/dos/HistoryFolder.h"
@@ -25,6 +26,13 @@ struct HistoryEntry {
   QString undone;       // for an undo: the entry it undid
 };
 
+// An entry just made, and the sync that puts it on the disk: it runs on while the change
+// prepares its first copy, and no live file may be touched before onDisk->Wait() returned.
+struct RecordedEntry {
+  HistoryEntry entry;
+  std::unique_ptr<FolderSync> onDisk;
+};
+
 // The history of the live pair: entries newest first, the newest 50 kept.
 class History {
  public:
@@ -39,7 +47,7 @@ class History {
   // Makes an entry from entry's description that keeps each live file of files as it is now
   // (a file that does not exist is recorded as created). Returns it with its name, files and
   // created filled in. Nothing is left behind when it fails.
-  HistoryEntry Record(HistoryEntry entry, const QStringList& files) const;
+  RecordedEntry Record(HistoryEntry entry, const QStringList& files) const;
   // Writes entry's use.ini again (after files left the entry).
   void Rewrite(const HistoryEntry& entry) const;
   // Drops a live file the change did not replace after all, and writes use.ini again.

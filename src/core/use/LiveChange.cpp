@@ -8,18 +8,32 @@ namespace bootdeck {
 
 LiveChange::LiveChange(const Platform& platform, const History& history, HistoryEntry description,
                        const QStringList& files)
+    : LiveChange(platform, history, history.Record(std::move(description), files)) {}
+
+LiveChange::LiveChange(const Platform& platform, const History& history, RecordedEntry recorded)
     : platform_(platform),
       history_(history),
-      entry_(history.Record(std::move(description), files)) {}
+      entry_(std::move(recorded.entry)),
+      entryOnDisk_(std::move(recorded.onDisk)) {}
+
+void LiveChange::AwaitEntryOnDisk() {
+  if (!entryOnDisk_) return;
+  const std::unique_ptr<FolderSync> sync = std::move(entryOnDisk_);
+  sync->Wait();
+}
 
 void LiveChange::CopyOver(const QString& file, const QString& source) {
+  // The new content is written and synced while the entry's sync runs: a Use waits for the
+  // disk once where it would wait twice.
   const std::unique_ptr<FileReplacement> copy = platform_.files.PrepareCopy(source, file);
   if (!copy) return;  // a live file used as its own source stays as it is: nothing replaced
+  AwaitEntryOnDisk();
   copy->Commit();
   replaced_.append(file);
 }
 
 void LiveChange::PutBack(const HistoryEntry& entry, const QString& file) {
+  AwaitEntryOnDisk();
   Restore(entry, file);
   replaced_.append(file);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "core/dos/DosError.h"
 #include "core/system/Platform.h"
@@ -19,9 +20,11 @@ class LiveChange {
   LiveChange(const Platform& platform, const History& history, HistoryEntry description,
              const QStringList& files);
 
-  // Replaces file with a copy of the DOS file source. Throws DosError.
+  // Replaces file with a copy of the DOS file source. Throws DosError, also when the entry
+  // could not be put on the disk (then no live file has been touched).
   void CopyOver(const QString& file, const QString& source);
   // Puts file back as entry kept it, or removes it where entry's change had created it.
+  // Throws DosError as CopyOver does.
   void PutBack(const HistoryEntry& entry, const QString& file);
 
   // After a failed step: puts back every file this change replaced, the last first, telling
@@ -42,10 +45,14 @@ class LiveChange {
 
  private:
   void Restore(const HistoryEntry& entry, const QString& file) const;
+  // Returns once the entry is on the disk, as it must be before a live file is touched.
+  void AwaitEntryOnDisk();
+  explicit LiveChange(const Platform& platform, const History& history, RecordedEntry recorded);
 
   const Platform& platform_;
   const History& history_;
   HistoryEntry entry_;
+  std::unique_ptr<FolderSync> entryOnDisk_;  // until it has been waited for
   QStringList replaced_;
 };
 

@@ -37,7 +37,7 @@ TEST(History, KeepsTheOldFileByAHardLinkOnTheSameFileSystem) {
   const QString live = tm.machine().HostPath("C:\\AUTOEXEC.BAT");
   const ino_t old = Inode(live);
   const History history(tm.machine());
-  const HistoryEntry entry = history.Record(At(tm.system.now), kPair);
+  const HistoryEntry entry = history.Record(At(tm.system.now), kPair).entry;
 
   EXPECT_EQ(entry.name, "1994-07-04T12-30-00");
   EXPECT_EQ(entry.created, QStringList{"c:\\config.sys"});
@@ -62,7 +62,7 @@ TEST(History, KeepsTheFileALiveLinkPointsTo) {
   const QString target = tm.machine().HostPath("C:\\BOOT\\AUTOEXEC.BAT");
   ASSERT_TRUE(QFile::link(target, tm.machine().HostPath("C:\\") + "/AUTOEXEC.BAT"));
   const History history(tm.machine());
-  const HistoryEntry entry = history.Record(At(tm.system.now), kPair);
+  const HistoryEntry entry = history.Record(At(tm.system.now), kPair).entry;
   const QString kept = tm.Root() + "/history/" + entry.name + "/AUTOEXEC.BAT";
   EXPECT_FALSE(QFileInfo(kept).isSymLink());
   EXPECT_EQ(Inode(kept), Inode(target));
@@ -95,7 +95,7 @@ TEST(History, CopiesTheOldFileFromAnotherFileSystem) {
 
   const Machine machine(machineDir.path());
   const History history(machine);
-  const HistoryEntry entry = history.Record(At(QDateTime::currentDateTime()), kPair);
+  const HistoryEntry entry = history.Record(At(QDateTime::currentDateTime()), kPair).entry;
   const QString kept = machineDir.path() + "/history/" + entry.name + "/CONFIG.SYS";
   QFile copy(kept);
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
@@ -134,13 +134,13 @@ TEST(History, AnEntryMadeAfterTheClockWentBackIsStillTheNewest) {
   const QDateTime later(QDate(2026, 12, 20), QTime(12, 0, 0));
   for (int i = 0; i < History::kKeptEntries; ++i) history.Record(At(later.addSecs(i)), kPair);
   const QDateTime earlier(QDate(1994, 7, 4), QTime(12, 30, 0));
-  const HistoryEntry made = history.Record(At(earlier), kPair);
+  const HistoryEntry made = history.Record(At(earlier), kPair).entry;
   history.Prune();
   const std::optional<HistoryEntry> newest = history.Newest();
   ASSERT_TRUE(newest.has_value());
   EXPECT_EQ(newest->name, made.name);
   EXPECT_EQ(newest->time, earlier);
-  EXPECT_EQ(history.Record(At(earlier), kPair).name, "2026-12-20T12-00-49-3");
+  EXPECT_EQ(history.Record(At(earlier), kPair).entry.name, "2026-12-20T12-00-49-3");
 }
 
 // Only folders named after a real time (and a number from 2 for a second taken) are
@@ -164,7 +164,7 @@ TEST(History, OnlyFoldersNamedAfterATimeAreEntries) {
       "1994-07-04T12-30-00x",
   };
   for (const QString& name : notEntries) {
-    const HistoryEntry entry = history.Record(At(tm.system.now), kPair);
+    const HistoryEntry entry = history.Record(At(tm.system.now), kPair).entry;
     ASSERT_TRUE(QDir().rename(folder + entry.name, folder + name)) << name.toStdString();
   }
   history.Record(At(tm.system.now), kPair);
@@ -184,8 +184,8 @@ TEST(History, RemovingAnEntryLeavesNothingOfIt) {
   TempMachine tm;
   tm.Put("C:\\AUTOEXEC.BAT", "A\r\n");
   const History history(tm.machine());
-  const HistoryEntry plain = history.Record(At(tm.system.now), kPair);
-  const HistoryEntry cluttered = history.Record(At(tm.system.now), kPair);
+  const HistoryEntry plain = history.Record(At(tm.system.now), kPair).entry;
+  const HistoryEntry cluttered = history.Record(At(tm.system.now), kPair).entry;
   const QString folder = tm.Root() + "/history/" + cluttered.name;
   ASSERT_TRUE(QDir().mkpath(folder + "/notes/old"));
   QFile note(folder + "/notes/old/note.txt");
@@ -206,15 +206,15 @@ TEST(History, ARemovedEntryLeavesNothingToTheNextOne) {
   tm.Put("C:\\AUTOEXEC.BAT", "A\r\n");
   tm.Put("C:\\CONFIG.SYS", "C\r\n");
   const History history(tm.machine());
-  history.Remove(history.Record(At(tm.system.now), kPair));
+  history.Remove(history.Record(At(tm.system.now), kPair).entry);
   ASSERT_TRUE(QFile::remove(tm.machine().HostPath("C:\\CONFIG.SYS")));
 
-  const HistoryEntry next = history.Record(At(tm.system.now), kPair);
+  const HistoryEntry next = history.Record(At(tm.system.now), kPair).entry;
   EXPECT_EQ(next.name, "1994-07-04T12-30-00");
   EXPECT_EQ(next.created, QStringList{"c:\\config.sys"});
   EXPECT_EQ(QDir(tm.Root() + "/history/" + next.name).entryList(QDir::Files | QDir::Hidden),
             QStringList({"AUTOEXEC.BAT", "use.ini"}));
-  EXPECT_EQ(history.Record(At(tm.system.now), kPair).name, "1994-07-04T12-30-00-2");
+  EXPECT_EQ(history.Record(At(tm.system.now), kPair).entry.name, "1994-07-04T12-30-00-2");
   QStringList names;
   for (const HistoryEntry& entry : history.Entries()) names.append(entry.name);
   EXPECT_EQ(names, QStringList({"1994-07-04T12-30-00-2", "1994-07-04T12-30-00"}));
@@ -255,7 +255,7 @@ TEST(History, TheDescriptionChangesBeforeTheKeptFilesGo) {
   tm.Put("C:\\AUTOEXEC.BAT", "A\r\n");
   tm.Put("C:\\CONFIG.SYS", "C\r\n");
   const History history(tm.machine());
-  HistoryEntry entry = history.Record(At(tm.system.now), kPair);
+  HistoryEntry entry = history.Record(At(tm.system.now), kPair).entry;
   const FolderSteps steps(tm.Root() + "/history/" + entry.name);
   history.Forget(entry, "c:\\config.sys");
   EXPECT_EQ(steps.Taken(), QStringList({"+use.ini", "-CONFIG.SYS"}));

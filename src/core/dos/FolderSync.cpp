@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <system_error>
 
 #include "core/dos/DosError.h"
 
@@ -13,10 +14,17 @@ namespace bootdeck {
 FolderSync::FolderSync(const QString& hostFolder) : folder_(hostFolder) {
   fd_ = ::open(QFile::encodeName(hostFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0) throw DosError(DosErrorForHostPath(errno, hostFolder), hostFolder, errno);
-  thread_ = std::thread([this] {
+  const auto sync = [this] {
     // Some file systems cannot sync a folder (EINVAL): there is nothing more to wait for.
     if (::fsync(fd_) != 0 && errno != EINVAL) error_ = errno;
-  });
+  };
+  try {
+    thread_ = std::thread(sync);
+  } catch (const std::system_error&) {
+    // No thread to be had (the user's process limit reached, say): the sync is made here, the
+    // caller merely waits for it sooner.
+    sync();
+  }
 }
 
 FolderSync::~FolderSync() {

@@ -247,19 +247,24 @@ void AtomicReplace::LinkUnnamedFile() {
   Fail(EEXIST);
 }
 
-void AtomicReplace::Complete() {
+void AtomicReplace::SyncContent() {
   if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
   if (completed_) return;
-  if (!inPlace_) {
-    if (sync_ == Sync::kContentAndFolder && ::fsync(fd_) != 0 && errno != EINVAL) Fail(errno);
-    // A new file stays unnamed: Commit gives it the target's name directly.
-    if (temporary_.isEmpty() && targetExists_) LinkUnnamedFile();
+  if (!inPlace_ && sync_ == Sync::kContentAndFolder && ::fsync(fd_) != 0 && errno != EINVAL) {
+    Fail(errno);
   }
   completed_ = true;
 }
 
+void AtomicReplace::Complete() {
+  SyncContent();
+  // Named now, so that a writer that completes several files before it commits them has
+  // each one's room in its folder before the first commit: a commit is then a rename alone.
+  if (!inPlace_ && temporary_.isEmpty()) LinkUnnamedFile();
+}
+
 void AtomicReplace::Commit() {
-  Complete();
+  SyncContent();
   if (inPlace_) {
     const int result = ::close(fd_);
     const int error = errno;
@@ -267,10 +272,11 @@ void AtomicReplace::Commit() {
     if (result != 0) throw DosError(WriteErrorNumber(error), target_, error);
     return;
   }
-  // A new file is linked under the target's name at once: a step less than naming and then
-  // renaming it, and the name never shows a part-written file either. Should the name have been
-  // taken meanwhile, the file there is replaced like any other.
-  if (!temporary_.isEmpty() || !LinkUnnamedFileAs(target_)) {
+  // A new file committed without a Complete before is linked under the target's name at once:
+  // a step less than naming and then renaming it, and the name never shows a part-written
+  // file either. Should the name have been taken meanwhile, the file there is replaced like
+  // any other.
+  if (!temporary_.isEmpty() || targetExists_ || !LinkUnnamedFileAs(target_)) {
     if (temporary_.isEmpty()) LinkUnnamedFile();
     if (::rename(Native(temporary_).constData(), Native(target_).constData()) != 0) Fail(errno);
   }

@@ -11,9 +11,10 @@ namespace bootdeck {
 // The one way the program writes a file on a host folder drive. The new content goes into a
 // temporary file in the target's folder, named ~BDxxxxx.TMP (a valid 8.3 name, so that it
 // can be made on a FAT disk without long names, and recognisably ours); where the host
-// allows it the file stays unnamed until Complete, and a new file (no target yet) until
-// Commit links it under the target's name. Complete syncs it, Commit renames it over the
-// target. The replaced file keeps its permissions and, where we may set it, its owner.
+// allows it the file stays unnamed until Complete (a new file that is committed without a
+// Complete before is linked under the target's name at once). Complete syncs it, Commit
+// renames it over the target. The replaced file keeps its permissions and, where we may set it, its
+// owner.
 //
 // A crash can still leave a temporary behind. Each replacement therefore first removes our
 // leftovers in its folder that are older than ten minutes (a younger one may belong to a
@@ -51,6 +52,8 @@ class AtomicReplace : public FileReplacement {
 
  private:
   void Fail(int hostErrno);
+  // Syncs the content as sync_ says, once; after it nothing more can be written.
+  void SyncContent();
   // Links the unnamed file as path; false when that name is taken. Other failures throw.
   bool LinkUnnamedFileAs(const QString& path);
   void LinkUnnamedFile();

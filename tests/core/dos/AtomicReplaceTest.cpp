@@ -80,22 +80,35 @@ TEST_F(AtomicReplaceTest, TargetStaysWholeUntilCommit) {
   EXPECT_EQ(Entries("C:\\CFG"), before);
 }
 
-// A new file appears under its name only at Commit, whole; a name taken meanwhile (another
-// writer's file) is replaced like any other.
+// A new file appears under its name only at Commit, whole, and a name taken meanwhile (another
+// writer's file) is replaced like any other. Completed first, as a writer of several files
+// does before it commits any, it already holds its room in the folder, under a temporary name.
 TEST_F(AtomicReplaceTest, NewFileAppearsWholeAtCommit) {
   tm_.Put("C:\\CFG\\KEEP.SYS", "other");
   const QStringList before = Entries("C:\\CFG");
-  for (const bool takenMeanwhile : {false, true}) {
-    SCOPED_TRACE(takenMeanwhile);
-    QFile::remove(Host("C:\\CFG\\NEW.SYS"));
-    AtomicReplace replace(Host("C:\\CFG\\NEW.SYS"));
-    replace.Write("new");
-    replace.Complete();
-    EXPECT_EQ(Entries("C:\\CFG"), before);  // nothing named yet
-    if (takenMeanwhile) tm_.Put("C:\\CFG\\NEW.SYS", "theirs");
-    replace.Commit();
-    EXPECT_EQ(tm_.Get("C:\\CFG\\NEW.SYS"), "new");
-    EXPECT_EQ(Entries("C:\\CFG"), QStringList(before) << "NEW.SYS");
+  for (const bool completedFirst : {false, true}) {
+    for (const bool takenMeanwhile : {false, true}) {
+      SCOPED_TRACE(QString("completed first %1, taken meanwhile %2")
+                       .arg(completedFirst)
+                       .arg(takenMeanwhile)
+                       .toStdString());
+      QFile::remove(Host("C:\\CFG\\NEW.SYS"));
+      AtomicReplace replace(Host("C:\\CFG\\NEW.SYS"));
+      replace.Write("new");
+      if (completedFirst) {
+        replace.Complete();
+        QStringList waiting = Entries("C:\\CFG");
+        for (const QString& name : before) waiting.removeOne(name);
+        ASSERT_EQ(waiting.size(), 1);
+        EXPECT_TRUE(QRegularExpression("^~BD[0-9A-Z]{5}\\.TMP$").match(waiting.at(0)).hasMatch());
+      } else {
+        EXPECT_EQ(Entries("C:\\CFG"), before);  // nothing named yet
+      }
+      if (takenMeanwhile) tm_.Put("C:\\CFG\\NEW.SYS", "theirs");
+      replace.Commit();
+      EXPECT_EQ(tm_.Get("C:\\CFG\\NEW.SYS"), "new");
+      EXPECT_EQ(Entries("C:\\CFG"), QStringList(before) << "NEW.SYS");
+    }
   }
 }
 

@@ -94,8 +94,7 @@ QStringList SortedNames(const std::vector<QString>& names) {
     key.words = {};
     key.entry = quint32(e);
     for (qsizetype i = 0; i < kKeyUnits && i < units.size(); ++i) {
-      char16_t c = units.at(i).unicode();
-      if (ascii && c >= u'A' && c <= u'Z') c = char16_t(c + (u'a' - u'A'));
+      const char16_t c = ascii ? FoldedAscii(units.at(i).unicode()) : units.at(i).unicode();
       key.words[size_t(i / 4)] |= quint64(c) << (16 * (3 - i % 4));
     }
     entries[e].name = &name;

@@ -19,9 +19,9 @@ QString FoldedName(const QString& name) {
   for (qsizetype i = 0; i < name.size(); ++i) {
     const char16_t c = name.at(i).unicode();
     if (c >= 0x80) return name.toCaseFolded();
-    if (c >= u'A' && c <= u'Z') {
+    if (FoldedAscii(c) != c) {
       if (out == nullptr) out = reinterpret_cast<char16_t*>(folded.data());  // detaches once
-      out[i] = static_cast<char16_t>(c + (u'a' - u'A'));
+      out[i] = FoldedAscii(c);
     }
   }
   return folded;

@@ -63,7 +63,7 @@ bool WildcardPattern::Matches(const QString& fileName) const {
   QStringView name;
   for (const QChar c : fileName) {
     if (c.unicode() >= 0x80) break;
-    ascii.append(c >= u'A' && c <= u'Z' ? char16_t(c.unicode() + (u'a' - u'A')) : c.unicode());
+    ascii.append(FoldedAscii(c.unicode()));
   }
   if (ascii.size() == fileName.size()) {
     name = QStringView(ascii.constData(), ascii.size());

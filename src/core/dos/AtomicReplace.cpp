@@ -128,11 +128,6 @@ bool ModesUnsupported(int hostErrno) {
   return hostErrno == ENOSYS || hostErrno == EPERM || hostErrno == EOPNOTSUPP;
 }
 
-int WriteErrorNumber(int hostErrno) {
-  return hostErrno == ENOSPC || hostErrno == EDQUOT || hostErrno == EFBIG ? kDiskFull
-                                                                          : kDeviceIoError;
-}
-
 }  // namespace
 
 AtomicReplace::AtomicReplace(const QString& hostTarget, Sync sync)

@@ -58,6 +58,12 @@ QString ErrorDescription(int number) {
   }
 }
 
+int WriteErrorNumber(int hostErrno) {
+  return hostErrno == ENOSPC || hostErrno == EDQUOT || hostErrno == EFBIG
+             ? DosErrorNumber::kDiskFull
+             : DosErrorNumber::kDeviceIoError;
+}
+
 int DosErrorFromErrno(int hostErrno) {
   using namespace DosErrorNumber;
   switch (hostErrno) {

@@ -42,6 +42,10 @@ QString NumberedErrorMessage(int number);
 // known, DosErrorForHostPath tells a missing file from a missing directory).
 int DosErrorFromErrno(int hostErrno);
 
+// The DOS error number of a failed write or sync of a file's content: 61 when the disk (or
+// the user's quota, or the largest file size) is full, else 57.
+int WriteErrorNumber(int hostErrno);
+
 // The DOS error number of an errno raised by an operation on hostPath: ENOENT becomes 76
 // when the directory that should hold hostPath is missing, else as DosErrorFromErrno.
 int DosErrorForHostPath(int hostErrno, const QString& hostPath);

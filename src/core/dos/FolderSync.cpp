@@ -37,9 +37,7 @@ void FolderSync::Wait() {
   if (error_ == 0) return;
   const int error = error_;
   error_ = 0;
-  const int number = error == ENOSPC || error == EDQUOT ? DosErrorNumber::kDiskFull
-                                                        : DosErrorNumber::kDeviceIoError;
-  throw DosError(number, folder_, error);
+  throw DosError(WriteErrorNumber(error), folder_, error);
 }
 
 }  // namespace bootdeck

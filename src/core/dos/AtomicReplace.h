@@ -13,8 +13,8 @@ namespace bootdeck {
 // can be made on a FAT disk without long names, and recognisably ours); where the host
 // allows it the file stays unnamed until Complete (a new file that is committed without a
 // Complete before is linked under the target's name at once). Complete syncs it, Commit
-// renames it over the target. The replaced file keeps its permissions and, where we may set it, its
-// owner.
+// renames it over the target. The replaced file keeps its permissions and, where we may set
+// it, its owner.
 //
 // A crash can still leave a temporary behind. Each replacement therefore first removes our
 // leftovers in its folder that are older than ten minutes (a younger one may belong to a

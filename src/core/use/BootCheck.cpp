@@ -254,12 +254,7 @@ namespace {
 class BootFolders {
  public:
   bool HoldsFile(const Drive& drive, const QString& dosPath) {
-    QStringList folder;
-    try {
-      folder = DosPath::Parse(dosPath).components;
-    } catch (const DosError&) {
-      return false;
-    }
+    QStringList folder = DosPath::Parse(dosPath).components;
     if (folder.isEmpty()) return false;  // the root is no file
     const QString name = FoldedName(folder.takeLast());
     const QString key = drive.Letter() + FoldedName(folder.join(QLatin1Char('\\')));

@@ -11,6 +11,16 @@ QString DefaultPresetLabel(int presetNumber) {
          QString::number(presetNumber);
 }
 
+QString LabelAsShown(const QString& label) {
+  QString shown;
+  shown.reserve(label.size());
+  for (qsizetype i = 0; i < label.size(); ++i) {
+    if (label.at(i) == QLatin1Char('&') && i + 1 < label.size()) ++i;
+    shown += label.at(i);
+  }
+  return shown;
+}
+
 bool IsPlaceholder(const QString& fieldText) {
   return fieldText.startsWith(QLatin1Char('('));
 }

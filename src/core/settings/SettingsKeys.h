@@ -84,6 +84,9 @@ inline const QString kMultiConfigDescriptionPrefix = QStringLiteral("MultiConfig
 QString PresetSection(int presetNumber);
 // "Preset &3" for 1 to 9, "Preset 10" and "Preset 11".
 QString DefaultPresetLabel(int presetNumber);
+// A label as the window shows it: each "&" access marker taken out, "&&" as one "&" (a
+// last lone "&" stays). The commands print labels this way.
+QString LabelAsShown(const QString& label);
 // The placeholder rule: a field or path beginning with "(" names no file.
 bool IsPlaceholder(const QString& fieldText);
 // " 3" for 0 or more, "-3" for negative numbers: the main window's number form.

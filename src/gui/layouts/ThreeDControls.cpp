@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "core/settings/SettingsKeys.h"
+
 namespace bootdeck {
 
 namespace {
@@ -73,12 +75,7 @@ void OptionButton3D::focusInEvent(QFocusEvent* event) {
 }
 
 QString WithoutAccessMarkers(const QString& caption) {
-  QString out;
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size()) ++i;
-    out += caption.at(i);
-  }
-  return out;
+  return settings::LabelAsShown(caption);
 }
 
 void SetButtonCaption(QAbstractButton* button, const QString& caption) {

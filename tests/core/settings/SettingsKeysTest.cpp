@@ -15,5 +15,21 @@ TEST(SettingsKeys, NamesPresetSectionsAndDefaultLabels) {
   EXPECT_EQ(settings::MainWindowNumber(-2), "-2");
 }
 
+TEST(SettingsKeys, LabelsAsTheWindowShowsThem) {
+  const struct {
+    const char* stored;
+    const char* shown;
+  } cases[] = {{"&3 Drivers", "3 Drivers"},
+               {"Net && &Games", "Net & Games"},
+               {"DOS &MultiConfig", "DOS MultiConfig"},
+               {"Last&", "Last&"},
+               {"&&&", "&&"},
+               {"", ""}};
+  for (const auto& [stored, shown] : cases) {
+    EXPECT_EQ(settings::LabelAsShown(QString::fromUtf8(stored)), QString::fromUtf8(shown))
+        << stored;
+  }
+}
+
 }  // namespace
 }  // namespace bootdeck

@@ -24,7 +24,8 @@ QString Command::HelpText() const {
     usage += u' ' + (argument.optional ? u'[' + argument.name + u']' : argument.name);
     arguments.append({argument.name, argument.description});
   }
-  QString text = usage + QStringLiteral("\n\n") + description + QStringLiteral("\n\nOptions:\n") +
+  QString text = usage + QStringLiteral("\n\n") + Wrapped(description) +
+                 QStringLiteral("\nOptions:\n") +
                  OptionLines(QList<QCommandLineOption>{HelpOption()} + options);
   if (!arguments.isEmpty()) text += QStringLiteral("\nArguments:\n") + TwoColumns(arguments);
   return text;
@@ -41,7 +42,7 @@ int Command::Run(const CommandContext& context, const QStringList& arguments) {
     context.err.flush();
     return 2;
   };
-  if (!parser.parse(arguments)) return fail(parser.errorText());
+  if (!parser.parse(arguments)) return fail(ParseErrorText(parser, arguments));
   if (parser.isSet(QStringLiteral("help"))) {
     context.out << HelpText();
     context.out.flush();

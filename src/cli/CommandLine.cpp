@@ -12,6 +12,7 @@ namespace {
 const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
 const QString kMachine = QStringLiteral("machine");
+const QString kHelpCommand = QStringLiteral("help");
 
 // The options QGuiApplication, QApplication and the X11 platform read themselves, as
 // "-name", "--name" or (for those with a value) "-name=value".
@@ -69,6 +70,21 @@ Invocation Failure(const QString& message) {
   return invocation;
 }
 
+Invocation UnexpectedArgument(const QString& word) {
+  return Failure(QStringLiteral("Unexpected argument '") + word + QStringLiteral("'."));
+}
+
+Invocation UnknownCommand(const QString& word) {
+  return Failure(QStringLiteral("Unknown command '") + word + QStringLiteral("'."));
+}
+
+Command* CommandNamed(const CommandList& commands, const QString& name) {
+  for (const std::unique_ptr<Command>& command : commands) {
+    if (command->name == name) return command.get();
+  }
+  return nullptr;
+}
+
 Invocation Success(const QString& text) {
   Invocation invocation;
   invocation.action = Invocation::Action::kExit;
@@ -116,9 +132,13 @@ Invocation ParseCommandLine(const QStringList& arguments, const CommandList& com
   // Everything after the command's name belongs to the command.
   parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
   parser.addOptions(ProgramOptions());
-  if (!parser.parse(WithoutToolkitOptions(arguments))) return Failure(parser.errorText());
-  if (parser.isSet(kHelp)) return Success(HelpText(commands));
-  if (parser.isSet(kVersion)) {
+  const QStringList ours = WithoutToolkitOptions(arguments);
+  if (!parser.parse(ours)) return Failure(ParseErrorText(parser, ours));
+  const QStringList words = parser.positionalArguments();
+  if (parser.isSet(kHelp) || parser.isSet(kVersion)) {
+    // "--version extra" is a wrong command line like any other stray word.
+    if (!words.isEmpty()) return UnexpectedArgument(words.first());
+    if (parser.isSet(kHelp)) return Success(HelpText(commands));
     return Success(ProgramName() + u' ' + QStringLiteral(BOOTDECK_VERSION) + u'\n');
   }
 
@@ -129,19 +149,21 @@ Invocation ParseCommandLine(const QStringList& arguments, const CommandList& com
       return Failure(QStringLiteral("--machine needs a directory."));
     }
   }
-  const QStringList words = parser.positionalArguments();
   if (words.isEmpty()) return invocation;
-  for (const std::unique_ptr<Command>& command : commands) {
-    if (command->name == words.first()) {
-      invocation.action = Invocation::Action::kRunCommand;
-      invocation.command = command.get();
-      invocation.commandArguments = words;
-      return invocation;
-    }
+  if (commands.empty()) return UnexpectedArgument(words.first());
+  // "help" and "help NAME" print what --help and "NAME --help" print.
+  if (words.first() == kHelpCommand) {
+    if (words.size() > 2) return UnexpectedArgument(words.at(2));
+    if (words.size() == 1) return Success(HelpText(commands));
+    const Command* command = CommandNamed(commands, words.at(1));
+    return command != nullptr ? Success(command->HelpText()) : UnknownCommand(words.at(1));
   }
-  return Failure((commands.empty() ? QStringLiteral("Unexpected argument '")
-                                   : QStringLiteral("Unknown command '")) +
-                 words.first() + QStringLiteral("'."));
+  Command* command = CommandNamed(commands, words.first());
+  if (command == nullptr) return UnknownCommand(words.first());
+  invocation.action = Invocation::Action::kRunCommand;
+  invocation.command = command;
+  invocation.commandArguments = words;
+  return invocation;
 }
 
 QString HelpText(const CommandList& commands) {
@@ -160,6 +182,8 @@ QString HelpText(const CommandList& commands) {
     for (const std::unique_ptr<Command>& command : commands) {
       rows.append({command->name, command->description});
     }
+    rows.append({kHelpCommand + QStringLiteral(" [COMMAND]"),
+                 QStringLiteral("Show this help, or that of COMMAND.")});
     text += QStringLiteral(
                 "\nCommands (without a window; 'bootdeck COMMAND --help' tells "
                 "more):\n") +

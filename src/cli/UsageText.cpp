@@ -63,6 +63,24 @@ QString OptionLines(const QList<QCommandLineOption>& options) {
   return TwoColumns(rows);
 }
 
+QString Wrapped(const QString& text) {
+  return Wrap(text, kLineWidth).join(u'\n') + u'\n';
+}
+
+QString ParseErrorText(const QCommandLineParser& parser, const QStringList& arguments) {
+  const QStringList unknown = parser.unknownOptionNames();
+  if (unknown.isEmpty()) return parser.errorText();
+  for (const QString& argument : arguments.mid(1)) {
+    if (argument == QStringLiteral("--")) break;  // what follows is no option
+    if (!argument.startsWith(u'-')) continue;
+    const QString typed = argument.section(u'=', 0, 0);
+    const QString name = typed.mid(typed.startsWith(QStringLiteral("--")) ? 2 : 1);
+    if (name == unknown.first())
+      return QStringLiteral("Unknown option '") + typed + QStringLiteral("'.");
+  }
+  return parser.errorText();
+}
+
 QString UsageHint(const QString& command) {
   const QString invocation = command.isEmpty() ? ProgramName() : ProgramName() + u' ' + command;
   return QStringLiteral("Try '") + invocation + QStringLiteral(" --help' for more information.");

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "cli/Commands.h"
 #include "cli/RunCommand.h"
 #include "core/dos/Machine.h"
 #include "core/system/Platform.h"
@@ -84,10 +85,29 @@ TEST(CommandLine, OptionsOpenTheWindowOrExit) {
       {{"-v"}, Action::kExit, 0, {}, "bootdeck 3.0\n", {}},
       {{"--help"}, Action::kExit, 0, {}, "Usage: bootdeck [options]\n", {}},
       {{"-style", "fusion", "-h"}, Action::kExit, 0, {}, "Usage: bootdeck [options]\n", {}},
-      {{"--bogus"}, Action::kExit, 2, {}, {}, "bootdeck: Unknown option 'bogus'.\n" + kHint},
+      {{"--bogus"}, Action::kExit, 2, {}, {}, "bootdeck: Unknown option '--bogus'.\n" + kHint},
       // A cluster of short options is one unknown long option, never -a -b -c.
-      {{"-abc"}, Action::kExit, 2, {}, {}, "bootdeck: Unknown option 'abc'.\n" + kHint},
+      {{"-abc"}, Action::kExit, 2, {}, {}, "bootdeck: Unknown option '-abc'.\n" + kHint},
       {{"stray"}, Action::kExit, 2, {}, {}, "bootdeck: Unexpected argument 'stray'.\n" + kHint},
+      // A word beside --version or --help is as stray as any other.
+      {{"--version", "extra"},
+       Action::kExit,
+       2,
+       {},
+       {},
+       "bootdeck: Unexpected argument 'extra'.\n" + kHint},
+      {{"--help", "extra"},
+       Action::kExit,
+       2,
+       {},
+       {},
+       "bootdeck: Unexpected argument 'extra'.\n" + kHint},
+      {{"--frob=1", "--machine", "/m"},
+       Action::kExit,
+       2,
+       {},
+       {},
+       "bootdeck: Unknown option '--frob'.\n" + kHint},
       {{"--machine"},
        Action::kExit,
        2,
@@ -154,6 +174,44 @@ TEST(CommandLine, AFirstWordNamingACommandRunsIt) {
   EXPECT_EQ(unknown.standardError, "bootdeck: Unknown command 'prob'.\n" + kHint);
 }
 
+// "help" and "help NAME" print what --help and "NAME --help" print, and nothing runs.
+TEST(CommandLine, TheHelpCommandGivesTheHelpTexts) {
+  CommandList commands;
+  commands.push_back(std::make_unique<ProbeCommand>());
+  const QString probeHelp = commands.front()->HelpText();
+  const struct {
+    QStringList arguments;
+    int exitCode;
+    QString out;
+    QString err;
+  } cases[] = {
+      {{"help"}, 0, HelpText(commands), {}},
+      {{"--machine", "/m", "help", "probe"}, 0, probeHelp, {}},
+      {{"help", "prob"}, 2, {}, "bootdeck: Unknown command 'prob'.\n" + kHint},
+      {{"help", "probe", "3"}, 2, {}, "bootdeck: Unexpected argument '3'.\n" + kHint},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const Invocation got = ParseCommandLine(QStringList{"bootdeck"} + c.arguments, commands);
+    EXPECT_EQ(got.action, Action::kExit);
+    EXPECT_EQ(got.exitCode, c.exitCode);
+    EXPECT_EQ(got.standardOutput, c.out);
+    EXPECT_EQ(got.standardError, c.err);
+  }
+  EXPECT_TRUE(HelpText(commands).contains(QStringLiteral("  help [COMMAND]")));
+}
+
+// Every command's help keeps to the main help's width.
+TEST(CommandLine, EveryHelpIsWrappedLikeTheMainOne) {
+  for (const std::unique_ptr<Command>& command : BuiltInCommands()) {
+    const QString help = command->HelpText();
+    EXPECT_TRUE(help.contains(u'\n' + command->description.left(20))) << help.toStdString();
+    for (const QString& line : help.split(u'\n')) {
+      EXPECT_LE(line.size(), 79) << command->name.toStdString() << ": " << line.toStdString();
+    }
+  }
+}
+
 TEST(CommandLine, ACommandParsesItsOwnArguments) {
   testing::TempMachine tm;
   const QString hint = QStringLiteral("Try 'bootdeck probe --help' for more information.\n");
@@ -175,7 +233,12 @@ TEST(CommandLine, ACommandParsesItsOwnArguments) {
        false,
        {},
        "bootdeck probe: Unexpected argument '5'.\n" + hint},
-      {{"probe", "--zzz", "3"}, 2, {}, false, {}, "bootdeck probe: Unknown option 'zzz'.\n" + hint},
+      {{"probe", "--zzz", "3"},
+       2,
+       {},
+       false,
+       {},
+       "bootdeck probe: Unknown option '--zzz'.\n" + hint},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());

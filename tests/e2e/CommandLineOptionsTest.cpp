@@ -42,7 +42,7 @@ TEST(CommandLineOptions, AnswerWithoutADisplayAndWithoutAWindow) {
       {{"--version"}, 0, "bootdeck 3.0\n", ""},
       {{"--help"}, 0, "Usage: bootdeck [options]\n", ""},
       {{"-platform", "offscreen", "--help"}, 0, "Usage: bootdeck [options]\n", ""},
-      {{"--bogus"}, 2, "", "bootdeck: Unknown option 'bogus'.\n" + hint},
+      {{"--bogus"}, 2, "", "bootdeck: Unknown option '--bogus'.\n" + hint},
       {{"--machine", machine.path(), "stray"},
        2,
        "",

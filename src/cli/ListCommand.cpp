@@ -1,5 +1,9 @@
 #include "cli/ListCommand.h"
 
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 
 #include "cli/OpenSettings.h"
@@ -31,10 +35,15 @@ ListCommand::ListCommand() {
   name = QStringLiteral("list");
   description = QStringLiteral(
       "List the presets that name a file: number, label, the two files and the description, "
-      "tab-separated; \"*\" marks those whose files are the live pair byte for byte.");
+      "tab-separated; \"*\" marks those whose files are the live pair byte for byte. A preset "
+      "that cannot be read is told on standard error, and the others are listed.");
+  options = {QCommandLineOption(
+      QStringLiteral("json"),
+      QStringLiteral("Print one JSON array of objects with number, label, autoexec, config, "
+                     "description and live (true or false) instead."))};
 }
 
-int ListCommand::Execute(const CommandContext& context, const QCommandLineParser&) {
+int ListCommand::Execute(const CommandContext& context, const QCommandLineParser& parser) {
   if (!RequireDrives(context)) return 1;
   const Platform& platform = context.platform;
   ProfileStore profile(platform.profile, platform.ui);
@@ -48,10 +57,17 @@ int ListCommand::Execute(const CommandContext& context, const QCommandLineParser
   } catch (const DosError&) {
     // Drive C cannot be examined: there is no live pair to mark, as with unreadable files.
   }
+  const bool json = parser.isSet(QStringLiteral("json"));
+  QJsonArray objects;
+  bool allRead = true;
   for (int16_t n = settings::kFirstPreset; n <= settings::kMultiConfigPreset; ++n) {
     const std::optional<settings::StoredPreset> preset =
         settings::ReadWholePreset(profile, platform.ui, n);
-    if (!preset) return 1;
+    // One preset that cannot be read hides none of the others; the status tells of it.
+    if (!preset) {
+      allRead = false;
+      continue;
+    }
     // A slot never set, cleared or deleted names no file: it is no preset to list.
     if (settings::IsPlaceholder(preset->autoexec) && settings::IsPlaceholder(preset->config)) {
       continue;
@@ -60,11 +76,22 @@ int ListCommand::Execute(const CommandContext& context, const QCommandLineParser
     const bool isLive = liveAutoexec && liveConfig &&
                         BytesOf(platform.machine, preset->autoexec) == liveAutoexec &&
                         BytesOf(platform.machine, preset->config) == liveConfig;
-    context.out << (isLive ? QStringLiteral("* ") : QStringLiteral("  ")) << n << u'\t'
-                << preset->label << u'\t' << preset->autoexec << u'\t' << preset->config << u'\t'
+    const QString label = settings::LabelAsShown(preset->label);
+    if (json) {
+      objects.append(QJsonObject{{QStringLiteral("number"), n},
+                                 {QStringLiteral("label"), label},
+                                 {QStringLiteral("autoexec"), preset->autoexec},
+                                 {QStringLiteral("config"), preset->config},
+                                 {QStringLiteral("description"), preset->description},
+                                 {QStringLiteral("live"), isLive}});
+      continue;
+    }
+    context.out << (isLive ? QStringLiteral("* ") : QStringLiteral("  ")) << n << u'\t' << label
+                << u'\t' << preset->autoexec << u'\t' << preset->config << u'\t'
                 << preset->description << u'\n';
   }
-  return 0;
+  if (json) context.out << QString::fromUtf8(QJsonDocument(objects).toJson());
+  return allRead ? 0 : 1;
 }
 
 }  // namespace bootdeck::cli

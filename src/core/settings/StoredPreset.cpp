@@ -4,17 +4,21 @@
 
 namespace bootdeck::settings {
 
-PresetReading ReadStoredPreset(ProfileStore& profile, int16_t number) {
+PresetReading ReadStoredPreset(ProfileStore& profile, int16_t number, EmptyLabel emptyLabel) {
   const QString section = PresetSection(number);
   PresetReading reading;
   StoredPreset& preset = reading.preset;
   preset.number = number;
-  const std::pair<TextKey, QString*> keys[] = {
-      {kLabel.WithDefault(DefaultPresetLabel(number)), &preset.label},
-      {kAutoexec, &preset.autoexec},
-      {kConfig, &preset.config}};
-  for (const auto& [key, value] : keys) {
-    if (profile.Read(section, key, *value) == 0) {
+  const struct {
+    TextKey key;
+    QString* value;
+    bool mayReadEmpty;
+  } keys[] = {{kLabel.WithDefault(DefaultPresetLabel(number)), &preset.label,
+               emptyLabel == EmptyLabel::kReads},
+              {kAutoexec, &preset.autoexec, false},
+              {kConfig, &preset.config, false}};
+  for (const auto& [key, value, mayReadEmpty] : keys) {
+    if (profile.Read(section, key, *value) == 0 && !mayReadEmpty) {
       value->clear();
       reading.failedKey = key.name;
       return reading;
@@ -33,7 +37,7 @@ void ShowPresetReadFailure(UserInterface& ui, const PresetReading& reading) {
 
 std::optional<StoredPreset> ReadWholePreset(ProfileStore& profile, UserInterface& ui,
                                             int16_t number) {
-  PresetReading reading = ReadStoredPreset(profile, number);
+  PresetReading reading = ReadStoredPreset(profile, number, EmptyLabel::kReads);
   if (!reading.complete()) {
     ShowPresetReadFailure(ui, reading);
     return std::nullopt;

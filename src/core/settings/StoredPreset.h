@@ -30,12 +30,19 @@ struct PresetReading {
   bool complete() const { return failedKey.isEmpty(); }
 };
 
-PresetReading ReadStoredPreset(ProfileStore& profile, int16_t number);
+// How a label that reads empty counts: the window's load stops there, as at any other key;
+// the commands take it as the empty label it is (Set mode lets one be stored, and the
+// preset still names its files).
+enum class EmptyLabel { kStops, kReads };
+
+PresetReading ReadStoredPreset(ProfileStore& profile, int16_t number,
+                               EmptyLabel emptyLabel = EmptyLabel::kStops);
 
 // "Could not get profile string: Button 3:Autoexec": how a preset that cannot be read is told.
 void ShowPresetReadFailure(UserInterface& ui, const PresetReading& reading);
 
-// The whole preset, or nullopt after ShowPresetReadFailure.
+// The whole preset as the commands read it (an empty label reads), or nullopt after
+// ShowPresetReadFailure.
 std::optional<StoredPreset> ReadWholePreset(ProfileStore& profile, UserInterface& ui,
                                             int16_t number);
 

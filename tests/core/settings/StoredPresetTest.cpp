@@ -58,5 +58,20 @@ TEST(StoredPresetTest, AWholePresetOrTheMessageNamingTheKey) {
   EXPECT_EQ(tm.ui.Texts().size(), 1);
 }
 
+// Set mode lets a label be stored empty: the window's load stops at it, a command reads the
+// preset with its empty label.
+TEST(StoredPresetTest, AnEmptyLabelStopsOnlyTheWindowsLoad) {
+  TempMachine tm;
+  tm.PutIni("[Button 5]\r\nLabel=\r\nAutoexec=C:\\G.BAT\r\nConfig=C:\\G.SYS\r\n");
+  ProfileStore profile(tm.profile(), tm.ui);
+  profile.SetProfileFile(kFileName);
+  EXPECT_EQ(ReadStoredPreset(profile, 5).failedKey, "Label");
+  const std::optional<StoredPreset> preset = ReadWholePreset(profile, tm.ui, 5);
+  ASSERT_TRUE(preset);
+  EXPECT_EQ((QStringList{preset->label, preset->autoexec, preset->config}),
+            (QStringList{"", "C:\\G.BAT", "C:\\G.SYS"}));
+  EXPECT_EQ(tm.ui.Texts(), QStringList());
+}
+
 }  // namespace
 }  // namespace bootdeck::settings

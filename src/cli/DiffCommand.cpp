@@ -6,41 +6,67 @@
 #include "cli/PresetNumberArgument.h"
 #include "cli/RequireDrives.h"
 #include "core/dos/DosError.h"
+#include "core/dos/FileBytes.h"
 #include "core/settings/StoredPreset.h"
 #include "core/system/Platform.h"
+#include "core/use/LivePair.h"
 #include "core/use/PairReview.h"
 #include "core/use/UseLivePair.h"
 #include "core/use/UseMessages.h"
 
 namespace bootdeck::cli {
 
+namespace {
+
+// The exit statuses of diff(1), which scripts test.
+constexpr int kEqual = 0;
+constexpr int kDifferent = 1;
+constexpr int kCannotCompare = 2;
+
+// A live file that is not there yet compares as empty: the Use would create it. One that is
+// there but cannot be read cannot be compared (throws DosError).
+QByteArray ComparedLiveBytes(const Platform& platform, const QString& file) {
+  try {
+    return ReadDosFile(platform.machine, file);
+  } catch (const DosError& error) {
+    if (error.number != DosErrorNumber::kFileNotFound) throw;
+    return {};
+  }
+}
+
+}  // namespace
+
 DiffCommand::DiffCommand() {
   name = QStringLiteral("diff");
   description = QStringLiteral(
-      "Show the line changes a Use of preset N would make to the live files, in unified form.");
+      "Show the line changes a Use of preset N would make to the live files, in unified form. "
+      "Exit 0 when the files are equal, 1 when they differ, 2 when they cannot be compared.");
   positionalArguments = {{QStringLiteral("N"), QStringLiteral("The preset number, 1 to 11.")}};
 }
 
 int DiffCommand::Execute(const CommandContext& context, const QCommandLineParser& parser) {
   const std::optional<int16_t> number = PresetNumberArgument(context, parser, name);
-  if (!number) return 2;
-  if (!RequireDrives(context)) return 1;
+  if (!number) return kCannotCompare;
+  if (!RequireDrives(context)) return kCannotCompare;
   const Platform& platform = context.platform;
   ProfileStore profile(platform.profile, platform.ui);
   OpenSettings(profile);
   const std::optional<settings::StoredPreset> preset =
       settings::ReadWholePreset(profile, platform.ui, *number);
-  if (!preset) return 1;
-  if (!SelectionUsable(platform, preset->autoexec, preset->config)) return 1;
+  if (!preset) return kCannotCompare;
+  if (!SelectionUsable(platform, preset->autoexec, preset->config)) return kCannotCompare;
   const std::optional<PairSelection> pair =
       ReadPairSelection(platform, preset->autoexec, preset->config);
-  if (!pair) return 1;
+  if (!pair) return kCannotCompare;
   try {
+    const LiveFiles live = LivePairFor(platform);
+    const bool differs = ComparedLiveBytes(platform, live.autoexec) != pair->autoexecBytes ||
+                         ComparedLiveBytes(platform, live.config) != pair->configBytes;
     context.out << PairChanges(platform, *pair);
-    return 0;
+    return differs ? kDifferent : kEqual;
   } catch (const DosError& error) {
     ReportUseError(platform.ui, error.number, error.hostPath, error.HostDetails());
-    return 1;
+    return kCannotCompare;
   }
 }
 

@@ -25,6 +25,9 @@ UseCommand::UseCommand() {
       "(history, check, all or nothing); the questions are asked on the terminal.");
   options = {
       QCommandLineOption(QStringLiteral("yes"), QStringLiteral("Answer Yes to every question.")),
+      QCommandLineOption(QStringLiteral("strict"),
+                         QStringLiteral("Fail (exit 1) when a file the preset loads at boot is "
+                                        "missing, instead of asking \"Use anyway?\".")),
       QCommandLineOption(QStringLiteral("restart"),
                          QStringLiteral("Run the restart command after the copies."))};
   positionalArguments = {{QStringLiteral("N"), QStringLiteral("The preset number, 1 to 11.")}};
@@ -53,6 +56,7 @@ int UseCommand::Execute(const CommandContext& context, const QCommandLineParser&
   request.preset = preset->number;
   request.label = preset->label;
   request.confirm = *confirm;
+  request.refuseMissingFiles = parser.isSet(QStringLiteral("strict"));
   if (!UseLivePair(platform, request)) return 1;
   // Ctrl+C after the last question: the copies are made, but nothing restarts.
   if (InterruptRequested()) return 1;

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -110,8 +113,8 @@ TEST_F(CommandsTest, UseListHistoryAndUndoAsTheWindowDoes) {
   const Result list = Run({"list"});
   EXPECT_EQ(list.exitCode, 0);
   EXPECT_EQ(list.out,
-            "* 2\t&2 Net\tC:\\CFG\\NET.BAT\tC:\\CFG\\NET.SYS\tNetwork\n"
-            "  3\t&3 Drivers\tC:\\CFG\\NET.BAT\tC:\\CFG\\DRV.SYS\tDrivers\n");
+            "* 2\t2 Net\tC:\\CFG\\NET.BAT\tC:\\CFG\\NET.SYS\tNetwork\n"
+            "  3\t3 Drivers\tC:\\CFG\\NET.BAT\tC:\\CFG\\DRV.SYS\tDrivers\n");
 
   const QStringList entries = Run({"history"}).out.split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(entries.size(), 1);
@@ -197,6 +200,137 @@ TEST_F(CommandsTest, AnInterruptAtAQuestionLeavesNoTrace) {
   }
 }
 
+// Presets beside the fixture's: 5 with an empty label (Set mode stores one), 6 whose
+// Autoexec reads empty and so cannot be read, 7 the live pair itself, 8 a file that is gone.
+const QByteArray kMorePresets =
+    "[Button 5]\r\nLabel=\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
+    "[Button 6]\r\nLabel=&6 Broken\r\nAutoexec=\r\nConfig=C:\\CFG\\NET.SYS\r\n"
+    "[Button 7]\r\nLabel=Plain && &Simple\r\nAutoexec=C:\\CFG\\PLAIN.BAT\r\n"
+    "Config=C:\\CFG\\PLAIN.SYS\r\n"
+    "[Button 8]\r\nLabel=&8 Lost\r\nAutoexec=C:\\CFG\\GONE.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n";
+
+class CommandsWithMorePresetsTest : public CommandsTest {
+ protected:
+  void SetUp() override {
+    CommandsTest::SetUp();
+    m.Put("C:\\CFG\\PLAIN.BAT", "@ECHO OFF\r\n");
+    m.Put("C:\\CFG\\PLAIN.SYS", "FILES=30\r\n");
+    m.PutIni(kSettings + kMorePresets);
+  }
+};
+
+// What a script sees: the status, the standard output and the messages on standard error.
+TEST_F(CommandsWithMorePresetsTest, StatusesAndOutputs) {
+  const QString netDiff =
+      "--- c:\\autoexec.bat\n+++ C:\\CFG\\NET.BAT\n@@ -1 +1 @@\n-@ECHO OFF\n+NET START\n"
+      "--- c:\\config.sys\n+++ C:\\CFG\\NET.SYS\n@@ -1 +1 @@\n-FILES=30\n+FILES=60\n";
+  const QString missing = "These files are missing on the DOS machine:\nC:\\DOS\\HIMEM.SYS\n";
+  const QString unreadable = "Could not get profile string: Button 6:Autoexec\n";
+  const struct {
+    QStringList arguments;
+    int exitCode;
+    QString out;  // exact
+    QString err;  // contained; empty: nothing on standard error
+  } cases[] = {
+      // Every preset that can be read is listed, the labels as the window shows them.
+      {{"list"},
+       1,
+       "  2\t2 Net\tC:\\CFG\\NET.BAT\tC:\\CFG\\NET.SYS\tNetwork\n"
+       "  3\t3 Drivers\tC:\\CFG\\NET.BAT\tC:\\CFG\\DRV.SYS\tDrivers\n"
+       "  5\t\tC:\\CFG\\NET.BAT\tC:\\CFG\\NET.SYS\t\n"
+       "* 7\tPlain & Simple\tC:\\CFG\\PLAIN.BAT\tC:\\CFG\\PLAIN.SYS\t\n"
+       "  8\t8 Lost\tC:\\CFG\\GONE.BAT\tC:\\CFG\\NET.SYS\t\n",
+       unreadable},
+      // diff: 0 equal, 1 different, 2 cannot compare.
+      {{"diff", "7"},
+       0,
+       "c:\\autoexec.bat: The files are identical.\nc:\\config.sys: The files are identical.\n",
+       {}},
+      {{"diff", "2"}, 1, netDiff, {}},
+      {{"diff", "5"}, 1, netDiff, {}},
+      {{"diff", "8"}, 2, {}, "C:\\CFG\\GONE.BAT"},
+      {{"diff", "4"}, 2, {}, "Autoexec and Config require valid file names"},
+      {{"diff", "6"}, 2, {}, unreadable},
+      {{"diff", "x"}, 2, {}, "Try 'bootdeck diff --help'"},
+      // check: the findings on standard output; 0 none missing, 1 missing, 2 cannot check.
+      {{"check", "2"}, 0, "No file is missing on the DOS machine.\n", {}},
+      {{"check", "3"}, 1, missing, {}},
+      {{"check", "8"}, 2, {}, "C:\\CFG\\GONE.BAT"},
+      {{"check", "6"}, 2, {}, unreadable},
+      // --strict ends a Use with missing files without its question; --yes does not help.
+      {{"use", "3", "--yes", "--strict"}, 1, {}, "Bootdeck: " + missing},
+      {{"use", "6", "--yes"}, 1, {}, unreadable},
+      {{"--version", "extra"}, 2, {}, "bootdeck: Unexpected argument 'extra'.\n"},
+      {{"--frob"}, 2, {}, "bootdeck: Unknown option '--frob'.\n"},
+      {{"list", "--frob=1"}, 2, {}, "bootdeck list: Unknown option '--frob'.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const Result result = Run(c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.out.toStdString(), c.out.toStdString());
+    if (c.err.isEmpty()) {
+      EXPECT_EQ(result.err.toStdString(), "");
+    } else {
+      EXPECT_TRUE(result.err.contains(c.err)) << result.err.toStdString();
+    }
+    EXPECT_FALSE(result.err.contains("Use anyway?")) << result.err.toStdString();
+  }
+  ExpectPlainPair();
+  EXPECT_FALSE(QFileInfo::exists(m.Root() + "/history"));
+
+  for (const QString& command : {QString(), QStringLiteral("use"), QStringLiteral("list")}) {
+    const QStringList asked =
+        command.isEmpty() ? QStringList{"--help"} : QStringList{command, "--help"};
+    const Result help = Run(command.isEmpty() ? QStringList{"help"} : QStringList{"help", command});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out, Run(asked).out) << command.toStdString();
+  }
+}
+
+// The JSON of list holds what its lines hold, the label as the window shows it and the live
+// mark as a truth value; a preset that cannot be read still leaves a whole array.
+TEST_F(CommandsWithMorePresetsTest, ListAsJson) {
+  const Result list = Run({"list", "--json"});
+  EXPECT_EQ(list.exitCode, 1);
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(list.out.toUtf8(), &error);
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << list.out.toStdString();
+  ASSERT_TRUE(document.isArray());
+  const QJsonArray presets = document.array();
+  QList<int> numbers;
+  for (const QJsonValue& value : presets) numbers.append(value.toObject().value("number").toInt());
+  EXPECT_EQ(numbers, (QList<int>{2, 3, 5, 7, 8}));
+  const QJsonObject plain = presets.at(3).toObject();
+  EXPECT_EQ(plain, (QJsonObject{{"number", 7},
+                                {"label", "Plain & Simple"},
+                                {"autoexec", "C:\\CFG\\PLAIN.BAT"},
+                                {"config", "C:\\CFG\\PLAIN.SYS"},
+                                {"description", ""},
+                                {"live", true}}));
+  const QJsonObject net = presets.at(0).toObject();
+  EXPECT_EQ(net.value("label"), "2 Net");
+  EXPECT_EQ(net.value("description"), "Network");
+  EXPECT_EQ(net.value("live"), false);
+  EXPECT_TRUE(list.err.contains("Button 6:Autoexec")) << list.err.toStdString();
+}
+
+// A preset whose label is empty is a preset like any other, also as the first one.
+TEST_F(CommandsTest, APresetWithAnEmptyLabelIsListedAndUsed) {
+  m.PutIni(
+      "[Button 1]\r\nLabel=\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
+      "Description=Unnamed\r\n" +
+      kSettings);
+  const Result use = Run({"use", "1", "--yes"});
+  EXPECT_EQ(use.exitCode, 0) << use.err.toStdString();
+  EXPECT_EQ(Live("AUTOEXEC.BAT"), "NET START\r\n");
+  const Result list = Run({"list"});
+  EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+  EXPECT_TRUE(
+      list.out.startsWith("* 1\t\tC:\\CFG\\NET.BAT\tC:\\CFG\\NET.SYS\tUnnamed\n* 2\t2 Net\t"))
+      << list.out.toStdString();
+}
+
 TEST_F(CommandsTest, UsageErrorsEndWithTwo) {
   const QList<QStringList> cases = {
       {"use"},       {"use", "x", "--yes"}, {"use", "12", "--yes"}, {"check"},
@@ -239,7 +373,9 @@ TEST_F(CommandsTest, AMachineWithoutDrivesIsAnError) {
   for (const QStringList& arguments : cases) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
     const Result result = Run(arguments, empty.path());
-    EXPECT_EQ(result.exitCode, 1);
+    // check and diff keep 1 for what they find; a machine they cannot look at is 2.
+    const bool finds = arguments[0] == "check" || arguments[0] == "diff";
+    EXPECT_EQ(result.exitCode, finds ? 2 : 1);
     EXPECT_TRUE(result.err.contains("has no dosdevices folder")) << result.err.toStdString();
   }
   EXPECT_TRUE(QDir(empty.path()).isEmpty());
@@ -272,15 +408,14 @@ TEST_F(CommandsTest, ListOnAFreedosMachineWithoutDriveC) {
 TEST_F(CommandsTest, CheckAndDiffChangeNothing) {
   const Result check = Run({"check", "3"});
   EXPECT_EQ(check.exitCode, 1);
-  EXPECT_EQ(check.err,
-            "Bootdeck: These files are missing on the DOS machine:\nC:\\DOS\\HIMEM.SYS\n");
+  EXPECT_EQ(check.out, "These files are missing on the DOS machine:\nC:\\DOS\\HIMEM.SYS\n");
   const Result sound = Run({"check", "2"});
   EXPECT_EQ(sound.exitCode, 0);
-  EXPECT_EQ(sound.err, "Bootdeck: No file is missing on the DOS machine.\n");
-  EXPECT_EQ(Run({"check", "5"}).exitCode, 1);  // no files to check
+  EXPECT_EQ(sound.out, "No file is missing on the DOS machine.\n");
+  EXPECT_EQ(Run({"check", "5"}).exitCode, 2);  // no files to check
 
   const Result diff = Run({"diff", "2"});
-  EXPECT_EQ(diff.exitCode, 0);
+  EXPECT_EQ(diff.exitCode, 1);
   EXPECT_EQ(diff.out,
             "--- c:\\autoexec.bat\n+++ C:\\CFG\\NET.BAT\n@@ -1 +1 @@\n-@ECHO OFF\n+NET START\n"
             "--- c:\\config.sys\n+++ C:\\CFG\\NET.SYS\n@@ -1 +1 @@\n-FILES=30\n+FILES=60\n");
@@ -381,7 +516,7 @@ TEST_F(CommandsTest, MenuBuildsAndAssignsTheMultiConfigPreset) {
   // Preset 3, the stored Preset, is the menu's default.
   EXPECT_TRUE(m.Get("C:\\CFG\\BDConfig.Sys").contains("MenuDefault=Button3"))
       << m.Get("C:\\CFG\\BDConfig.Sys").toStdString();
-  EXPECT_TRUE(Run({"list"}).out.contains("\n  11\tDOS &MultiConfig\tC:\\CFG\\BDAutoEx.Bat\t"));
+  EXPECT_TRUE(Run({"list"}).out.contains("\n  11\tDOS MultiConfig\tC:\\CFG\\BDAutoEx.Bat\t"));
 }
 
 // The command finds the DOS kind as the window does; before DOS 6 there is no menu to make.

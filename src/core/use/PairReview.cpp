@@ -58,8 +58,7 @@ bool CheckPairFiles(const Platform& platform, const QString& autoexec, const QSt
   try {
     const QStringList missing = PairMissingFiles(platform, *pair);
     if (missing.isEmpty()) {
-      platform.ui.MsgBox(QStringLiteral("No file is missing on the DOS machine."),
-                         MsgBoxFlag::kInformation);
+      platform.ui.MsgBox(kNoFileMissing, MsgBoxFlag::kInformation);
       return true;
     }
     platform.ui.MsgBox(MissingFilesText(missing), MsgBoxFlag::kExclamation);

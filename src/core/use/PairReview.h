@@ -35,6 +35,9 @@ QString PairChanges(const Platform& platform, const PairSelection& pair);
 // looking for them does.
 QStringList PairMissingFiles(const Platform& platform, const PairSelection& pair);
 
+// What Check Files tells when the check finds every file.
+inline const QString kNoFileMissing = QStringLiteral("No file is missing on the DOS machine.");
+
 // Check Files: the selections checked as Use checks them, then one message, either that no
 // file is missing or which are. True when the selections are usable and nothing is missing;
 // false after the message that says why.

@@ -87,10 +87,15 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
     const QStringList startFiles = OtherShellStartFiles(platform, live, copies[1].bytes);
     const QStringList missing =
         MissingBootFiles(platform.files, copies[1].bytes, copies[0].bytes, startFiles);
-    if (!missing.isEmpty() &&
-        ui.MsgBox(MissingFilesText(missing) + kLineFeed + QStringLiteral("Use anyway?"),
-                  MsgBoxFlag::kConfirmQuestion, kConfirmTitle) != kAnswerYes) {
-      return false;
+    if (!missing.isEmpty()) {
+      if (request.refuseMissingFiles) {
+        ui.MsgBox(MissingFilesText(missing), MsgBoxFlag::kExclamation);
+        return false;
+      }
+      if (ui.MsgBox(MissingFilesText(missing) + kLineFeed + QStringLiteral("Use anyway?"),
+                    MsgBoxFlag::kConfirmQuestion, kConfirmTitle) != kAnswerYes) {
+        return false;
+      }
     }
 
     HistoryEntry description;

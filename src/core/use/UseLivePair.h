@@ -14,6 +14,9 @@ struct UseRequest {
   int16_t preset = 0;  // the preset shown, 0 for a manual selection
   QString label;
   bool confirm = true;  // the Confirm preference: ask before each overwrite
+  // A file the new pair would load is missing: end with the list of them instead of asking
+  // "Use anyway?" (the command's --strict).
+  bool refuseMissingFiles = false;
 };
 
 // True when both selections name files that exist and are not empty. Tells the user

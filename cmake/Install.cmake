@@ -128,6 +128,9 @@ foreach(size IN LISTS BOOTDECK_ICON_SIZES)
 endforeach()
 install(FILES ${PROJECT_BINARY_DIR}/packaging/bootdeck.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Where bash-completion looks for a command's completion when it is first typed.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/bootdeck.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME bootdeck)
 install(FILES ${bootdeck_generated}/bootdeck.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${bootdeck_generated}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz

@@ -113,6 +113,7 @@ TEST_F(Install, PutsExactlyTheProgramItsDesktopFilesAndItsDocumentation) {
                          "share/applications/bootdeck.desktop",
                          "share/metainfo/bootdeck.metainfo.xml",
                          "share/man/man1/bootdeck.1.gz",
+                         "share/bash-completion/completions/bootdeck",
                          "share/doc/bootdeck/copyright",
                          "share/doc/bootdeck/changelog.Debian.gz",
                          "share/doc/bootdeck/README.md",

@@ -25,6 +25,7 @@ constexpr int kCannotCheck = 2;
 }  // namespace
 
 CheckCommand::CheckCommand() {
+  onlyReadsDrives = true;
   name = QStringLiteral("check");
   description = QStringLiteral(
       "Look for the files that preset N loads at boot (drivers, shells, programs started by "

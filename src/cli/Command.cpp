@@ -2,8 +2,12 @@
 
 #include <QCommandLineParser>
 #include <QTextStream>
+#include <optional>
 
 #include "cli/UsageText.h"
+#include "core/dos/DosError.h"
+#include "core/dos/DriveLock.h"
+#include "core/system/Platform.h"
 
 namespace bootdeck::cli {
 
@@ -60,6 +64,18 @@ int Command::Run(const CommandContext& context, const QStringList& arguments) {
   if (given.size() > positionalArguments.size()) {
     return fail(QStringLiteral("Unexpected argument '") + given.at(positionalArguments.size()) +
                 QStringLiteral("'."));
+  }
+  std::optional<DriveLocks> drives;
+  if (onlyReadsDrives) {
+    try {
+      drives.emplace(context.platform.machine, QList<QChar>{});
+    } catch (const DosError& error) {
+      context.err << ProgramName() << u' ' << name << QStringLiteral(": ") << error.number
+                  << QStringLiteral(": ") << error.Description() << u'\n';
+      if (!error.HostDetails().isEmpty()) context.err << error.HostDetails() << u'\n';
+      context.err.flush();
+      return 1;
+    }
   }
   const int code = Execute(context, parser);
   context.out.flush();

@@ -40,6 +40,9 @@ class Command {
   QString description;
   QList<QCommandLineOption> options;
   QList<PositionalArgument> positionalArguments;
+  // A command that only reads the drives holds their locks shared while it runs; one that
+  // writes takes its own where it writes, after the machine's lock.
+  bool onlyReadsDrives = false;
 
   // Parses arguments (the command's name first, then its own arguments) and runs Execute.
   // --help prints the command's usage and returns 0; a parse error or a wrong number of

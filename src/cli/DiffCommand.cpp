@@ -37,6 +37,7 @@ QByteArray ComparedLiveBytes(const Platform& platform, const QString& file) {
 }  // namespace
 
 DiffCommand::DiffCommand() {
+  onlyReadsDrives = true;
   name = QStringLiteral("diff");
   description = QStringLiteral(
       "Show the line changes a Use of preset N would make to the live files, in unified form. "

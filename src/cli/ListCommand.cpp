@@ -32,6 +32,7 @@ std::optional<QByteArray> BytesOf(const Machine& machine, const QString& path) {
 }  // namespace
 
 ListCommand::ListCommand() {
+  onlyReadsDrives = true;
   name = QStringLiteral("list");
   description = QStringLiteral(
       "List the presets that name a file: number, label, the two files and the description, "

@@ -2,6 +2,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
+#include "core/dos/DriveLock.h"
 
 namespace bootdeck {
 
@@ -50,11 +51,13 @@ std::unique_ptr<FileReplacement> DosFiles::PrepareCopy(const QString& source,
 }
 
 void DosFiles::FileCopy(const QString& source, const QString& target) const {
+  const DriveLocks drives(machine_, {DosPath::Parse(target).drive});
   if (const std::unique_ptr<FileReplacement> copy = PrepareCopy(source, target)) copy->Commit();
 }
 
 void DosFiles::Kill(const QString& path) const {
   const DosPath parsed = DosPath::Parse(path);
+  const DriveLocks drives(machine_, {parsed.drive});
   machine_.DriveOf(parsed).Remove(parsed.components);
 }
 

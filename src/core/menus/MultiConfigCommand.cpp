@@ -1,7 +1,11 @@
 #include "core/menus/MultiConfigCommand.h"
 
+#include <optional>
 #include <utility>
 
+#include "core/dos/DosError.h"
+#include "core/dos/DosPath.h"
+#include "core/dos/DriveLock.h"
 #include "core/menus/FreedosMenu.h"
 #include "core/menus/MsdosMenu.h"
 #include "core/menus/NwdosMenu.h"
@@ -25,6 +29,16 @@ bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
     return false;
   }
   if (!outputDirectory.endsWith(QLatin1Char('\\'))) outputDirectory += QLatin1Char('\\');
+  // The menus and preset 11 go out together: a Bootdeck of another machine directory on the
+  // same drive waits until both are written.
+  std::optional<DriveLocks> drives;
+  try {
+    drives.emplace(machine, QList<QChar>{DosPath::Parse(outputDirectory).drive, QLatin1Char('C')});
+  } catch (const DosError& error) {
+    ui.MsgBox(NumberedErrorMessage(error.number), MsgBoxFlag::kStop, kSetupTitle,
+              error.HostDetails());
+    return false;
+  }
 
   bool built = false;
   switch (dos.kind) {

@@ -4,6 +4,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
+#include "core/dos/DriveLock.h"
 #include "core/dos/MachineLock.h"
 #include "core/profile/IniText.h"
 
@@ -81,6 +82,10 @@ int PrivateProfile::WritePrivateProfileString(const QString& section, const QStr
   try {
     // Another Bootdeck on this machine may rewrite the file at the same moment: without the
     // lock, the key that one of us writes would be lost in the other's copy.
+    // The drive's lock before the settings file's, the order every writer takes them in:
+    // another machine directory on the same drive writes this file too.
+    const DriveLock driveLock(DriveLocks::Target(machine_, file->drive->Letter()),
+                              DriveLock::Mode::kExclusive);
     const MachineLock lock(machine_.Directory(), MachineLock::Guarding::kSettingsFile);
     // Windows always has its directory; a machine whose drive C is a DOS disk may lack it.
     // A script's command sets up nothing, so there the write fails as in any missing folder.

@@ -8,6 +8,7 @@
 
 #include "core/dos/AtomicReplace.h"
 #include "core/dos/Drive.h"
+#include "core/dos/DriveLock.h"
 #include "core/dos/Machine.h"
 
 namespace bootdeck {
@@ -146,6 +147,7 @@ bool EditedCopies::WriteBack(Copy& copy) {
     return true;
   }
   try {
+    const DriveLocks drives(machine_, {copy.dosPath.drive});
     const std::unique_ptr<FileReplacement> replacement =
         machine_.DriveOf(copy.dosPath).Replace(copy.dosPath.components);
     replacement->Write(bytes);

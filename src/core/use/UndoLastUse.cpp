@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/dos/DriveLock.h"
 #include "core/dos/MachineLock.h"
 #include "core/use/History.h"
 #include "core/use/LiveChange.h"
@@ -26,6 +27,7 @@ bool UndoLastUse(const Platform& platform) {
       ui.MsgBox(QStringLiteral("There is no Use to undo."));
       return false;
     }
+    const DriveLocks drives(platform.machine, DriveLocks::LettersOf(last->files));
     if (ui.MsgBox(QStringLiteral("Put back ") + JoinFileNames(last->files) +
                       QStringLiteral(" as they were before the Use of ") +
                       platform.system.GeneralDate(last->time) + QLatin1Char('?'),

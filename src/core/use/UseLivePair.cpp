@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include "core/dos/DriveLock.h"
 #include "core/dos/MachineLock.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/use/BootCheck.h"
@@ -77,6 +78,8 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
       ReportUseFailure(ui, error.number, error.HostDetails());
       return false;
     }
+    // Another machine directory may name the same drive: one Use at a time writes its pair.
+    const DriveLocks drives(platform.machine, DriveLocks::LettersOf(FilesOf(live)));
     const std::optional<PairSelection> pair =
         ReadPairSelection(platform, request.autoexec, request.config);
     if (!pair) return false;

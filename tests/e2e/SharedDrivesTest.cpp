@@ -1,0 +1,112 @@
+// Bootdecks of two machine directories, or several on one disk image, at once: the real
+// program, run side by side.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <memory>
+#include <vector>
+
+#include "support/TempMachine.h"
+
+namespace bootdeck {
+namespace {
+
+const QByteArray kSettings =
+    "[Button 3]\r\nLabel=&3 Three\r\nAutoexec=C:\\CFG\\THREE.BAT\r\nConfig=C:\\CFG\\THREE.SYS\r\n"
+    "Description=Three\r\n[Button 4]\r\nLabel=&4 Four\r\nAutoexec=C:\\CFG\\FOUR.BAT\r\n"
+    "Config=C:\\CFG\\FOUR.SYS\r\nDescription=Four\r\n[Preferences]\r\nConfirm=No\r\n";
+
+void PutPresets(const testing::TempMachine& m) {
+  m.Put("C:\\AUTOEXEC.BAT", "@ECHO OFF\r\n");
+  m.Put("C:\\CONFIG.SYS", "FILES=30\r\n");
+  // Large enough that a copy takes a moment: the other Use has time to come in between.
+  m.Put("C:\\CFG\\THREE.BAT", "REM THREE\r\n" + QByteArray(200000, 'a'));
+  m.Put("C:\\CFG\\THREE.SYS", "REM THREE\r\n" + QByteArray(200000, 'b'));
+  m.Put("C:\\CFG\\FOUR.BAT", "REM FOUR\r\n" + QByteArray(200000, 'c'));
+  m.Put("C:\\CFG\\FOUR.SYS", "REM FOUR\r\n" + QByteArray(200000, 'd'));
+  m.PutIni(kSettings);
+}
+
+struct Started {
+  std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+  Started(const QString& machine, const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("BOOTDECK_RESTART", "true");
+    environment.remove("OS");
+    environment.remove("BOOTDECK_DOS_VERSION");
+    process->setProcessEnvironment(environment);
+    process->start(BOOTDECK_EXECUTABLE, QStringList{"--machine", machine} + arguments);
+    process->closeWriteChannel();
+  }
+  // The exit status, and what the command said on standard error.
+  std::pair<int, QString> Finish() const {
+    EXPECT_TRUE(process->waitForFinished(60000));
+    return {process->exitCode(), QString::fromLocal8Bit(process->readAllStandardError())};
+  }
+};
+
+// The first line of a live file: which preset's copy it is.
+QByteArray Head(const testing::TempMachine& m, const QString& path) {
+  const QByteArray bytes = m.Get(path);
+  return bytes.left(bytes.indexOf('\r'));
+}
+
+// A second machine directory whose drive C is the first one's drive folder: both Uses write
+// the same pair, and it must always be one Use's two files.
+TEST(SharedDrivesTest, TwoMachinesOnOneDriveNeverMixThePair) {
+  testing::TempMachine first;
+  PutPresets(first);
+  testing::TempMachine second;
+  const QString link = second.Root() + "/dosdevices/c:";
+  ASSERT_TRUE(QFile::remove(link));
+  ASSERT_TRUE(QFile::link(first.DriveC(), link));
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    const Started three(first.Root(), {"use", "3", "--yes"});
+    const Started four(second.Root(), {"use", "4", "--yes"});
+    for (const Started* run : {&three, &four}) {
+      const auto [code, err] = run->Finish();
+      EXPECT_EQ(code, 0) << err.toStdString();
+    }
+    const QByteArray autoexec = Head(first, "C:\\AUTOEXEC.BAT");
+    EXPECT_TRUE(autoexec == "REM THREE" || autoexec == "REM FOUR") << autoexec.toStdString();
+    EXPECT_EQ(Head(first, "C:\\CONFIG.SYS"), autoexec);
+  }
+}
+
+// Uses, menus and reads side by side on one disk image wait for each other: none is refused
+// for the image being open, and the volume stays sound.
+TEST(SharedDrivesTest, ConcurrentCommandsOnOneImageAllSucceed) {
+  testing::TempMachine m(testing::DriveCKind::kFloppyImage);
+  m.Put("C:\\AUTOEXEC.BAT", "@ECHO OFF\r\n");
+  m.Put("C:\\CONFIG.SYS", "FILES=30\r\n");
+  m.Put("C:\\CFG\\THREE.BAT", "REM THREE\r\n");
+  m.Put("C:\\CFG\\THREE.SYS", "REM THREE\r\n");
+  m.Put("C:\\CFG\\FOUR.BAT", "REM FOUR\r\n");
+  m.Put("C:\\CFG\\FOUR.SYS", "REM FOUR\r\n");
+  m.PutIni(kSettings + "DefaultPath=C:\\CFG\r\n");
+  const std::vector<QStringList> commands{{"use", "3", "--yes"}, {"list"}, {"use", "4", "--yes"},
+                                          {"diff", "3"},         {"menu"}, {"check", "4"},
+                                          {"use", "3", "--yes"}, {"list"}};
+  std::vector<std::unique_ptr<Started>> runs;
+  for (const QStringList& command : commands)
+    runs.push_back(std::make_unique<Started>(m.Root(), command));
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const auto [code, err] = runs[i]->Finish();
+    // diff exits 1 when the files differ; nothing may fail for the image being in use.
+    EXPECT_FALSE(err.contains("open file"))
+        << commands[i].join(' ').toStdString() << ": " << err.toStdString();
+    if (commands[i].first() != "diff") {
+      EXPECT_EQ(code, 0) << commands[i].join(' ').toStdString() << ": " << err.toStdString();
+    }
+  }
+  const QByteArray autoexec = Head(m, "C:\\AUTOEXEC.BAT");
+  EXPECT_TRUE(autoexec == "REM THREE" || autoexec == "REM FOUR") << autoexec.toStdString();
+  EXPECT_EQ(Head(m, "C:\\CONFIG.SYS"), autoexec);
+  EXPECT_EQ(m.FsckProblems(), QString());
+}
+
+}  // namespace
+}  // namespace bootdeck

@@ -528,7 +528,7 @@ TEST_F(CommandsTest, MenuFollowsTheMachinesDos) {
     const char* message;
   } cases[] = {{"BOOTDECK_DOS_VERSION", "5.0", 1, "has no multi-configuration menu"},
                {"OS", "NWDOS", 0, "An NWDOS Multi-Configuration has been built"},
-               {"OS", "FreeDOS", 0, "An FREEDOS Multi-Configuration has been built"}};
+               {"OS", "FreeDOS", 0, "A FreeDOS Multi-Configuration has been built"}};
   for (const auto& [variable, value, exitCode, message] : cases) {
     SCOPED_TRACE(value);
     dos.clear();

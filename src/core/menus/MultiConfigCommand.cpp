@@ -18,6 +18,12 @@ namespace {
 
 const QChar kLineFeed(10);
 
+// The system the menu was built for, with its article: FreeDOS spelled as its makers spell it.
+QString BuiltFor(const DosInfo& dos) {
+  if (dos.kind == DosKind::kFreedos) return QStringLiteral("A FreeDOS");
+  return QStringLiteral("An ") + dos.OsName();
+}
+
 }  // namespace
 
 bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& selection,
@@ -61,8 +67,7 @@ bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
   const bool assigned = AssignMultiConfigPreset(
       settings::kMultiConfigPreset, outputDirectory + kGeneratedAutoexecName,
       outputDirectory + kGeneratedConfigName, profile, ui, system);
-  ui.MsgBox(QStringLiteral("An ") + dos.OsName() +
-                QStringLiteral(" Multi-Configuration has been built") + kLineFeed +
+  ui.MsgBox(BuiltFor(dos) + QStringLiteral(" Multi-Configuration has been built") + kLineFeed +
                 QStringLiteral("and assigned to the 'DOS MultiConfig' Preset") + kLineFeed +
                 QStringLiteral("Button."),
             MsgBoxFlag::kInformation, kSetupTitle);

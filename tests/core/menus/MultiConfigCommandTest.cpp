@@ -16,11 +16,11 @@ using Box = ScriptedUserInterface::Box;
 
 const QString kButton11 = QStringLiteral("Button 11");
 
-QString CompletionText(const QString& osName) {
-  return QStringLiteral("An ") + osName +
-         QStringLiteral(
-             " Multi-Configuration has been built\nand assigned to the 'DOS "
-             "MultiConfig' Preset\nButton.");
+// builtFor: the system with its article, "An MSDOS".
+QString CompletionText(const QString& builtFor) {
+  return builtFor + QStringLiteral(
+                        " Multi-Configuration has been built\nand assigned to the 'DOS "
+                        "MultiConfig' Preset\nButton.");
 }
 
 class MultiConfigCommandTest : public ::testing::Test {
@@ -52,7 +52,7 @@ TEST_F(MultiConfigCommandTest, BuildsTheMsdosMenuAndAssignsItToPreset11) {
   EXPECT_SAME(Button11(),
               (QStringList{"DOS &MultiConfig", "C:\\BOOT\\BDAutoEx.Bat", "C:\\BOOT\\BDConfig.Sys",
                            "MultiConfiguration Setup: 07-04-1994"}));
-  EXPECT_SAME(m.tm.ui.boxes, (QList<Box>{{CompletionText("MSDOS"), 64, "Setup"}}));
+  EXPECT_SAME(m.tm.ui.boxes, (QList<Box>{{CompletionText("An MSDOS"), 64, "Setup"}}));
   // The four keys in their order, as the main window writes a preset.
   const QByteArray ini = m.tm.Ini();
   const qsizetype section = ini.indexOf("[Button 11]");
@@ -70,7 +70,7 @@ TEST_F(MultiConfigCommandTest, BuildsTheNwdosMenuUnderNovellDos) {
   EXPECT_SAME(m.tm.Get(kBootConfig), testing::ReadFixture(QStringLiteral("nwdos/BDConfig.Sys")));
   EXPECT_SAME(Button11().mid(1, 2),
               (QStringList{"C:\\BOOT\\BDAutoEx.Bat", "C:\\BOOT\\BDConfig.Sys"}));
-  EXPECT_SAME(m.tm.ui.boxes, (QList<Box>{{CompletionText("NWDOS"), 64, "Setup"}}));
+  EXPECT_SAME(m.tm.ui.boxes, (QList<Box>{{CompletionText("An NWDOS"), 64, "Setup"}}));
 }
 
 TEST_F(MultiConfigCommandTest, BuildsTheFreedosMenuOnFreeDos) {
@@ -84,7 +84,7 @@ TEST_F(MultiConfigCommandTest, BuildsTheFreedosMenuOnFreeDos) {
   EXPECT_SAME(m.tm.Get(kBootConfig), testing::ReadFixture(QStringLiteral("freedos/BDConfig.Sys")));
   EXPECT_SAME(Button11().mid(1, 2),
               (QStringList{"C:\\BOOT\\BDAutoEx.Bat", "C:\\BOOT\\BDConfig.Sys"}));
-  EXPECT_SAME(m.tm.ui.boxes, (QList<Box>{{CompletionText("FREEDOS"), 64, "Setup"}}));
+  EXPECT_SAME(m.tm.ui.boxes, (QList<Box>{{CompletionText("A FreeDOS"), 64, "Setup"}}));
 }
 
 TEST_F(MultiConfigCommandTest, DefaultPathAbsentPutsTheMenuInTheRootOfC) {
@@ -158,7 +158,7 @@ TEST_F(MultiConfigCommandTest, SkippedConfigFileStillAssignsTheMenu) {
       m.tm.ui.Texts(),
       (QStringList{"Error!  Unable to locate file C:\\CFG\\NET.SYS.  Processing of this file "
                    "has been skipped.",
-                   CompletionText("MSDOS")}));
+                   CompletionText("An MSDOS")}));
   EXPECT_SAME(Button11()[0], "DOS &MultiConfig");
 }
 
@@ -173,7 +173,7 @@ TEST_F(MultiConfigCommandTest, CompletionFollowsAFailedAssign) {
                                      m.tm.machine(), m.tm.ui, m.tm.system));
 
   EXPECT_SAME(m.tm.ui.Texts(), (QStringList{"Could not write profile string: Button 11:Label",
-                                            CompletionText("MSDOS")}));
+                                            CompletionText("An MSDOS")}));
   EXPECT_SAME(m.tm.Get(kBootConfig), testing::ReadFixture(QStringLiteral("msdos/BDConfig.Sys")));
 }
 

@@ -18,6 +18,7 @@ class ConsoleUserInterface : public UserInterface {
   int MsgBox(const QString& text, int flags, const QString& title, const QString& details) override;
   QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
   void ShowModal(QDialog&) override {}
+  bool IsCommandLine() const override { return true; }
 
  private:
   QTextStream& err_;

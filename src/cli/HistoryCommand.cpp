@@ -18,7 +18,8 @@ HistoryCommand::HistoryCommand() {
 }
 
 int HistoryCommand::Execute(const CommandContext& context, const QCommandLineParser&) {
-  if (!RequireDrives(context)) return 1;
+  // The history is in the machine directory: it is listed whatever drive C's state.
+  if (!RequireDeviceFolder(context)) return 1;
   const Platform& platform = context.platform;
   QList<HistoryEntry> entries;
   try {

@@ -1,18 +1,51 @@
 #include "cli/RequireDrives.h"
 
+#include <QFileInfo>
 #include <QTextStream>
 
 #include "cli/UsageText.h"
+#include "core/dos/DosError.h"
 #include "core/dos/Machine.h"
 #include "core/system/Platform.h"
 
 namespace bootdeck::cli {
 
-bool RequireDrives(const CommandContext& context) {
+namespace {
+
+// Why a folder drive's root cannot be reached, from its dosdevices entry.
+QString WhyNotReady(const QString& entry) {
+  const QFileInfo info(entry);
+  if (!info.isSymLink()) return entry + QStringLiteral(" is no folder");
+  const QString target = info.symLinkTarget();
+  return entry + QStringLiteral(" links to ") + target +
+         (QFileInfo::exists(target) ? QStringLiteral(", which cannot be reached")
+                                    : QStringLiteral(", which does not exist"));
+}
+
+}  // namespace
+
+bool RequireDeviceFolder(const CommandContext& context) {
   const Machine& machine = context.platform.machine;
   if (machine.HasDeviceFolder()) return true;
   context.err << ProgramName() << QStringLiteral(": ") << machine.Directory()
               << QStringLiteral(" is no machine directory: it has no dosdevices folder.\n");
+  context.err.flush();
+  return false;
+}
+
+bool RequireDrives(const CommandContext& context) {
+  if (!RequireDeviceFolder(context)) return false;
+  // Drive C holds the settings file and the live pair: without it a command would go on to
+  // an empty list or to messages about file names. An image drive tells its own cause where
+  // it is read, and a machine without a drive C lists what it can.
+  const Machine& machine = context.platform.machine;
+  const auto* folder = dynamic_cast<const HostDirectoryDrive*>(machine.DriveFor(QLatin1Char('C')));
+  if (folder == nullptr || folder->IsReady()) return true;
+  context.err << ProgramName() << QStringLiteral(": drive C is not ready (")
+              << DosErrorNumber::kDiskNotReady << QStringLiteral(": ")
+              << ErrorDescription(DosErrorNumber::kDiskNotReady) << QStringLiteral("): ")
+              << WhyNotReady(machine.Directory() + QStringLiteral("/dosdevices/c:"))
+              << QStringLiteral(".\n");
   context.err.flush();
   return false;
 }

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "support/TempMachine.h"
 
@@ -541,6 +542,67 @@ TEST_F(CommandsTest, MenuFollowsTheMachinesDos) {
     }
   }
 }
+
+// A command that fails says why and ends with its failure status (1; 2 where diff and check
+// cannot compare), without a success line after the failure. In the texts "%M" stands for the
+// machine directory.
+struct FailureCase {
+  const char* name;
+  std::function<void(testing::TempMachine&)> prepare;
+  QStringList arguments;
+  int exitCode;
+  QString said;     // on standard error
+  QString notSaid;  // nowhere on it
+};
+
+const QString kDriveCNotReady = QStringLiteral(
+    "bootdeck: drive C is not ready (71: Disk not ready): %M/dosdevices/c: links to "
+    "%M/nowhere, which does not exist.\n");
+
+void DanglingDriveC(testing::TempMachine& m) {
+  QFile::remove(m.Root() + "/dosdevices/c:");
+  ASSERT_TRUE(QFile::link(m.Root() + "/nowhere", m.Root() + "/dosdevices/c:"));
+}
+
+const FailureCase kFailures[] = {
+    {"MenuWithTheSettingsFileAFolder",
+     [](testing::TempMachine& m) {
+       const QString settings = m.DriveC() + "/WINDOWS/Bootdeck.Ini";
+       ASSERT_TRUE(QFile::remove(settings));
+       ASSERT_TRUE(QDir().mkdir(settings));
+     },
+     {"menu"},
+     1,
+     "Bootdeck: Could not write profile string: Button 11:Label\n",
+     "has been built"},
+    {"ListOnADanglingDriveC", DanglingDriveC, {"list"}, 1, kDriveCNotReady, {}},
+    {"UseOnADanglingDriveC", DanglingDriveC, {"use", "2", "--yes"}, 1, kDriveCNotReady, {}},
+    {"UndoOnADanglingDriveC", DanglingDriveC, {"undo", "--yes"}, 1, kDriveCNotReady, {}},
+    {"CheckOnADanglingDriveC", DanglingDriveC, {"check", "2"}, 2, kDriveCNotReady, {}},
+    {"DiffOnADanglingDriveC", DanglingDriveC, {"diff", "2"}, 2, kDriveCNotReady, {}},
+    {"MenuOnADanglingDriveC", DanglingDriveC, {"menu"}, 1, kDriveCNotReady, {}},
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CommandFailures : public CommandsTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(CommandFailures, SayWhy) {
+  const FailureCase& c = GetParam();
+  c.prepare(m);
+  const Result result = Run(c.arguments);
+  EXPECT_EQ(result.exitCode, c.exitCode);
+  const QString said = QString(c.said).replace("%M", m.Root());
+  EXPECT_TRUE(result.err.contains(said)) << result.err.toStdString();
+  if (!c.notSaid.isEmpty()) {
+    EXPECT_FALSE(result.err.contains(c.notSaid)) << result.err.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandFailures, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bootdeck

@@ -47,6 +47,7 @@ class ScriptedUserInterface : public UserInterface {
   // called from onBox, that box and every later one answer No (or OK).
   void Withdraw() { withdrawn = true; }
   bool Answering() const override { return !withdrawn; }
+  bool IsCommandLine() const override { return commandLine; }
   // What happens while a modal form is open (the form is closed afterwards if still open).
   void WhileModal(std::function<void(QDialog&)> action) {
     modalActions.push_back(std::move(action));
@@ -67,6 +68,7 @@ class ScriptedUserInterface : public UserInterface {
   std::deque<QString> typed;
   std::deque<std::function<void(QDialog&)>> modalActions;
   bool withdrawn = false;
+  bool commandLine = false;  // messages as a command's, not the window's boxes
   // Called at each message box, before it answers (to look at the window meanwhile).
   std::function<void(const Box&)> onBox;
 };

@@ -63,10 +63,12 @@ bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
   }
   if (!built) return false;  // the generator has reported its error
 
-  // The menu is built either way: its completion follows a failed key's message too.
+  // The menu is built either way: in the window its completion follows a failed key's
+  // message too; a command tells of no success after a failure.
   const bool assigned = AssignMultiConfigPreset(
       settings::kMultiConfigPreset, outputDirectory + kGeneratedAutoexecName,
       outputDirectory + kGeneratedConfigName, profile, ui, system);
+  if (!assigned && ui.IsCommandLine()) return false;
   ui.MsgBox(BuiltFor(dos) + QStringLiteral(" Multi-Configuration has been built") + kLineFeed +
                 QStringLiteral("and assigned to the 'DOS MultiConfig' Preset") + kLineFeed +
                 QStringLiteral("Button."),

@@ -9,9 +9,9 @@
 namespace bootdeck {
 
 // The DOS MultiConfig command: builds the menu for the detected DOS into the DefaultPath
-// directory and assigns the pair to preset 11, then tells that the menu is built (also after
-// a failed write of preset 11). True when both were done; false after the message of what
-// failed.
+// directory and assigns the pair to preset 11, then tells that the menu is built (in the
+// window also after a failed write of preset 11, not in a command). True when both were done;
+// false after the message of what failed.
 bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& selection,
                            ProfileStore& profile, const Machine& machine, UserInterface& ui,
                            SystemServices& system);

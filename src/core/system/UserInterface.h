@@ -51,6 +51,10 @@ class UserInterface {
   // False once nobody answers any more (the program was asked to end, Ctrl+C at a terminal):
   // a question answered No since then was no choice of the user's.
   virtual bool Answering() const { return true; }
+  // True where the messages go to a command's standard error (a script or a terminal reads
+  // them) rather than into the window's boxes. The window keeps its texts and their order; a
+  // command names a failure's cause more exactly and tells of no success after a failure.
+  virtual bool IsCommandLine() const { return false; }
 };
 
 }  // namespace bootdeck

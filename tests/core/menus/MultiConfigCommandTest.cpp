@@ -162,19 +162,30 @@ TEST_F(MultiConfigCommandTest, SkippedConfigFileStillAssignsTheMenu) {
   EXPECT_SAME(Button11()[0], "DOS &MultiConfig");
 }
 
-// The menu is on the disk when a key of preset 11 cannot be written: the completion message
-// still follows the write failure, and the command reports that it failed.
-TEST_F(MultiConfigCommandTest, CompletionFollowsAFailedAssign) {
-  m.PutWorkedExample("[Preferences]\r\nDefaultPath=C:\\BOOT\r\n");
-  ASSERT_TRUE(QFile::setPermissions(
-      m.tm.machine().HostPath(QStringLiteral("C:\\WINDOWS\\BOOTDECK.INI")), QFile::ReadOwner));
+// The menu is on the disk when a key of preset 11 cannot be written: in the window the
+// completion message still follows the write failure; a command tells of no success. Either
+// way the command reports that it failed.
+TEST_F(MultiConfigCommandTest, CompletionFollowsAFailedAssignInTheWindowOnly) {
+  const QString failure = QStringLiteral("Could not write profile string: Button 11:Label");
+  const struct {
+    bool commandLine;
+    QStringList texts;
+  } cases[] = {{false, {failure, CompletionText("An MSDOS")}}, {true, {failure}}};
+  for (const auto& [commandLine, texts] : cases) {
+    SCOPED_TRACE(commandLine);
+    m.PutWorkedExample("[Preferences]\r\nDefaultPath=C:\\BOOT\r\n");
+    const QString settings = m.tm.machine().HostPath(QStringLiteral("C:\\WINDOWS\\BOOTDECK.INI"));
+    ASSERT_TRUE(QFile::setPermissions(settings, QFile::ReadOwner));
+    m.tm.ui.Clear();
+    m.tm.ui.commandLine = commandLine;
 
-  EXPECT_FALSE(RunMultiConfigCommand(DosInfo{DosKind::kMsdos, 6}, WorkedExampleList(2), m.profile,
-                                     m.tm.machine(), m.tm.ui, m.tm.system));
+    EXPECT_FALSE(RunMultiConfigCommand(DosInfo{DosKind::kMsdos, 6}, WorkedExampleList(2), m.profile,
+                                       m.tm.machine(), m.tm.ui, m.tm.system));
 
-  EXPECT_SAME(m.tm.ui.Texts(), (QStringList{"Could not write profile string: Button 11:Label",
-                                            CompletionText("An MSDOS")}));
-  EXPECT_SAME(m.tm.Get(kBootConfig), testing::ReadFixture(QStringLiteral("msdos/BDConfig.Sys")));
+    EXPECT_SAME(m.tm.ui.Texts(), texts);
+    EXPECT_SAME(m.tm.Get(kBootConfig), testing::ReadFixture(QStringLiteral("msdos/BDConfig.Sys")));
+    ASSERT_TRUE(QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner));
+  }
 }
 
 // Without a settings file name every write is refused: the first failed key is named and

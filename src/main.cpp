@@ -32,7 +32,9 @@ int main(int argc, char* argv[]) {
   }
 
   // QApplication takes its own options (-platform, -style, ...) from the same arguments.
+  bootdeck::DisplayOpening opening;
   bootdeck::Application app(argc, argv);
+  opening.Opened();
   QApplication::setApplicationName(QStringLiteral("Bootdeck"));
   bootdeck::ApplyClassicLookToApplication();
 

@@ -1,12 +1,86 @@
 #include "gui/Application.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "core/dos/DosError.h"
 #include "core/system/UserInterface.h"
 
 namespace bootdeck {
+
+namespace {
+
+// A message of the platform plugin, held while the display is being opened.
+struct HeldMessage {
+  QtMsgType type;
+  std::string category;
+  QString text;
+};
+
+QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage>* heldMessages = nullptr;
+
+bool IsPlatformCategory(const char* category) {
+  return category != nullptr && std::strncmp(category, "qt.qpa.", 7) == 0;
+}
+
+// Why the display could not be opened: the platform's own word for it (its plugin's, such
+// as "could not connect to display :1", before the loader's "Could not load ..."), else the
+// fatal message's first line.
+QString FailureReason(const QString& fatalText) {
+  const HeldMessage* reason = nullptr;
+  for (const HeldMessage& message : *heldMessages) {
+    const bool loader = message.category == "qt.qpa.plugin";
+    if (reason == nullptr || (!loader && reason->category == "qt.qpa.plugin")) reason = &message;
+  }
+  QString text = reason != nullptr ? reason->text.trimmed() : fatalText.section(u'\n', 0, 0);
+  if (text.endsWith(QStringLiteral("display")) && qEnvironmentVariableIsEmpty("DISPLAY")) {
+    text += QStringLiteral(" (DISPLAY is not set)");
+  }
+  return text;
+}
+
+void WatchDisplayOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr,
+                 "bootdeck: cannot open a display: %s; the commands (bootdeck --help) work "
+                 "without one\n",
+                 qUtf8Printable(FailureReason(text)));
+    std::fflush(nullptr);
+    std::_Exit(1);
+  }
+  if (IsPlatformCategory(context.category)) {
+    heldMessages->push_back({type, context.category, text});
+    return;
+  }
+  previousHandler(type, context, text);
+}
+
+}  // namespace
+
+DisplayOpening::DisplayOpening() {
+  heldMessages = new std::vector<HeldMessage>;
+  previousHandler = qInstallMessageHandler(WatchDisplayOpening);
+}
+
+DisplayOpening::~DisplayOpening() {
+  Opened();
+}
+
+void DisplayOpening::Opened() {
+  if (heldMessages == nullptr) return;
+  qInstallMessageHandler(previousHandler);
+  for (const HeldMessage& message : *heldMessages) {
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+    previousHandler(message.type, context, message.text);
+  }
+  delete heldMessages;
+  heldMessages = nullptr;
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   return DeliverShowingErrors(ui_, [&] { return QApplication::notify(receiver, event); });

@@ -7,6 +7,21 @@ namespace bootdeck {
 
 class UserInterface;
 
+// Watches the construction of the QApplication, from its own construction until Opened.
+// Qt ends the program with abort() (status 134, and several lines about reinstalling) when
+// its platform plugin cannot open the display; while watched, that ends it instead with one
+// line that says so and that the commands need no display, and status 1. The platform's
+// messages of a construction that succeeds are passed on at Opened.
+class DisplayOpening {
+ public:
+  DisplayOpening();
+  ~DisplayOpening();
+  DisplayOpening(const DisplayOpening&) = delete;
+  DisplayOpening& operator=(const DisplayOpening&) = delete;
+
+  void Opened();
+};
+
 // The program's QApplication, with the net under every handler: an exception that escapes
 // one (each handler catches its own errors; this is only for one that was missed) is shown
 // to the user and the program goes on, instead of ending without a word.

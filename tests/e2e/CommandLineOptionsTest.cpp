@@ -62,6 +62,36 @@ TEST(CommandLineOptions, AnswerWithoutADisplayAndWithoutAWindow) {
   EXPECT_EQ(QDir(machine.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
+// The window without a display to open ends with one line and status 1, before it touches
+// the machine; Qt itself would abort.
+TEST(CommandLineOptions, TheWindowWithoutADisplayEndsWithOneLine) {
+  const QByteArray ending = "; the commands (bootdeck --help) work without one\n";
+  const struct {
+    const char* display;  // nullptr: not set
+    QByteArray reason;
+  } cases[] = {{nullptr, "could not connect to display (DISPLAY is not set)"},
+               {":4093", "could not connect to display :4093"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.display == nullptr ? "unset" : c.display);
+    QTemporaryDir machine;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    if (c.display != nullptr) environment.insert("DISPLAY", c.display);
+    program.setProcessEnvironment(environment);
+    program.start(BOOTDECK_EXECUTABLE, {"--machine", machine.path()});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(program.readAllStandardError(),
+              "bootdeck: cannot open a display: " + c.reason + ending);
+    EXPECT_EQ(QDir(machine.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList());
+  }
+}
+
 // --machine wins over BOOTDECK_PREFIX, and Qt's own options still reach Qt.
 TEST(CommandLineOptions, MachineOptionOverridesThePrefix) {
   QTemporaryDir chosen;

@@ -206,6 +206,16 @@ QByteArray HistoryFolder::Read(const QString& entry, const QString& name) const 
   return ReadHostFile(PathOf(entry, name));
 }
 
+bool HistoryFolder::Holds(const QString& entry, const QString& name) const {
+  const QString path = PathOf(entry, name);
+  struct stat st {};
+  if (::lstat(Native(path).constData(), &st) != 0) {
+    if (errno == ENOENT) return false;
+    Throw(errno, path);
+  }
+  return st.st_size > 0;
+}
+
 void HistoryFolder::Write(const QString& entry, const QString& name,
                           const QByteArray& bytes) const {
   // One sync, the entry folder's, puts the kept files' links and this file's name on the disk.

@@ -37,6 +37,9 @@ class HistoryFolder {
   void PutBack(const QString& entry, const QString& name, const QString& livePath) const;
 
   QByteArray Read(const QString& entry, const QString& name) const;
+  // Whether entry holds a file name with something in it; false when it is missing or
+  // empty. Throws for another failure to look.
+  bool Holds(const QString& entry, const QString& name) const;
   // Writes a small file of the entry (its use.ini), replacing it atomically.
   void Write(const QString& entry, const QString& name, const QByteArray& bytes) const;
   // Writes it as Write does, but leaves the sync of the entry's folder, which puts the kept

@@ -137,9 +137,12 @@ void History::PutBack(const HistoryEntry& entry, const QString& file) const {
   folder_.PutBack(entry.name, KeptName(file), file);
 }
 
+// Only the presence of each use.ini is looked at, not its content: every change prunes.
 void History::Prune() const {
-  const QStringList names = folder_.Entries();
-  for (qsizetype i = kKeptEntries; i < names.size(); ++i) RemoveEntry(names.at(i));
+  int kept = 0;
+  for (const QString& name : folder_.Entries()) {
+    if (!folder_.Holds(name, kUseIni) || ++kept > kKeptEntries) RemoveEntry(name);
+  }
 }
 
 }  // namespace bootdeck

@@ -55,7 +55,8 @@ class History {
   void Remove(const HistoryEntry& entry) const;
   // Puts a kept file back over its live file.
   void PutBack(const HistoryEntry& entry, const QString& file) const;
-  // Removes all but the newest kKeptEntries entries.
+  // Removes the entries a crash cut short before their use.ini (never offered, they would
+  // only take the place of real ones) and all but the newest kKeptEntries of the others.
   void Prune() const;
 
   // The name a live file is kept under: its DOS name (AUTOEXEC.BAT).

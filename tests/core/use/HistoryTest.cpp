@@ -9,6 +9,7 @@
 
 #include "core/dos/DosFiles.h"
 #include "core/use/History.h"
+#include "core/use/UseLivePair.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck::testing {
@@ -281,6 +282,43 @@ TEST(History, AnEntryWithoutItsDescriptionIsNeverOffered) {
   EXPECT_EQ(newest->configSource, "C:\\CFG\\NET.SYS");
   EXPECT_EQ(newest->files, kPair);
   EXPECT_EQ(newest->created, kPair);
+}
+
+// An entry a kill cut short before its use.ini (or whose use.ini a crash emptied) is never
+// offered; the next Use removes it, and it takes no real entry's place among those kept.
+TEST(History, TheNextUseRemovesEntriesCutShortBeforeTheirDescription) {
+  TempMachine tm;
+  tm.Put("C:\\AUTOEXEC.BAT", "A\r\n");
+  tm.Put("C:\\CONFIG.SYS", "C\r\n");
+  tm.Put("C:\\CFG\\NET.BAT", "NET\r\n");
+  tm.Put("C:\\CFG\\NET.SYS", "FILES=60\r\n");
+  const History history(tm.machine());
+  for (int i = 0; i < History::kKeptEntries; ++i) {
+    history.Record(At(tm.system.now.addSecs(-3600 + i)), kPair);
+  }
+  const QString folder = tm.Root() + "/history/";
+  const QString cutShort[] = {"1994-07-04T12-30-10", "1994-07-04T12-30-20"};
+  for (const QString& name : cutShort) ASSERT_TRUE(QDir().mkpath(folder + name));
+  for (const char* file : {"1994-07-04T12-30-10/AUTOEXEC.BAT", "1994-07-04T12-30-20/use.ini"}) {
+    QFile empty(folder + file);  // a kept file without use.ini; a use.ini a crash emptied
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  }
+  ASSERT_EQ(history.Entries().size(), History::kKeptEntries);
+
+  tm.system.now = tm.system.now.addSecs(60);
+  UseRequest request;
+  request.autoexec = "C:\\CFG\\NET.BAT";
+  request.config = "C:\\CFG\\NET.SYS";
+  request.preset = 2;
+  request.confirm = false;
+  ASSERT_TRUE(UseLivePair(tm.platform(), request));
+  const QList<HistoryEntry> entries = history.Entries();
+  ASSERT_EQ(entries.size(), History::kKeptEntries);
+  EXPECT_EQ(entries.first().name, "1994-07-04T12-31-00");
+  for (const QString& name : cutShort)
+    EXPECT_FALSE(QFileInfo::exists(folder + name)) << name.toStdString();
+  EXPECT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
+            History::kKeptEntries);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <optional>
 
+#include "support/FileSizeLimit.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck {
@@ -545,14 +547,15 @@ TEST_F(CommandsTest, MenuFollowsTheMachinesDos) {
 
 // A command that fails says why and ends with its failure status (1; 2 where diff and check
 // cannot compare), without a success line after the failure. In the texts "%M" stands for the
-// machine directory.
+// machine directory, "%C" for drive C's folder.
 struct FailureCase {
   const char* name;
   std::function<void(testing::TempMachine&)> prepare;
   QStringList arguments;
   int exitCode;
-  QString said;     // on standard error
-  QString notSaid;  // nowhere on it
+  QString said;              // on standard error
+  QString notSaid;           // nowhere on it
+  rlim_t fileSizeLimit = 0;  // for the command: no file may grow past it (a full disk)
 };
 
 const QString kDriveCNotReady = QStringLiteral(
@@ -581,6 +584,20 @@ const FailureCase kFailures[] = {
     {"CheckOnADanglingDriveC", DanglingDriveC, {"check", "2"}, 2, kDriveCNotReady, {}},
     {"DiffOnADanglingDriveC", DanglingDriveC, {"diff", "2"}, 2, kDriveCNotReady, {}},
     {"MenuOnADanglingDriveC", DanglingDriveC, {"menu"}, 1, kDriveCNotReady, {}},
+    {"UseOfAnEmptyConfig",
+     [](testing::TempMachine& m) { m.Put("C:\\CFG\\NET.SYS", ""); },
+     {"use", "2", "--yes"},
+     1,
+     "Bootdeck: The file C:\\CFG\\NET.SYS is empty.\n",
+     {}},
+    {"UseOnAFullDisk",
+     [](testing::TempMachine& m) { m.Put("C:\\CFG\\NET.BAT", QByteArray(4096, 'x')); },
+     {"use", "2", "--yes"},
+     1,
+     "Bootdeck: Error during Use: 61: Disk full, copying C:\\CFG\\NET.BAT over "
+     "c:\\autoexec.bat\n%C/AUTOEXEC.BAT: File too large\n",
+     "report",
+     1024},
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) {
@@ -591,10 +608,14 @@ class CommandFailures : public CommandsTest, public ::testing::WithParamInterfac
 
 TEST_P(CommandFailures, SayWhy) {
   const FailureCase& c = GetParam();
+  const QString driveC = m.DriveC();
   c.prepare(m);
+  std::optional<testing::FileSizeLimit> full;
+  if (c.fileSizeLimit != 0) full.emplace(c.fileSizeLimit);
   const Result result = Run(c.arguments);
+  full.reset();
   EXPECT_EQ(result.exitCode, c.exitCode);
-  const QString said = QString(c.said).replace("%M", m.Root());
+  const QString said = QString(c.said).replace("%M", m.Root()).replace("%C", driveC);
   EXPECT_TRUE(result.err.contains(said)) << result.err.toStdString();
   if (!c.notSaid.isEmpty()) {
     EXPECT_FALSE(result.err.contains(c.notSaid)) << result.err.toStdString();

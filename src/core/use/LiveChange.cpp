@@ -69,19 +69,22 @@ void LiveChange::RollBack(const std::function<void(const DosError&, const QStrin
   }
 }
 
-void LiveChange::Abandon(const DosError& error, const QString& path) {
+void LiveChange::Abandon(const DosError& error, const QString& path, const QString& step) {
   QList<std::pair<DosError, QString>> failures;
   RollBack([&](const DosError& failure, const QString& file) { failures.append({failure, file}); });
-  ReportUseError(platform_.ui, error.number, path, error.HostDetails());
-  for (const auto& [failure, file] : failures) {
-    ReportUseError(platform_.ui, failure.number, file, failure.HostDetails());
-  }
+  ReportUseError(platform_.ui, error.number, path, error.HostDetails(), step);
+  for (const auto& [failure, file] : failures) ReportPutBackFailure(failure, file);
 }
 
 void LiveChange::Withdraw() {
   RollBack([this](const DosError& failure, const QString& file) {
-    ReportUseError(platform_.ui, failure.number, file, failure.HostDetails());
+    ReportPutBackFailure(failure, file);
   });
+}
+
+void LiveChange::ReportPutBackFailure(const DosError& failure, const QString& file) const {
+  ReportUseError(platform_.ui, failure.number, file, failure.HostDetails(),
+                 QStringLiteral("putting back ") + file);
 }
 
 void LiveChange::Finish() {

@@ -32,8 +32,8 @@ class LiveChange {
   // otherwise it stays, so that a later undo can still restore them.
   void RollBack(const std::function<void(const DosError&, const QString& file)>& report);
   // A step failed with error on path: rolls back, then shows the error and each failure to
-  // put a file back with the Use command's messages.
-  void Abandon(const DosError& error, const QString& path);
+  // put a file back with the Use command's messages (step: what failed, for a command's).
+  void Abandon(const DosError& error, const QString& path, const QString& step = QString());
   // Nobody is there to finish the change: rolls back, showing each failure to put a file
   // back with the Use command's messages.
   void Withdraw();
@@ -45,6 +45,7 @@ class LiveChange {
 
  private:
   void Restore(const HistoryEntry& entry, const QString& file) const;
+  void ReportPutBackFailure(const DosError& failure, const QString& file) const;
   // Returns once the entry is on the disk, as it must be before a live file is touched.
   void AwaitEntryOnDisk();
   explicit LiveChange(const Platform& platform, const History& history, RecordedEntry recorded);

@@ -30,7 +30,8 @@ std::optional<PairSelection> ReadPairSelection(const Platform& platform, const Q
     try {
       *bytes = ReadDosFile(platform.machine, *path);
     } catch (const DosError& error) {
-      ReportUseError(platform.ui, error.number, *path, error.HostDetails());
+      ReportUseError(platform.ui, error.number, *path, error.HostDetails(),
+                     QStringLiteral("reading ") + *path);
       return std::nullopt;
     }
   }

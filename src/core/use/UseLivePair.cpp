@@ -24,10 +24,17 @@ const QString kConfirmTitle = QStringLiteral("Confirm");
 bool CheckUsable(const Platform& platform, const QString& path, bool& usable) {
   try {
     usable = platform.files.FileLen(path) > 0;
+    // The window ends quietly there; a command says why it did nothing.
+    if (!usable && platform.ui.IsCommandLine()) {
+      platform.ui.MsgBox(
+          QStringLiteral("The file ") + path.toUpper() + QStringLiteral(" is empty."),
+          MsgBoxFlag::kExclamation);
+    }
     return true;
   } catch (const DosError& error) {
     usable = false;
-    return ReportUseError(platform.ui, error.number, path, error.HostDetails());
+    return ReportUseError(platform.ui, error.number, path, error.HostDetails(),
+                          QStringLiteral("reading ") + path);
   }
 }
 
@@ -132,7 +139,8 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
         try {
           change.emplace(platform, history, description, FilesOf(live));
         } catch (const DosError& error) {
-          ReportUseFailure(ui, error.number, error.HostDetails());
+          ReportUseFailure(ui, error.number, error.HostDetails(),
+                           QStringLiteral("keeping the live files in the history"));
           return false;
         }
       }
@@ -140,7 +148,9 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
         change->CopyOver(copy.file, copy.source);
       } catch (const DosError& error) {
         // A mismatched pair may not boot: the copy made goes back before the error shows.
-        change->Abandon(error, copy.source);
+        change->Abandon(
+            error, copy.source,
+            QStringLiteral("copying ") + copy.source + QStringLiteral(" over ") + copy.file);
         return false;
       }
     }

@@ -10,7 +10,8 @@ const QChar kLineFeed(10);
 
 }  // namespace
 
-bool ReportUseError(UserInterface& ui, int dosError, const QString& path, const QString& details) {
+bool ReportUseError(UserInterface& ui, int dosError, const QString& path, const QString& details,
+                    const QString& step) {
   switch (dosError) {
     case DosErrorNumber::kFileNotFound:
     case DosErrorNumber::kPathNotFound:  // a missing folder: the file is just as missing
@@ -24,16 +25,22 @@ bool ReportUseError(UserInterface& ui, int dosError, const QString& path, const 
                 MsgBoxFlag::kExclamation, ApplicationTitle(), details);
       return false;
     default:
-      ReportUseFailure(ui, dosError, details);
+      ReportUseFailure(ui, dosError, details, step);
       return false;
   }
 }
 
-void ReportUseFailure(UserInterface& ui, int dosError, const QString& details) {
-  ui.MsgBox(QStringLiteral("Error during Use: ") + QString::number(dosError) +
-                QStringLiteral(": ") + ErrorDescription(dosError) + kLineFeed +
-                QStringLiteral("Please report this error to the Author."),
-            MsgBoxFlag::kStop, ApplicationTitle(), details);
+void ReportUseFailure(UserInterface& ui, int dosError, const QString& details,
+                      const QString& step) {
+  QString text = QStringLiteral("Error during Use: ") + QString::number(dosError) +
+                 QStringLiteral(": ") + ErrorDescription(dosError);
+  const bool commandLine = ui.IsCommandLine();
+  if (commandLine && !step.isEmpty()) text += QStringLiteral(", ") + step;
+  // A full disk (or quota) is the machine's state, not a fault of the program.
+  if (!commandLine || dosError != DosErrorNumber::kDiskFull) {
+    text += kLineFeed + QStringLiteral("Please report this error to the Author.");
+  }
+  ui.MsgBox(text, MsgBoxFlag::kStop, ApplicationTitle(), details);
 }
 
 }  // namespace bootdeck

@@ -69,4 +69,18 @@ QStringList DosPath::Normalized(QChar letter, const QStringList& components) {
   return path.components;
 }
 
+bool HoldsForbiddenNameCharacter(const QString& name) {
+  static const QString kForbidden = QStringLiteral("\\/:*?\"<>|+,;=[]");
+  for (const QChar c : name) {
+    if (c.unicode() < 0x20 || kForbidden.contains(c)) return true;
+  }
+  return false;
+}
+
+bool IsEightDotThreeName(const QString& name) {
+  const qsizetype dot = name.indexOf(QLatin1Char('.'));
+  if (dot <= 0 || dot > 8 || name.size() - dot - 1 > 3) return false;
+  return !name.contains(QStringLiteral("..")) && !HoldsForbiddenNameCharacter(name);
+}
+
 }  // namespace bootdeck

@@ -26,4 +26,14 @@ struct DosPath {
   static QStringList Normalized(QChar letter, const QStringList& components);
 };
 
+// Whether a name holds a character that no DOS file name may hold: a control character, the
+// path separators and the drive colon, the wildcards, and the rest that DOS refuses in a name.
+bool HoldsForbiddenNameCharacter(const QString& name);
+
+// A name of the 8.3 form that Save As asks for: a dot, 1 to 8 characters before the first one
+// and at most 3 after it, no "..", no forbidden character. Refusing such names before a copy
+// keeps an answer from reaching another folder or drive, or from making a host file that DOS
+// could never name.
+bool IsEightDotThreeName(const QString& name);
+
 }  // namespace bootdeck

@@ -1,4 +1,5 @@
 #include "core/dos/DosError.h"
+#include "core/dos/DosPath.h"
 #include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/system/ConfirmedEditors.h"
@@ -11,26 +12,6 @@ namespace {
 const QString kConfirmTitle = QStringLiteral("Confirm");
 const QString kInvalidFileName = QStringLiteral("Please specify a valid file name.");
 const QString kOpenFile = QStringLiteral("Cannot copy an open file. Close it and try again.");
-
-// Characters that no DOS file name may hold: the path separators and the drive colon, the
-// wildcards, and the rest of the characters DOS refuses in a name. Refusing them before the
-// copy keeps an answer from reaching another directory or drive, or from making a host file
-// that DOS could never name.
-bool HoldsForbiddenCharacter(const QString& name) {
-  static const QString kForbidden = QStringLiteral("\\/:*?\"<>|+,;=[]");
-  for (const QChar c : name) {
-    if (c.unicode() < 0x20 || kForbidden.contains(c)) return true;
-  }
-  return false;
-}
-
-// An 8.3 name: a dot, at most 8 characters before the first one and at most 3 after it. The
-// part before the dot may not be empty, and ".." never names a file of this directory.
-bool IsValidSaveAsName(const QString& name) {
-  const qsizetype dot = name.indexOf(QLatin1Char('.'));
-  if (dot <= 0 || dot > 8 || name.size() - dot - 1 > 3) return false;
-  return !name.contains(QStringLiteral("..")) && !HoldsForbiddenCharacter(name);
-}
 
 QString WithoutLeadingBlanks(const QString& text) {
   qsizetype first = 0;
@@ -109,7 +90,7 @@ void MainWindow::OnSaveAs() {
           QStringLiteral("NOTE:  You may have to adjust the filter to see this new file."),
       QStringLiteral("SaveAs"), defaultText);
   if (answer.isEmpty() || answer == name) return;
-  if (!IsValidSaveAsName(answer)) {
+  if (!IsEightDotThreeName(answer)) {
     platform_.ui.MsgBox(kInvalidFileName, MsgBoxFlag::kExclamation);
     return;
   }

@@ -61,5 +61,39 @@ TEST(DosPathTest, ParentAndChildStayOnTheDrive) {
   EXPECT_EQ(dir.Child(QStringLiteral("E/F")).ToString(), QStringLiteral("D:\\A\\B\\E\\F"));
 }
 
+// The name Save As accepts: the 8.3 form, and nothing that could reach another folder or
+// drive or make a host file DOS cannot name. Each character DOS refuses is tried alone.
+TEST(DosPathTest, EightDotThreeNames) {
+  const struct {
+    QString name;
+    bool valid;
+  } cases[] = {
+      {"A.B", true},
+      {"NEW.BAT", true},
+      {"12345678.123", true},
+      {"AUTOWIN.", true},
+      {"NEW-1_$~.B!T", true},
+      {"", false},
+      {"NEWAUTO", false},
+      {".BAT", false},
+      {"123456789.BAT", false},
+      {"NEWAUTO.BATC", false},
+      {"A..B", false},
+      {"..\\X.BAT", false},
+      {"SUB.DIR\\X.BAT", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    EXPECT_EQ(IsEightDotThreeName(c.name), c.valid);
+  }
+  for (const QChar forbidden : QStringLiteral("\\/:*?\"<>|+,;=[]\t") + QChar(0) + QChar(0x1f)) {
+    const QString name = QStringLiteral("A") + forbidden + QStringLiteral(".BAT");
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_TRUE(HoldsForbiddenNameCharacter(name));
+    EXPECT_FALSE(IsEightDotThreeName(name));
+  }
+  EXPECT_FALSE(HoldsForbiddenNameCharacter(QStringLiteral("NEW.BAT")));
+}
+
 }  // namespace
 }  // namespace bootdeck

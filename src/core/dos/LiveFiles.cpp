@@ -20,16 +20,21 @@ QString FirstExisting(const DosFiles& files, const QString& preferred, const QSt
   return fallback;
 }
 
+// "c:\autoexec.bat": a live file's path as the Overwrite questions name it.
+QString LivePath(const QString& name) {
+  return QStringLiteral("c:\\") + name.toLower();
+}
+
 }  // namespace
 
 LiveFiles StandardLiveFiles() {
-  return {QStringLiteral("c:\\autoexec.bat"), QStringLiteral("c:\\config.sys")};
+  return {LivePath(kStandardLiveNames.autoexec), LivePath(kStandardLiveNames.config)};
 }
 
 LiveFiles FreedosLiveFiles(const DosFiles& files) {
   const LiveFiles standard = StandardLiveFiles();
-  return {FirstExisting(files, QStringLiteral("c:\\fdauto.bat"), standard.autoexec),
-          FirstExisting(files, QStringLiteral("c:\\fdconfig.sys"), standard.config)};
+  return {FirstExisting(files, LivePath(kFreedosLiveNames.autoexec), standard.autoexec),
+          FirstExisting(files, LivePath(kFreedosLiveNames.config), standard.config)};
 }
 
 QStringList ShellStartFiles(const QStringList& configLines) {

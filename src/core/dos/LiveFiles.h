@@ -14,6 +14,13 @@ struct LiveFiles {
   QString config;
 };
 
+// The names of the two pairs in the root of drive C, as DOS lists them: the standard pair that
+// every DOS boots from, and FreeDOS's own, which it reads first.
+inline const LiveFiles kStandardLiveNames{QStringLiteral("AUTOEXEC.BAT"),
+                                          QStringLiteral("CONFIG.SYS")};
+inline const LiveFiles kFreedosLiveNames{QStringLiteral("FDAUTO.BAT"),
+                                         QStringLiteral("FDCONFIG.SYS")};
+
 // MS-DOS and Novell DOS: c:\autoexec.bat and c:\config.sys.
 LiveFiles StandardLiveFiles();
 

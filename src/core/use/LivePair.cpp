@@ -23,6 +23,14 @@ LiveFiles LivePairFor(const Platform& platform) {
   return StandardLiveFiles();
 }
 
+bool HasLiveFileName(DosKind kind, const QString& fileName) {
+  const auto isNamed = [&fileName](const LiveFiles& names) {
+    return fileName.compare(names.autoexec, Qt::CaseInsensitive) == 0 ||
+           fileName.compare(names.config, Qt::CaseInsensitive) == 0;
+  };
+  return isNamed(kStandardLiveNames) || (kind == DosKind::kFreedos && isNamed(kFreedosLiveNames));
+}
+
 QStringList OtherShellStartFiles(const Platform& platform, const LiveFiles& live,
                                  const QByteArray& configText) {
   if (!IsFreedos(platform)) return {};

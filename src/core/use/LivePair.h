@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "core/dos/LiveFiles.h"
+#include "core/system/DosKind.h"
 #include "core/system/Platform.h"
 
 namespace bootdeck {
@@ -14,6 +15,11 @@ namespace bootdeck {
 // these follow it alike: FreeDOS its FDAUTO.BAT and FDCONFIG.SYS where they exist, the other
 // kinds the standard pair. Throws DosError when drive C cannot be examined.
 LiveFiles LivePairFor(const Platform& platform);
+
+// Whether a file of this name (any case, any folder) is one that a machine of this kind may
+// boot from, whichever of them exist now: the standard pair on every kind, on FreeDOS its own
+// pair too. Such a file cannot go into a preset, since a Use would copy it over itself.
+bool HasLiveFileName(DosKind kind, const QString& fileName);
 
 // The shell start files that a new CONFIG runs (the /P= files of its SHELL= and SHELLHIGH=
 // lines, but for those holding a variable, which the check passes over), as paths on the boot

@@ -1,5 +1,6 @@
 #include "core/dos/DosError.h"
 #include "core/settings/SettingsKeys.h"
+#include "core/use/LivePair.h"
 #include "gui/mainwindow/MainWindow.h"
 
 namespace bootdeck {
@@ -63,12 +64,7 @@ void MainWindow::OnFileDoubleClick() {
 
 bool MainWindow::AcceptanceCheck() {
   const QString name = c_.fileList->fileName().toUpper();
-  // FreeDOS reads its own pair first.
-  const bool freedosLive =
-      dos_.kind == DosKind::kFreedos &&
-      (name == QStringLiteral("FDAUTO.BAT") || name == QStringLiteral("FDCONFIG.SYS"));
-  if (name == QStringLiteral("AUTOEXEC.BAT") || name == QStringLiteral("CONFIG.SYS") ||
-      freedosLive) {
+  if (HasLiveFileName(dos_.kind, name)) {
     platform_.ui.MsgBox(QStringLiteral("Sorry, you can't assign your current ") + name +
                             QStringLiteral(" to a preset.  Use  SAVE AS  first, and then assign "
                                            "the file you create."),

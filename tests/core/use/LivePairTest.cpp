@@ -31,5 +31,25 @@ TEST(LivePair, ShellStartFilesAsFreedosReadsTheConfig) {
   }
 }
 
+// The names that can be live, whether such a file exists or not: FreeDOS's own pair only on
+// FreeDOS, the standard pair everywhere; other names, near ones too, never.
+TEST(LivePair, LiveFileNamesByKind) {
+  const struct {
+    const char* name;
+    bool msdos;
+    bool freedos;
+  } cases[] = {
+      {"AUTOEXEC.BAT", true, true},  {"config.sys", true, true},     {"FdAuto.Bat", false, true},
+      {"FDCONFIG.SYS", false, true}, {"AUTOEXEC.BAK", false, false}, {"CONFIG.SY", false, false},
+      {"AUTOWIN.BAT", false, false}, {"FDAUTO.SYS", false, false},
+  };
+  for (const auto& [name, msdos, freedos] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(HasLiveFileName(DosKind::kMsdos, QString::fromLatin1(name)), msdos);
+    EXPECT_EQ(HasLiveFileName(DosKind::kNwdos, QString::fromLatin1(name)), msdos);
+    EXPECT_EQ(HasLiveFileName(DosKind::kFreedos, QString::fromLatin1(name)), freedos);
+  }
+}
+
 }  // namespace
 }  // namespace bootdeck::testing

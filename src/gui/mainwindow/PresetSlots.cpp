@@ -1,12 +1,9 @@
 #include "gui/mainwindow/PresetSlots.h"
 
-#include <memory>
-
 #include "core/dos/DosError.h"
-#include "core/dos/FileReplacement.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/settings/StoredPreset.h"
-#include "core/use/LivePair.h"
+#include "core/use/BackupPreset.h"
 
 namespace bootdeck {
 
@@ -224,32 +221,15 @@ void PresetSlots::SelectStartupPreset() {
 }
 
 void PresetSlots::MakeBackupPreset(int16_t n) {
-  QString label;
-  if (profile_.Read(PresetSection(n), kLabel, label) > 0) {
-    return;
-  }
+  if (!BackupPresetWanted(profile_, n)) return;
   c_.autoexecField->setCaption(kBackupAutoexec);
   c_.configField->setCaption(kBackupConfig);
-  try {
-    // The files the machine boots from: on FreeDOS its own pair where it has one.
-    const LiveFiles live = LivePairFor(platform_);
-    // Both live files or neither: a backup of one alone leaves the slot free, and a later
-    // start would copy a changed file over the only copy of the original.
-    platform_.files.FileLen(live.autoexec);
-    platform_.files.FileLen(live.config);
-    // Both copies are complete on the disk before either takes the place of an older one.
-    const std::unique_ptr<FileReplacement> autoexec =
-        platform_.files.PrepareCopy(live.autoexec, kBackupAutoexec);
-    const std::unique_ptr<FileReplacement> config =
-        platform_.files.PrepareCopy(live.config, kBackupConfig);
-    if (autoexec) autoexec->Commit();
-    if (config) config->Commit();
-  } catch (const DosError&) {
-    return;  // no backup this time; the next start tries again
-  }
-  c_.labelField->setCaption(kBackupLabel);
+  const std::optional<StoredPreset> backup = MakeBackupCopies(platform_, n);
+  if (!backup) return;
+  // Stored as the user stores a preset, through Set mode: the caption and the list follow.
+  c_.labelField->setCaption(backup->label);
   c_.setBox->setChecked(true);
-  c_.descriptionEntry->setText(kBackupDescriptionPrefix + platform_.system.CurrentDate());
+  c_.descriptionEntry->setText(backup->description);
   SelectElement(n);
 }
 

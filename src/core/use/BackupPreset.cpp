@@ -1,0 +1,38 @@
+#include "core/use/BackupPreset.h"
+
+#include <memory>
+
+#include "core/dos/DosError.h"
+#include "core/dos/FileReplacement.h"
+#include "core/settings/SettingsKeys.h"
+#include "core/use/LivePair.h"
+
+namespace bootdeck {
+
+using namespace settings;
+
+bool BackupPresetWanted(ProfileStore& profile, int16_t n) {
+  QString label;
+  return profile.Read(PresetSection(n), kLabel, label) == 0;
+}
+
+std::optional<StoredPreset> MakeBackupCopies(const Platform& platform, int16_t n) {
+  try {
+    const LiveFiles live = LivePairFor(platform);
+    platform.files.FileLen(live.autoexec);
+    platform.files.FileLen(live.config);
+    // Both copies are complete on the disk before either takes the place of an older one.
+    const std::unique_ptr<FileReplacement> autoexec =
+        platform.files.PrepareCopy(live.autoexec, kBackupAutoexec);
+    const std::unique_ptr<FileReplacement> config =
+        platform.files.PrepareCopy(live.config, kBackupConfig);
+    if (autoexec) autoexec->Commit();
+    if (config) config->Commit();
+  } catch (const DosError&) {
+    return std::nullopt;
+  }
+  return StoredPreset{n, kBackupLabel, kBackupAutoexec, kBackupConfig,
+                      kBackupDescriptionPrefix + platform.system.CurrentDate()};
+}
+
+}  // namespace bootdeck

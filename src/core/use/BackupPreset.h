@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/settings/ProfileStore.h"
+#include "core/settings/StoredPreset.h"
+#include "core/system/Platform.h"
+
+namespace bootdeck {
+
+// The backup preset of the first start: the machine's own start-up files, copied to
+// c:\AutoExec.BD$ and c:\Config.BD$ and stored as a preset of their own.
+
+// Whether preset n still waits for its backup: as long as its label reads empty, which it does
+// until anything has been stored on it.
+bool BackupPresetWanted(ProfileStore& profile, int16_t n);
+
+// Copies the live pair (LivePairFor) to the backup files and returns preset n naming them,
+// labelled "&1 - BD Backup" and described with today's date, for the caller to store. Both live
+// files or neither: when one is missing or a copy fails, nothing is replaced and nullopt comes
+// back, so the slot stays free and the next start tries again (a backup of one file alone
+// would let a later start copy a changed file over the only copy of the original).
+std::optional<settings::StoredPreset> MakeBackupCopies(const Platform& platform, int16_t n);
+
+}  // namespace bootdeck

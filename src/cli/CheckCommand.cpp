@@ -26,6 +26,7 @@ constexpr int kCannotCheck = 2;
 
 CheckCommand::CheckCommand() {
   onlyReadsDrives = true;
+  cannotRunStatus = kCannotCheck;
   name = QStringLiteral("check");
   description = QStringLiteral(
       "Look for the files that preset N loads at boot (drivers, shells, programs started by "

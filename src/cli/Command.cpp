@@ -74,7 +74,7 @@ int Command::Run(const CommandContext& context, const QStringList& arguments) {
                   << QStringLiteral(": ") << error.Description() << u'\n';
       if (!error.HostDetails().isEmpty()) context.err << error.HostDetails() << u'\n';
       context.err.flush();
-      return 1;
+      return cannotRunStatus;
     }
   }
   const int code = Execute(context, parser);

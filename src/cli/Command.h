@@ -43,6 +43,9 @@ class Command {
   // A command that only reads the drives holds their locks shared while it runs; one that
   // writes takes its own where it writes, after the machine's lock.
   bool onlyReadsDrives = false;
+  // The status when those locks cannot be taken: 1, but 2 for the commands whose 1 tells
+  // what they found (check, diff).
+  int cannotRunStatus = 1;
 
   // Parses arguments (the command's name first, then its own arguments) and runs Execute.
   // --help prints the command's usage and returns 0; a parse error or a wrong number of

@@ -38,6 +38,7 @@ QByteArray ComparedLiveBytes(const Platform& platform, const QString& file) {
 
 DiffCommand::DiffCommand() {
   onlyReadsDrives = true;
+  cannotRunStatus = kCannotCompare;
   name = QStringLiteral("diff");
   description = QStringLiteral(
       "Show the line changes a Use of preset N would make to the live files, in unified form. "

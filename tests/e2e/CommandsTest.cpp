@@ -14,7 +14,9 @@
 #include <functional>
 #include <optional>
 
+#include "core/dos/DriveLock.h"
 #include "support/FileSizeLimit.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck {
@@ -288,6 +290,32 @@ TEST_F(CommandsWithMorePresetsTest, StatusesAndOutputs) {
     const Result help = Run(command.isEmpty() ? QStringList{"help"} : QStringList{"help", command});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out, Run(asked).out) << command.toStdString();
+  }
+}
+
+// A writer that holds drive C past the wait leaves diff and check unable to look: 2, not the
+// 1 of what they find.
+TEST_F(CommandsTest, DiffAndCheckThatCannotLockTheDriveEndWithTwo) {
+  QTemporaryDir runtime;
+  dos.insert("XDG_RUNTIME_DIR", runtime.path());
+  const testing::ScopedEnvironment here("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+  const QString name = DriveLock::LockFileFor(m.Root() + "/dosdevices/c:");
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(name).path()));
+  QFile lock(name);
+  ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+  ASSERT_EQ(::flock(lock.handle(), LOCK_EX), 0);
+  // Both wait at once, so that the test waits out the time only once.
+  QProcess diff;
+  QProcess check;
+  for (auto [program, command] : {std::pair{&diff, "diff"}, std::pair{&check, "check"}}) {
+    program->setProcessEnvironment(Environment("true"));
+    program->start(BOOTDECK_EXECUTABLE, {"--machine", m.Root(), command, "2"});
+  }
+  for (QProcess* program : {&diff, &check}) {
+    ASSERT_TRUE(program->waitForFinished(30000));
+    EXPECT_EQ(program->exitCode(), 2);
+    const QByteArray err = program->readAllStandardError();
+    EXPECT_TRUE(err.contains(": 55: ")) << err.toStdString();
   }
 }
 

@@ -154,7 +154,10 @@ Invocation ParseCommandLine(const QStringList& arguments, const CommandList& com
   // "help" and "help NAME" print what --help and "NAME --help" print.
   if (words.first() == kHelpCommand) {
     if (words.size() > 2) return UnexpectedArgument(words.at(2));
-    if (words.size() == 1) return Success(HelpText(commands));
+    if (words.size() == 1 || words.at(1) == QStringLiteral("--help") ||
+        words.at(1) == QStringLiteral("-h")) {
+      return Success(HelpText(commands));
+    }
     const Command* command = CommandNamed(commands, words.at(1));
     return command != nullptr ? Success(command->HelpText()) : UnknownCommand(words.at(1));
   }

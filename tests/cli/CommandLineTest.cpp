@@ -186,6 +186,7 @@ TEST(CommandLine, TheHelpCommandGivesTheHelpTexts) {
     QString err;
   } cases[] = {
       {{"help"}, 0, HelpText(commands), {}},
+      {{"help", "--help"}, 0, HelpText(commands), {}},
       {{"--machine", "/m", "help", "probe"}, 0, probeHelp, {}},
       {{"help", "prob"}, 2, {}, "bootdeck: Unknown command 'prob'.\n" + kHint},
       {{"help", "probe", "3"}, 2, {}, "bootdeck: Unexpected argument '3'.\n" + kHint},

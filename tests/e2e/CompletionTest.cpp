@@ -44,7 +44,7 @@ QSet<QString> Complete(const QStringList& words) {
 TEST(Completion, OffersTheCommandsOptionsPresetsAndMachines) {
   QTemporaryDir home;
   ASSERT_TRUE(QDir(home.path()).mkpath("m1/dosdevices"));
-  ASSERT_TRUE(QDir(home.path()).mkpath("m2"));
+  ASSERT_TRUE(QDir(home.path()).mkpath("m2 old"));
   QFile file(home.filePath("mfile"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   const QString m = home.path() + "/m";
@@ -66,8 +66,8 @@ TEST(Completion, OffersTheCommandsOptionsPresetsAndMachines) {
       {{"use", "3", ""}, {}},
       {{"list", ""}, {}},
       {{"help", ""}, withoutHelp},
-      {{"--machine", m}, {m + "1", m + "2"}},
-      {{"--machine", "=", m}, {m + "1", m + "2"}},
+      {{"--machine", m}, {m + "1", m + "2 old"}},
+      {{"--machine", "=", m}, {m + "1", m + "2 old"}},
       {{"-machine", m + "1/d"}, {m + "1/dosdevices"}},
       {{"--machine", m + "1", "diff", ""}, presets},
       {{"--machine", "=", m + "1", "check", "1"}, {"1", "10", "11"}},

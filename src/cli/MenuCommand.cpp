@@ -7,7 +7,7 @@
 #include "cli/UsageText.h"
 #include "core/menus/DefaultConfigList.h"
 #include "core/menus/MultiConfigCommand.h"
-#include "core/settings/SettingsKeys.h"
+#include "core/settings/Preferences.h"
 #include "core/system/DosDetection.h"
 #include "core/system/Platform.h"
 
@@ -28,8 +28,7 @@ int MenuCommand::Execute(const CommandContext& context, const QCommandLineParser
   OpenSettings(profile);
   // The Default Config entry is the stored Preset, as the Setup dialog selects it on opening.
   const DefaultConfigList list = ReadDefaultConfigList(profile);
-  const DefaultConfigSelection selection =
-      list.Selecting(profile.Read(settings::kPreferences, settings::kPreset));
+  const DefaultConfigSelection selection = list.Selecting(settings::Preferences(profile).Preset());
   const DosInfo dos = DetectOperatingSystem(platform.system);
   // Setup shows its DOS MultiConfig button from DOS 6 on only: earlier ones have no menus.
   if (dos.dosVersion < 6) {

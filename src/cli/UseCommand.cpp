@@ -9,7 +9,8 @@
 #include "cli/RequireDrives.h"
 #include "cli/TerminalUserInterface.h"
 #include "cli/UsageText.h"
-#include "core/settings/ConfirmPreference.h"
+#include "core/settings/Preferences.h"
+#include "core/settings/ProfileMessages.h"
 #include "core/settings/StoredPreset.h"
 #include "core/system/Platform.h"
 #include "core/system/Terminal.h"
@@ -47,8 +48,12 @@ int UseCommand::Execute(const CommandContext& context, const QCommandLineParser&
   const std::optional<settings::StoredPreset> preset =
       settings::ReadWholePreset(profile, platform.ui, *number);
   if (!preset) return 1;
-  const std::optional<bool> confirm = settings::ReadConfirmPreference(profile, platform.ui);
-  if (!confirm) return 1;
+  // Confirm as the window reads it: a command asks where the window would.
+  const settings::PreferenceRead<bool> confirm = settings::Preferences(profile).Confirm();
+  if (!confirm) {
+    settings::ShowCouldNotGet(platform.ui, settings::kPreferences, confirm.key);
+    return 1;
+  }
 
   UseRequest request;
   request.autoexec = preset->autoexec;

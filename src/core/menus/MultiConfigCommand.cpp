@@ -9,6 +9,7 @@
 #include "core/menus/FreedosMenu.h"
 #include "core/menus/MsdosMenu.h"
 #include "core/menus/NwdosMenu.h"
+#include "core/settings/Preferences.h"
 #include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
 
@@ -29,11 +30,13 @@ QString BuiltFor(const DosInfo& dos) {
 bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& selection,
                            ProfileStore& profile, const Machine& machine, UserInterface& ui,
                            SystemServices& system) {
-  QString outputDirectory;
-  if (profile.Read(settings::kPreferences, settings::kDefaultPath, outputDirectory) == 0) {
-    settings::ShowCouldNotGet(ui, settings::kPreferences, settings::kDefaultPath.name);
+  const settings::PreferenceRead<QString> defaultPath =
+      settings::Preferences(profile).DefaultPath();
+  if (!defaultPath) {
+    settings::ShowCouldNotGet(ui, settings::kPreferences, defaultPath.key);
     return false;
   }
+  QString outputDirectory = *defaultPath;
   if (!outputDirectory.endsWith(QLatin1Char('\\'))) outputDirectory += QLatin1Char('\\');
   // The menus and preset 11 go out together: a Bootdeck of another machine directory on the
   // same drive waits until both are written.

@@ -12,4 +12,12 @@ void ShowCouldNotWrite(UserInterface& ui, const QString& section, const QString&
   ui.MsgBox(QStringLiteral("Could not write : ") + section + u':' + key);
 }
 
+void ShowCouldNotGetProfileString(UserInterface& ui, const QString& key) {
+  ui.MsgBox(QStringLiteral("Could not get profile string: ") + key);
+}
+
+void ShowCouldNotGetProfile(UserInterface& ui, const QString& section, const QString& key) {
+  ui.MsgBox(QStringLiteral("Could not get profile: ") + section + u':' + key);
+}
+
 }  // namespace bootdeck::settings

@@ -1,5 +1,6 @@
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
+#include "core/settings/Preferences.h"
 #include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/system/ConfirmedEditors.h"
@@ -22,17 +23,18 @@ QString WithoutLeadingBlanks(const QString& text) {
 }  // namespace
 
 void MainWindow::OnEdit() {
-  QString editor;
-  if (profile_.Read(settings::kPreferences, settings::kEditor, editor) == 0) {
-    settings::ShowCouldNotGet(platform_.ui, settings::kPreferences, settings::kEditor.name);
-    return;
+  settings::Preferences preferences(profile_);
+  const settings::PreferenceRead<QString> editorRead = preferences.Editor();
+  if (!editorRead) {
+    return settings::ShowCouldNotGet(platform_.ui, settings::kPreferences, editorRead.key);
   }
-  const int16_t editorArgs = profile_.Read(settings::kPreferences, settings::kEditorArgs);
-  if (editorArgs == 0) {
-    platform_.ui.MsgBox(QStringLiteral("Could not get profile: ") + settings::kPreferences +
-                        QLatin1Char(':') + settings::kEditorArgs.name);
-    return;
+  const QString& editor = *editorRead;
+  const settings::PreferenceRead<int16_t> editorArgsRead = preferences.EditorArgs();
+  if (!editorArgsRead) {
+    return settings::ShowCouldNotGetProfile(platform_.ui, settings::kPreferences,
+                                            editorArgsRead.key);
   }
+  const int16_t editorArgs = *editorArgsRead;
 
   // Each file goes to the editor as one argument of its own, whatever its name holds.
   QStringList files;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/menus/MultiConfigCommand.h"
+#include "core/settings/Preferences.h"
 #include "core/settings/ProfileStore.h"
 #include "core/system/Platform.h"
 #include "gui/layouts/MainWindowLayout.h"
@@ -14,8 +15,6 @@
 #include "gui/mainwindow/PresetSlots.h"
 
 namespace bootdeck {
-
-enum class FileSelectMode { kDrag, kClick };
 
 // The main window, form "Bootdeck": the program's working surface, its commands and its
 // preferences. The preset buttons (PresetSlots) and the drag and drop (DragController) are

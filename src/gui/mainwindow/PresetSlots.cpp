@@ -1,6 +1,7 @@
 #include "gui/mainwindow/PresetSlots.h"
 
 #include "core/dos/DosError.h"
+#include "core/settings/Preferences.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/settings/StoredPreset.h"
 #include "core/use/BackupPreset.h"
@@ -195,7 +196,7 @@ void PresetSlots::UpdatePresetListEntry() {
 }
 
 void PresetSlots::SelectStartupPreset() {
-  currentPreset_ = profile_.Read(kPreferences, kPreset);
+  currentPreset_ = Preferences(profile_).Preset();
   // Only a hand-edited file holds another number; there is no element to select for it.
   if (currentPreset_ < kManualPreset || currentPreset_ > kMultiConfigPreset) {
     currentPreset_ = kManualPreset;

@@ -1,4 +1,4 @@
-#include "core/settings/SettingsKeys.h"
+#include "core/settings/Preferences.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/setup/SetupDialog.h"
 
@@ -7,8 +7,8 @@ namespace bootdeck {
 // Preferences pass to and from the dialog only through the settings file: the current
 // preset goes in before it opens, and everything is read back once it has closed.
 void MainWindow::OnSetup() {
-  profile_.WriteProfileEntry(settings::kPreferences, settings::kPreset.name,
-                             settings::MainWindowNumber(presets_.currentPreset()));
+  settings::Preferences(profile_).WritePreset(presets_.currentPreset(),
+                                              settings::NumberForm::kLeadingBlank);
   {
     SetupDialog dialog(this, platform_, profile_, dos_);
     dialog.Load();

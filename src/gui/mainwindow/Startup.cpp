@@ -2,7 +2,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/image/Mtools.h"
-#include "core/settings/ConfirmPreference.h"
+#include "core/settings/Preferences.h"
 #include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/system/DosDetection.h"
@@ -18,9 +18,11 @@ void MainWindow::Load() {
   setWindowTitle(QStringLiteral("Bootdeck"));
   LoadPreferences();
 
-  QString path;
+  Preferences preferences(profile_);
+  const PreferenceRead<QString> defaultPath = preferences.DefaultPath();
+  const QString path = defaultPath.value.value_or(QString());
   bool pathShown = true;
-  if (profile_.Read(kPreferences, kDefaultPath, path) > 0) {
+  if (defaultPath) {
     try {
       c_.directoryList->setPath(path);
     } catch (const DosError& error) {
@@ -28,7 +30,7 @@ void MainWindow::Load() {
       ShowDirectoryFailure(error.number, path, error.HostDetails());
     }
   } else {
-    platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + kDefaultPath.name);
+    ShowCouldNotGetProfileString(platform_.ui, defaultPath.key);
   }
 
   // A DefaultPath that cannot be shown has been reported once already, and the lists stay
@@ -42,12 +44,13 @@ void MainWindow::Load() {
     }
   }
 
-  QString filter;
-  if (profile_.Read(kPreferences, kDefaultFilter, filter) > 0) {
+  const PreferenceRead<QString> defaultFilter = preferences.DefaultFilter();
+  if (defaultFilter) {
+    QString filter = *defaultFilter;
     if (filter.endsWith(QLatin1Char(';'))) filter[filter.size() - 1] = QLatin1Char(' ');
     c_.filterField->setText(filter);
   } else {
-    platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + kDefaultFilter.name);
+    ShowCouldNotGetProfileString(platform_.ui, defaultFilter.key);
   }
 
   presets_.FillPresetList();
@@ -67,21 +70,20 @@ void MainWindow::LoadPreferences() {
   lineFeed_ = QStringLiteral("\n");
   DetectOperatingSystem();
 
-  const auto readFailed = [this](const TextKey& key) {
-    settings::ShowCouldNotGet(platform_.ui, kPreferences, key.name);
+  // Each preference is taken as it is read: a failure ends the step, and the ones after it
+  // keep what they had.
+  Preferences preferences(profile_);
+  const auto loaded = [this](const auto& read, auto& flag) {
+    if (!read) {
+      ShowCouldNotGet(platform_.ui, kPreferences, read.key);
+      return false;
+    }
+    flag = *read;
+    return true;
   };
-  const std::optional<bool> confirm = ReadConfirmPreference(profile_, platform_.ui);
-  if (!confirm) return;
-  confirm_ = *confirm;
-
-  QString value;
-
-  if (profile_.Read(kPreferences, kAutoExit, value) == 0) return readFailed(kAutoExit);
-  autoExit_ = value.toUpper() == QStringLiteral("YES");
-
-  if (profile_.Read(kPreferences, kFileSelect, value) == 0) return readFailed(kFileSelect);
-  fileSelect_ =
-      value.toUpper() == QStringLiteral("CLICK") ? FileSelectMode::kClick : FileSelectMode::kDrag;
+  if (!loaded(preferences.Confirm(), confirm_)) return;
+  if (!loaded(preferences.AutoExit(), autoExit_)) return;
+  loaded(preferences.FileSelect(), fileSelect_);
 }
 
 int16_t MainWindow::DetectOperatingSystem() {
@@ -92,27 +94,30 @@ int16_t MainWindow::DetectOperatingSystem() {
 // Saves the preferences; the first failure is reported and ends the step, and the window
 // closes all the same.
 void MainWindow::UnloadStep() {
-  const auto writeFailed = [this](const QString& key) {
-    settings::ShowCouldNotWrite(platform_.ui, kPreferences, key);
+  // A read that fails here is told as the write it stops.
+  const auto failed = [this](const QString& key) {
+    ShowCouldNotWrite(platform_.ui, kPreferences, key);
   };
-  const auto write = [&](const QString& key, const QString& value) {
-    if (profile_.WriteProfileEntry(kPreferences, key, value) != 0) return true;
-    writeFailed(key);
-    return false;
+  const auto written = [&failed](const PreferenceWrite& write) {
+    if (!write) failed(write.key);
+    return static_cast<bool>(write);
   };
-
-  if (!write(kDefaultPath.name, c_.directoryList->path())) return;
-  if (!write(kDefaultFilter.name, c_.filterField->text())) return;
-  QString editor;
-  if (profile_.Read(kPreferences, kEditor, editor) == 0) return writeFailed(kEditor.name);
-  if (!write(kEditor.name, editor)) return;
-  const int16_t editorArgs = profile_.Read(kPreferences, kEditorArgs);
-  if (editorArgs == 0) return writeFailed(kEditorArgs.name);
-  if (!write(kEditorArgs.name, MainWindowNumber(editorArgs))) return;
-  if (!write(kPreset.name, MainWindowNumber(presets_.currentPreset()))) return;
-  if (!write(kConfirm.name, confirm_ ? kYes : kNo)) return;
-  if (!write(kAutoExit.name, autoExit_ ? kYes : kNo)) return;
-  write(kFileSelect.name, fileSelect_ == FileSelectMode::kDrag ? kDrag : kClick);
+  Preferences preferences(profile_);
+  if (!written(preferences.WriteDefaultPath(c_.directoryList->path()))) return;
+  if (!written(preferences.WriteDefaultFilter(c_.filterField->text()))) return;
+  // Editor and EditorArgs are written back as read: a new file so gets their defaults.
+  const PreferenceRead<QString> editor = preferences.Editor();
+  if (!editor) return failed(editor.key);
+  if (!written(preferences.WriteEditor(*editor))) return;
+  const PreferenceRead<int16_t> editorArgs = preferences.EditorArgs();
+  if (!editorArgs) return failed(editorArgs.key);
+  if (!written(preferences.WriteEditorArgs(*editorArgs, NumberForm::kLeadingBlank))) return;
+  if (!written(preferences.WritePreset(presets_.currentPreset(), NumberForm::kLeadingBlank))) {
+    return;
+  }
+  if (!written(preferences.WriteConfirm(confirm_))) return;
+  if (!written(preferences.WriteAutoExit(autoExit_))) return;
+  written(preferences.WriteFileSelect(fileSelect_));
 }
 
 // A drive or directory that cannot be read: the lists stay where they were. details, the

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 
+#include "core/settings/Preferences.h"
 #include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/system/ConfirmedEditors.h"
@@ -13,10 +14,6 @@ namespace bootdeck {
 namespace {
 
 const QChar kLineFeed(10);
-
-bool SameText(const QString& a, const QString& b) {
-  return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
 
 void Select(const std::array<QRadioButton*, 2>& options, int element) {
   options[element]->setChecked(true);
@@ -38,7 +35,7 @@ SetupDialog::SetupDialog(QWidget* mainWindow, const Platform& platform, ProfileS
 void SetupDialog::Load() {
   if (parentWidget() != nullptr) CentreOver(this, parentWidget());
   FillDefaultConfigList();
-  SelectDefaultConfig(profile_.Read(settings::kPreferences, settings::kPreset));
+  SelectDefaultConfig(settings::Preferences(profile_).Preset());
   // A failed read ends the load step: the controls after it, and the MultiConfig button,
   // keep the state the layout gave them.
   const bool loaded = LoadPreferenceControls();
@@ -59,31 +56,28 @@ void SetupDialog::SelectDefaultConfig(int16_t presetNumber) {
 }
 
 bool SetupDialog::LoadPreferenceControls() {
-  const QString& section = settings::kPreferences;
-  QString value;
-  if (profile_.Read(section, settings::kEditor, value) == 0) {
-    return ShowReadFailure(settings::kEditor.name);
-  }
-  controls_.editorField->setText(value);
+  settings::Preferences preferences(profile_);
+  const settings::PreferenceRead<QString> editor = preferences.Editor();
+  if (!editor) return ShowReadFailure(editor.key);
+  controls_.editorField->setText(*editor);
 
-  const int16_t editorArgs = profile_.Read(section, settings::kEditorArgs);
-  if (editorArgs == 0) return ShowReadFailure(settings::kEditorArgs.name);
-  Select(controls_.editorArgumentOptions, editorArgs == 1 ? 0 : 1);
+  const settings::PreferenceRead<int16_t> editorArgs = preferences.EditorArgs();
+  if (!editorArgs) return ShowReadFailure(editorArgs.key);
+  Select(controls_.editorArgumentOptions, *editorArgs == 1 ? 0 : 1);
 
-  if (profile_.Read(section, settings::kConfirm, value) == 0) {
-    return ShowReadFailure(settings::kConfirm.name);
-  }
-  Select(controls_.confirmationOptions, SameText(value, settings::kYes) ? 0 : 1);
+  // Option 0 is Yes in both frames.
+  const settings::PreferenceRead<bool> confirm = preferences.ConfirmAsTheSetupDialogShowsIt();
+  if (!confirm) return ShowReadFailure(confirm.key);
+  Select(controls_.confirmationOptions, *confirm ? 0 : 1);
 
-  if (profile_.Read(section, settings::kAutoExit, value) == 0) {
-    return ShowReadFailure(settings::kAutoExit.name);
-  }
-  Select(controls_.automaticExitOptions, SameText(value, settings::kYes) ? 0 : 1);
+  const settings::PreferenceRead<bool> autoExit = preferences.AutoExit();
+  if (!autoExit) return ShowReadFailure(autoExit.key);
+  Select(controls_.automaticExitOptions, *autoExit ? 0 : 1);
 
-  if (profile_.Read(section, settings::kFileSelect, value) == 0) {
-    return ShowReadFailure(settings::kFileSelect.name);
-  }
-  Select(controls_.fileSelectionOptions, SameText(value, settings::kClick) ? 0 : 1);
+  // Option 0 is DblClick.
+  const settings::PreferenceRead<FileSelectMode> fileSelect = preferences.FileSelect();
+  if (!fileSelect) return ShowReadFailure(fileSelect.key);
+  Select(controls_.fileSelectionOptions, *fileSelect == FileSelectMode::kClick ? 0 : 1);
   return true;
 }
 
@@ -148,26 +142,24 @@ void SetupDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void SetupDialog::OnOk() {
-  const QString& section = settings::kPreferences;
-  const std::pair<QString, QString> entries[] = {
-      {settings::kEditor.name, controls_.editorField->text()},
-      {settings::kEditorArgs.name,
-       controls_.editorArgumentOptions[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("2")},
-      {settings::kPreset.name, QString::number(SelectedPreset())},
-      {settings::kConfirm.name,
-       controls_.confirmationOptions[0]->isChecked() ? settings::kYes : settings::kNo},
-      {settings::kAutoExit.name,
-       controls_.automaticExitOptions[0]->isChecked() ? settings::kYes : settings::kNo},
-      {settings::kFileSelect.name,
-       controls_.fileSelectionOptions[0]->isChecked() ? settings::kClick : settings::kDrag},
+  using settings::NumberForm;
+  using settings::PreferenceWrite;
+  settings::Preferences preferences(profile_);
+  const auto written = [this](const PreferenceWrite& write) {
+    if (!write) settings::ShowCouldNotWrite(platform_.ui, settings::kPreferences, write.key);
+    return static_cast<bool>(write);
   };
-  bool editorWritten = false;
-  for (const auto& [key, value] : entries) {
-    if (profile_.WriteProfileEntry(section, key, value) == 0) {
-      settings::ShowCouldNotWrite(platform_.ui, section, key);
-      break;
-    }
-    if (key == settings::kEditor.name) editorWritten = true;
+  // The keys after a failed one are not written.
+  const bool editorWritten = written(preferences.WriteEditor(controls_.editorField->text()));
+  if (editorWritten &&
+      written(preferences.WriteEditorArgs(controls_.editorArgumentOptions[0]->isChecked() ? 1 : 2,
+                                          NumberForm::kPlain)) &&
+      written(preferences.WritePreset(SelectedPreset(), NumberForm::kPlain)) &&
+      written(preferences.WriteConfirm(controls_.confirmationOptions[0]->isChecked())) &&
+      written(preferences.WriteAutoExit(controls_.automaticExitOptions[0]->isChecked()))) {
+    written(preferences.WriteFileSelect(controls_.fileSelectionOptions[0]->isChecked()
+                                            ? FileSelectMode::kClick
+                                            : FileSelectMode::kDrag));
   }
   if (editorWritten) ConfirmTypedEditor();
   accept();
@@ -179,10 +171,10 @@ void SetupDialog::OnOk() {
 void SetupDialog::ConfirmTypedEditor() {
   const QString typed = controls_.editorField->text();
   if (typed == editorAsLoaded_) return;
-  QString stored;
-  if (profile_.Read(settings::kPreferences, settings::kEditor, stored) == 0) return;
+  const settings::PreferenceRead<QString> stored = settings::Preferences(profile_).Editor();
+  if (!stored) return;
   // Whatever changed the file since the write is not what the user typed.
-  if (typed.contains(stored)) ConfirmEditor(platform_.machine, stored);
+  if (typed.contains(*stored)) ConfirmEditor(platform_.machine, *stored);
 }
 
 void SetupDialog::OnDefault() {

@@ -15,6 +15,8 @@ CommandList BuiltInCommands() {
   commands.push_back(std::make_unique<ListCommand>());
   commands.push_back(std::make_unique<UseCommand>());
   commands.push_back(std::make_unique<UndoCommand>());
+  commands.push_back(std::make_unique<RedoCommand>());
+  commands.push_back(std::make_unique<RestoreCommand>());
   commands.push_back(std::make_unique<HistoryCommand>());
   commands.push_back(std::make_unique<CheckCommand>());
   commands.push_back(std::make_unique<DiffCommand>());

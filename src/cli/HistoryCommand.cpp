@@ -13,8 +13,9 @@ namespace bootdeck::cli {
 HistoryCommand::HistoryCommand() {
   name = QStringLiteral("history");
   description = QStringLiteral(
-      "List the Use history, newest first: the entry, its time, what it was (a Use of a "
-      "preset and its two files, or an undo) and the live files it puts back, tab-separated.");
+      "List the Use history, newest first: the entry's id (restore takes it), its time, what "
+      "it was (a Use of a preset and its two files, an undo, a redo or a restore) and the live "
+      "files it puts back, tab-separated.");
 }
 
 int HistoryCommand::Execute(const CommandContext& context, const QCommandLineParser&) {
@@ -30,11 +31,20 @@ int HistoryCommand::Execute(const CommandContext& context, const QCommandLinePar
   }
   for (const HistoryEntry& entry : entries) {
     context.out << entry.name << u'\t' << platform.system.GeneralDate(entry.time) << u'\t';
-    if (entry.undone.isEmpty()) {
-      context.out << QStringLiteral("Use of preset ") << entry.preset << u' ' << entry.label
-                  << u'\t' << entry.autoexecSource << u'\t' << entry.configSource;
-    } else {
-      context.out << QStringLiteral("Undo of ") << entry.undone << QStringLiteral("\t\t");
+    switch (entry.kind) {
+      case HistoryKind::kUse:
+        context.out << QStringLiteral("Use of preset ") << entry.preset << u' ' << entry.label
+                    << u'\t' << entry.autoexecSource << u'\t' << entry.configSource;
+        break;
+      case HistoryKind::kUndo:
+        context.out << QStringLiteral("Undo of ") << entry.of << QStringLiteral("\t\t");
+        break;
+      case HistoryKind::kRedo:
+        context.out << QStringLiteral("Redo of ") << entry.of << QStringLiteral("\t\t");
+        break;
+      case HistoryKind::kRestore:
+        context.out << QStringLiteral("Restore to before ") << entry.of << QStringLiteral("\t\t");
+        break;
     }
     context.out << u'\t' << entry.files.join(QStringLiteral(", ")) << u'\n';
   }

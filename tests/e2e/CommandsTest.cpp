@@ -142,8 +142,72 @@ TEST_F(CommandsTest, UseListHistoryAndUndoAsTheWindowDoes) {
   EXPECT_TRUE(Run({"list"}).out.startsWith("  2\t"));
 }
 
+// Three Uses, three undos, two redos and an undo after a redo, as scripts run them: each undo
+// steps one Use back, each redo one forward, and restore takes an entry history lists.
+TEST_F(CommandsTest, UndoRedoAndRestoreWalkTheHistory) {
+  m.Put("C:\\CFG\\GAME.BAT", "MOUSE\r\n");
+  m.PutIni(kSettings +
+           "[Button 5]\r\nLabel=&Games && Fun\r\nAutoexec=C:\\CFG\\GAME.BAT\r\n"
+           "Config=C:\\CFG\\NET.SYS\r\nDescription=Games\r\n");
+  for (const char* n : {"2", "3", "5"}) ASSERT_EQ(Run({"use", n, "--yes"}).exitCode, 0) << n;
+  const QByteArray plain = "@ECHO OFF\r\n|FILES=30\r\n";
+  const QByteArray net = "NET START\r\n|FILES=60\r\n";
+  const QByteArray drivers = "NET START\r\n|DEVICE=C:\\DOS\\HIMEM.SYS\r\n";
+  const QByteArray games = "MOUSE\r\n|FILES=60\r\n";
+  const struct {
+    const char* command;
+    int exitCode;
+    QString asked;
+    QByteArray live;
+  } steps[] = {
+      {"undo", 0, "as they were before the Use of preset 5 (Games & Fun) on ", drivers},
+      {"undo", 0, "as they were before the Use of preset 3 (3 Drivers) on ", net},
+      {"undo", 0, "as they were before the Use of preset 2 (2 Net) on ", plain},
+      {"undo", 1, "There is no Use to undo.", plain},
+      {"redo", 0, "Make preset 2 (2 Net) live again, as the undone Use of ", net},
+      {"redo", 0, "Make preset 3 (3 Drivers) live again, as the undone Use of ", drivers},
+      {"undo", 0, "as they were before the Use of preset 3 (3 Drivers) on ", net},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.asked.toStdString());
+    const Result result = Run({step.command, "--yes"});
+    EXPECT_EQ(result.exitCode, step.exitCode) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(step.asked)) << result.err.toStdString();
+    EXPECT_EQ(Live("AUTOEXEC.BAT") + "|" + Live("CONFIG.SYS"), step.live);
+  }
+
+  // The oldest line is the first Use: restore puts back what was there before it.
+  const QStringList lines = Run({"history"}).out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 9);
+  EXPECT_TRUE(lines.last().contains("\tUse of preset 2 &2 Net\t")) << lines.last().toStdString();
+  const Result restore = Run({"restore", lines.last().section('\t', 0, 0), "--yes"});
+  EXPECT_EQ(restore.exitCode, 0) << restore.err.toStdString();
+  ExpectPlainPair();
+  EXPECT_TRUE(Run({"redo", "--yes"}).err.contains("There is no undo to redo."));
+  EXPECT_EQ(Run({"restore", "2027-01-02T20-14-08", "--yes"}).exitCode, 1);
+  const Result undo = Run({"undo", "--yes"});
+  EXPECT_TRUE(undo.err.contains("as they were before the restore on ")) << undo.err.toStdString();
+  EXPECT_EQ(Live("AUTOEXEC.BAT") + "|" + Live("CONFIG.SYS"), net);
+}
+
+// When the history's disk is full (no file may grow past 64 bytes: the live files stay
+// below, the undo's use.ini does not), undo asks once more, and --yes answers that too.
+TEST_F(CommandsTest, AnUndoOnAFullHistoryAsksAndYesUndoesAllTheSame) {
+  ASSERT_EQ(Run({"use", "2", "--yes"}).exitCode, 0);
+  const testing::FileSizeLimit limit(64);
+  const Result undo = Run({"undo", "--yes"});
+  EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+  EXPECT_TRUE(
+      undo.err.contains("Confirm: The history is full: the disk of the machine directory "
+                        "has no room for the files this undo replaces. Undo without "
+                        "keeping the files it replaces? yes"))
+      << undo.err.toStdString();
+  ExpectPlainPair();
+}
+
 TEST_F(CommandsTest, QuestionsWithoutATerminalNeedYes) {
-  for (const QStringList& arguments : {QStringList{"use", "2"}, QStringList{"undo"}}) {
+  for (const QStringList& arguments : {QStringList{"use", "2"}, QStringList{"undo"},
+                                       QStringList{"redo"}, QStringList{"restore", "X"}}) {
     const Result result = Run(arguments);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, "Use --yes to answer the questions without a terminal.\n");
@@ -366,7 +430,7 @@ TEST_F(CommandsTest, UsageErrorsEndWithTwo) {
   const QList<QStringList> cases = {
       {"use"},       {"use", "x", "--yes"}, {"use", "12", "--yes"}, {"check"},
       {"diff", "0"}, {"history", "2"},      {"undo", "--no"},       {"list", "--yes"},
-      {"menu", "1"}, {"check", "1", "2"}};
+      {"menu", "1"}, {"check", "1", "2"},   {"redo", "1"},          {"restore"}};
   for (const QStringList& arguments : cases) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
     const Result result = Run(arguments);
@@ -400,7 +464,7 @@ TEST_F(CommandsTest, AMachineWithoutDrivesIsAnError) {
   QTemporaryDir empty;
   const QList<QStringList> cases = {{"list"},    {"use", "2", "--yes"}, {"undo", "--yes"},
                                     {"history"}, {"check", "2"},        {"diff", "2"},
-                                    {"menu"}};
+                                    {"menu"},    {"redo", "--yes"},     {"restore", "X", "--yes"}};
   for (const QStringList& arguments : cases) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
     const Result result = Run(arguments, empty.path());

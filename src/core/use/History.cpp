@@ -26,6 +26,20 @@ QStringList List(const QByteArray& text, const char* key) {
   return Value(text, key).split(kListSeparator, Qt::SkipEmptyParts);
 }
 
+// The key that names the entry an undo, redo or restore concerns also tells its kind.
+constexpr std::pair<HistoryKind, const char*> kOfKeys[] = {
+    {HistoryKind::kUndo, "Undone"},
+    {HistoryKind::kRedo, "Redone"},
+    {HistoryKind::kRestore, "Restored"},
+};
+
+const char* OfKey(HistoryKind kind) {
+  for (const auto& [of, key] : kOfKeys) {
+    if (of == kind) return key;
+  }
+  return "Of";  // a Use concerns no other entry: never written, as its value is empty
+}
+
 QByteArray UseIni(const HistoryEntry& entry) {
   const std::pair<const char*, QString> keys[] = {
       {"Time", entry.time.toString(Qt::ISODate)},
@@ -35,7 +49,7 @@ QByteArray UseIni(const HistoryEntry& entry) {
       {"Config", entry.configSource},
       {"Files", entry.files.join(kListSeparator)},
       {"Created", entry.created.join(kListSeparator)},
-      {"Undone", entry.undone},
+      {OfKey(entry.kind), entry.of},
   };
   QByteArray text;
   for (const auto& [key, value] : keys) {
@@ -70,7 +84,13 @@ std::optional<HistoryEntry> History::Load(const QString& name) const {
   entry.configSource = Value(text, "Config");
   entry.files = List(text, "Files");
   entry.created = List(text, "Created");
-  entry.undone = Value(text, "Undone");
+  for (const auto& [kind, key] : kOfKeys) {
+    QString of = Value(text, key);
+    if (of.isEmpty()) continue;
+    entry.kind = kind;
+    entry.of = std::move(of);
+    break;
+  }
   if (entry.files.isEmpty()) return std::nullopt;
   return entry;
 }
@@ -135,6 +155,10 @@ void History::RemoveEntry(const QString& name) const {
 
 void History::PutBack(const HistoryEntry& entry, const QString& file) const {
   folder_.PutBack(entry.name, KeptName(file), file);
+}
+
+QByteArray History::Kept(const HistoryEntry& entry, const QString& file) const {
+  return folder_.Read(entry.name, KeptName(file));
 }
 
 // Only the presence of each use.ini is looked at, not its content: every change prunes.

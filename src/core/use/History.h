@@ -12,18 +12,28 @@
 
 namespace bootdeck {
 
+// What made a change of the live files. A Use and a restore are the changes an undo
+// reverses; an undo is reversed by a redo.
+enum class HistoryKind {
+  kUse,      // a Use of a preset (or of a manual selection)
+  kUndo,     // of: the Use or restore it reversed
+  kRedo,     // of: the undo it reversed
+  kRestore,  // of: the entry whose kept files it put back
+};
+
 // One change of the live files, as the history keeps it: what was there before, so that an
 // undo can put it back.
 struct HistoryEntry {
   QString name;  // its folder: the time, with "-2", "-3" for a second taken
   QDateTime time;
+  HistoryKind kind = HistoryKind::kUse;
+  QString of;  // the entry an undo, redo or restore concerns
   int16_t preset = 0;
   QString label;
   QString autoexecSource;
   QString configSource;
   QStringList files;    // the live files it puts back, as the questions spell them
   QStringList created;  // of those, the ones that did not exist before: undo removes them
-  QString undone;       // for an undo: the entry it undid
 };
 
 // An entry just made, and the sync that puts it on the disk: it runs on while the change
@@ -55,6 +65,8 @@ class History {
   void Remove(const HistoryEntry& entry) const;
   // Puts a kept file back over its live file.
   void PutBack(const HistoryEntry& entry, const QString& file) const;
+  // The bytes entry keeps of a live file it does not list as created.
+  QByteArray Kept(const HistoryEntry& entry, const QString& file) const;
   // Removes the entries a crash cut short before their use.ini (never offered, they would
   // only take the place of real ones) and all but the newest kKeptEntries of the others.
   void Prune() const;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/dos/FileBytes.h"
 #include "core/use/UseMessages.h"
 
 namespace bootdeck {
@@ -15,6 +16,24 @@ LiveChange::LiveChange(const Platform& platform, const History& history, Recorde
       history_(history),
       entry_(std::move(recorded.entry)),
       entryOnDisk_(std::move(recorded.onDisk)) {}
+
+LiveChange LiveChange::Unrecorded(const Platform& platform, const History& history,
+                                  const QStringList& files) {
+  LiveChange change(platform, history, RecordedEntry{});
+  change.recorded_ = false;
+  for (const QString& file : files) {
+    HeldFile held;
+    try {
+      held.modified = platform.files.Examine(file).modified;
+      held.bytes = ReadDosFile(platform.machine, file);
+    } catch (const DosError& error) {
+      if (error.number != DosErrorNumber::kFileNotFound) throw;
+      held.bytes.reset();
+    }
+    change.held_.insert(file, std::move(held));
+  }
+  return change;
+}
 
 void LiveChange::AwaitEntryOnDisk() {
   if (!entryOnDisk_) return;
@@ -39,14 +58,32 @@ void LiveChange::PutBack(const HistoryEntry& entry, const QString& file) {
 }
 
 void LiveChange::Restore(const HistoryEntry& entry, const QString& file) const {
-  if (entry.created.contains(file)) {
-    try {
-      platform_.files.Kill(file);
-    } catch (const DosError& error) {
-      if (error.number != DosErrorNumber::kFileNotFound) throw;  // gone already
-    }
+  if (!recorded_ && &entry == &entry_) {
+    RestoreHeld(file);
+  } else if (entry.created.contains(file)) {
+    Remove(file);
   } else {
     history_.PutBack(entry, file);
+  }
+}
+
+void LiveChange::RestoreHeld(const QString& file) const {
+  const HeldFile held = held_.value(file);
+  if (!held.bytes) {
+    Remove(file);
+    return;
+  }
+  const std::unique_ptr<FileReplacement> out = platform_.files.Replace(file);
+  out->Write(*held.bytes);
+  out->SetLastModified(held.modified);
+  out->Commit();
+}
+
+void LiveChange::Remove(const QString& file) const {
+  try {
+    platform_.files.Kill(file);
+  } catch (const DosError& error) {
+    if (error.number != DosErrorNumber::kFileNotFound) throw;  // gone already
   }
 }
 
@@ -61,7 +98,7 @@ void LiveChange::RollBack(const std::function<void(const DosError&, const QStrin
       report(error, *file);
     }
   }
-  if (!allBack) return;
+  if (!allBack || !recorded_) return;
   try {
     history_.Remove(entry_);
   } catch (const DosError&) {
@@ -88,6 +125,7 @@ void LiveChange::ReportPutBackFailure(const DosError& failure, const QString& fi
 }
 
 void LiveChange::Finish() {
+  if (!recorded_) return;
   try {
     if (replaced_.isEmpty()) {
       history_.Remove(entry_);

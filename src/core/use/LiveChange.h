@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/dos/DosError.h"
 #include "core/system/Platform.h"
@@ -19,6 +23,11 @@ class LiveChange {
   // DosError when the history cannot be written; no live file has been touched then.
   LiveChange(const Platform& platform, const History& history, HistoryEntry description,
              const QStringList& files);
+  // A change the history cannot take (its disk is full): each of files is held in memory
+  // instead, so that a failed step still puts back what was replaced; nothing of it outlives
+  // the process. Throws DosError when a live file cannot be read.
+  static LiveChange Unrecorded(const Platform& platform, const History& history,
+                               const QStringList& files);
 
   // Replaces file with a copy of the DOS file source. Throws DosError, also when the entry
   // could not be put on the disk (then no live file has been touched).
@@ -44,8 +53,16 @@ class LiveChange {
   const HistoryEntry& entry() const { return entry_; }
 
  private:
+  // A live file as an unrecorded change found it; no bytes when it did not exist.
+  struct HeldFile {
+    std::optional<QByteArray> bytes;
+    QDateTime modified;
+  };
+
   void Restore(const HistoryEntry& entry, const QString& file) const;
   void ReportPutBackFailure(const DosError& failure, const QString& file) const;
+  void RestoreHeld(const QString& file) const;
+  void Remove(const QString& file) const;
   // Returns once the entry is on the disk, as it must be before a live file is touched.
   void AwaitEntryOnDisk();
   explicit LiveChange(const Platform& platform, const History& history, RecordedEntry recorded);
@@ -55,6 +72,8 @@ class LiveChange {
   HistoryEntry entry_;
   std::unique_ptr<FolderSync> entryOnDisk_;  // until it has been waited for
   QStringList replaced_;
+  bool recorded_ = true;
+  QHash<QString, HeldFile> held_;  // an unrecorded change's files
 };
 
 }  // namespace bootdeck

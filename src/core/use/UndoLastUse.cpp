@@ -1,63 +1,252 @@
 #include "core/use/UndoLastUse.h"
 
+#include <functional>
 #include <optional>
 
 #include "core/dos/DriveLock.h"
+#include "core/dos/FileBytes.h"
 #include "core/dos/MachineLock.h"
-#include "core/use/History.h"
+#include "core/settings/SettingsKeys.h"
+#include "core/use/HistoryWalk.h"
 #include "core/use/LiveChange.h"
 #include "core/use/LivePair.h"
 #include "core/use/UseMessages.h"
 
 namespace bootdeck {
 
-bool UndoLastUse(const Platform& platform) {
+namespace {
+
+const QString kConfirmTitle = QStringLiteral("Confirm");
+
+bool Asked(const Platform& platform, const QString& question) {
+  return platform.ui.MsgBox(question, MsgBoxFlag::kConfirmQuestion, kConfirmTitle) == kAnswerYes;
+}
+
+// "preset 2 (Net)", or the two files of a manual selection.
+QString WhatWasUsed(const HistoryEntry& use) {
+  if (use.preset == settings::kManualPreset) {
+    return use.autoexecSource + QStringLiteral(" and ") + use.configSource;
+  }
+  return QStringLiteral("preset ") + QString::number(use.preset) + QStringLiteral(" (") +
+         settings::LabelAsShown(use.label) + QLatin1Char(')');
+}
+
+// " as they were before the Use of preset 2 (Net) on 7/4/1994 12:30:00 PM".
+QString AsBefore(const Platform& platform, const HistoryEntry& entry) {
+  const QString when = QStringLiteral(" on ") + platform.system.GeneralDate(entry.time);
+  switch (entry.kind) {
+    case HistoryKind::kUse:
+      return QStringLiteral(" as they were before the Use of ") + WhatWasUsed(entry) + when;
+    case HistoryKind::kUndo:
+      return QStringLiteral(" as they were before the undo") + when;
+    case HistoryKind::kRedo:
+      return QStringLiteral(" as they were before the redo") + when;
+    case HistoryKind::kRestore:
+      return QStringLiteral(" as they were before the restore") + when;
+  }
+  return {};
+}
+
+// A live file's bytes, or none when it does not exist.
+std::optional<QByteArray> LiveContent(const Platform& platform, const QString& file) {
+  try {
+    return ReadDosFile(platform.machine, file);
+  } catch (const DosError& error) {
+    if (error.number == DosErrorNumber::kFileNotFound) return std::nullopt;
+    throw;
+  }
+}
+
+// Whether the live files are still as the undo of change left them: as change's entry kept
+// them.
+bool AsUndoneLeftThem(const Platform& platform, const History& history,
+                      const HistoryEntry& change) {
+  for (const QString& file : change.files) {
+    const std::optional<QByteArray> live = LiveContent(platform, file);
+    const bool created = change.created.contains(file);
+    if (live.has_value() == created) return false;
+    if (live && *live != history.Kept(change, file)) return false;
+  }
+  return true;
+}
+
+// What a change that cannot keep its entry does.
+struct WithoutEntry {
+  QString question;  // asked when the history's disk is full
+  QString reversed;  // the entry it reverses, which goes once its files are live again
+};
+
+// The question of a change ("undo", capitalised "Undo") whose entry finds no room.
+QString FullHistoryQuestion(const QString& change, const QString& capitalised) {
+  return QStringLiteral(
+             "The history is full: the disk of the machine directory has no room for the files "
+             "this ") +
+         change + QStringLiteral(" replaces. ") + capitalised +
+         QStringLiteral(" without keeping the files it replaces?");
+}
+
+// Puts back the files source keeps, after the caller's question, as a change described by
+// description. With withoutEntry, a full history may be passed by.
+bool PutBack(const Platform& platform, const History& history, const HistoryEntry& source,
+             HistoryEntry description, const std::optional<WithoutEntry>& withoutEntry) {
+  UserInterface& ui = platform.ui;
+  std::optional<LiveChange> change;
+  try {
+    change.emplace(platform, history, std::move(description), source.files);
+  } catch (const DosError& error) {
+    if (!withoutEntry || error.number != DosErrorNumber::kDiskFull) {
+      ReportUseFailure(ui, error.number, error.HostDetails(),
+                       QStringLiteral("keeping the live files in the history"));
+      return false;
+    }
+    if (!Asked(platform, withoutEntry->question)) return false;
+    try {
+      change.emplace(LiveChange::Unrecorded(platform, history, source.files));
+    } catch (const DosError& held) {
+      ReportUseError(ui, held.number, held.hostPath, held.HostDetails());
+      return false;
+    }
+  }
+  for (const QString& file : source.files) {
+    try {
+      change->PutBack(source, file);
+    } catch (const DosError& error) {
+      change->Abandon(error, file, QStringLiteral("putting back ") + file);
+      return false;
+    }
+  }
+  change->Finish();
+  if (withoutEntry && change->entry().name.isEmpty()) {
+    // Nothing in the history tells that this change was made; the entry it reversed goes,
+    // as what it kept is live again, so that the next undo or redo steps on from here.
+    HistoryEntry reversed;
+    reversed.name = withoutEntry->reversed;
+    try {
+      history.Remove(reversed);
+    } catch (const DosError&) {
+      // The files are back as the user asked.
+    }
+  }
+  return true;
+}
+
+// Runs step under the machine's lock with the history read; a failure to read it is told as
+// a Use's. The step takes the locks of the drives it writes, after the machine's.
+bool WithHistory(const Platform& platform,
+                 const std::function<bool(const History&, const QList<HistoryEntry>&)>& step) {
   UserInterface& ui = platform.ui;
   try {
     const MachineLock lock(platform.machine.Directory(), MachineLock::Guarding::kLiveFiles);
     const History history(platform.machine);
-    std::optional<HistoryEntry> last;
+    QList<HistoryEntry> entries;
     try {
-      last = history.Newest();
+      entries = history.Entries();
     } catch (const DosError& error) {
-      ReportUseFailure(ui, error.number, error.HostDetails());
+      ReportUseFailure(ui, error.number, error.HostDetails(),
+                       QStringLiteral("reading the history"));
       return false;
     }
-    if (!last) {
-      ui.MsgBox(QStringLiteral("There is no Use to undo."));
-      return false;
-    }
-    const DriveLocks drives(platform.machine, DriveLocks::LettersOf(last->files));
-    if (ui.MsgBox(QStringLiteral("Put back ") + JoinFileNames(last->files) +
-                      QStringLiteral(" as they were before the Use of ") +
-                      platform.system.GeneralDate(last->time) + QLatin1Char('?'),
-                  MsgBoxFlag::kConfirmQuestion, QStringLiteral("Confirm")) != kAnswerYes) {
-      return false;
-    }
-
-    HistoryEntry description;
-    description.time = platform.system.Now();
-    description.undone = last->name;
-    std::optional<LiveChange> change;
-    try {
-      change.emplace(platform, history, description, last->files);
-    } catch (const DosError& error) {
-      ReportUseFailure(ui, error.number, error.HostDetails());
-      return false;
-    }
-    for (const QString& file : last->files) {
-      try {
-        change->PutBack(*last, file);
-      } catch (const DosError& error) {
-        change->Abandon(error, file);
-        return false;
-      }
-    }
-    change->Finish();
-    return true;
+    return step(history, entries);
   } catch (const DosError& error) {
     ReportUseError(ui, error.number, platform.machine.Directory(), error.HostDetails());
     return false;
+  }
+}
+
+}  // namespace
+
+bool UndoLastUse(const Platform& platform) {
+  return WithHistory(platform, [&](const History& history, const QList<HistoryEntry>& entries) {
+    const std::optional<HistoryEntry> last = WalkHistory(entries).toUndo;
+    if (!last) {
+      platform.ui.MsgBox(QStringLiteral("There is no Use to undo."));
+      return false;
+    }
+    const DriveLocks drives(platform.machine, DriveLocks::LettersOf(last->files));
+    if (!Asked(platform, QStringLiteral("Put back ") + JoinFileNames(last->files) +
+                             AsBefore(platform, *last) + QLatin1Char('?'))) {
+      return false;
+    }
+    HistoryEntry description;
+    description.time = platform.system.Now();
+    description.kind = HistoryKind::kUndo;
+    description.of = last->name;
+    return PutBack(platform, history, *last, description,
+                   WithoutEntry{FullHistoryQuestion(QStringLiteral("undo"), QStringLiteral("Undo")),
+                                last->name});
+  });
+}
+
+bool RedoLastUndo(const Platform& platform) {
+  return WithHistory(platform, [&](const History& history, const QList<HistoryEntry>& entries) {
+    const HistoryWalk walk = WalkHistory(entries);
+    if (!walk.toRedo) {
+      platform.ui.MsgBox(QStringLiteral("There is no undo to redo."));
+      return false;
+    }
+    const HistoryEntry& undo = *walk.toRedo;
+    const HistoryEntry& change = *walk.redone;
+    const DriveLocks drives(platform.machine, DriveLocks::LettersOf(undo.files));
+    try {
+      if (!AsUndoneLeftThem(platform, history, change)) {
+        platform.ui.MsgBox(QStringLiteral("There is no undo to redo: ") +
+                           JoinFileNames(undo.files) +
+                           QStringLiteral(" have changed since the undo on ") +
+                           platform.system.GeneralDate(undo.time) + QLatin1Char('.'));
+        return false;
+      }
+    } catch (const DosError& error) {
+      ReportUseError(platform.ui, error.number, error.hostPath, error.HostDetails());
+      return false;
+    }
+    const QString when = platform.system.GeneralDate(change.time);
+    const QString question = change.kind == HistoryKind::kUse
+                                 ? QStringLiteral("Make ") + WhatWasUsed(change) +
+                                       QStringLiteral(" live again, as the undone Use of ") + when +
+                                       QStringLiteral(" left it?")
+                                 : QStringLiteral("Put back ") + JoinFileNames(undo.files) +
+                                       QStringLiteral(" as the undone restore of ") + when +
+                                       QStringLiteral(" left them?");
+    if (!Asked(platform, question)) return false;
+    HistoryEntry description;
+    description.time = platform.system.Now();
+    description.kind = HistoryKind::kRedo;
+    description.of = undo.name;
+    return PutBack(platform, history, undo, description,
+                   WithoutEntry{FullHistoryQuestion(QStringLiteral("redo"), QStringLiteral("Redo")),
+                                undo.name});
+  });
+}
+
+bool RestoreBefore(const Platform& platform, const QString& id) {
+  return WithHistory(platform, [&](const History& history, const QList<HistoryEntry>& entries) {
+    const HistoryEntry* entry = nullptr;
+    for (const HistoryEntry& candidate : entries) {
+      if (candidate.name == id) entry = &candidate;
+    }
+    if (entry == nullptr) {
+      platform.ui.MsgBox(QStringLiteral("There is no entry ") + id +
+                         QStringLiteral(" in the history."));
+      return false;
+    }
+    const DriveLocks drives(platform.machine, DriveLocks::LettersOf(entry->files));
+    if (!Asked(platform, QStringLiteral("Put back ") + JoinFileNames(entry->files) +
+                             AsBefore(platform, *entry) + QLatin1Char('?'))) {
+      return false;
+    }
+    HistoryEntry description;
+    description.time = platform.system.Now();
+    description.kind = HistoryKind::kRestore;
+    description.of = entry->name;
+    return PutBack(platform, history, *entry, description, std::nullopt);
+  });
+}
+
+std::optional<HistoryEntry> ChangeInEffect(const Machine& machine) {
+  try {
+    return WalkHistory(History(machine).Entries()).toUndo;
+  } catch (const DosError&) {
+    return std::nullopt;
   }
 }
 

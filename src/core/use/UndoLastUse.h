@@ -1,13 +1,30 @@
 #pragma once
 
+#include <QString>
+#include <optional>
+
 #include "core/system/Platform.h"
+#include "core/use/History.h"
 
 namespace bootdeck {
 
-// Puts the live files back as they were before the last Use (the newest history entry),
-// after a question that is asked whatever the Confirm preference says: a replaced file comes
-// back, a file the Use created goes. The undo is itself kept in the history, so an undo can
-// be undone. True when the files were put back.
+// The undo, the redo and the restore: each puts back the live files one history entry kept,
+// after a question that is asked whatever the Confirm preference says (a replaced file comes
+// back, a file that did not exist goes), and is itself kept in the history. When the history
+// has no room for that entry (its disk is full), one more question offers to go on without
+// it. Each holds the machine's lock throughout and returns true when the files were put back.
+
+// Undoes the newest Use (or restore) not yet undone: repeated undos step back one Use at a
+// time.
 bool UndoLastUse(const Platform& platform);
+// Reverses the newest undo not yet redone, while no Use or restore came after it and the live
+// files are still as that undo left them.
+bool RedoLastUndo(const Platform& platform);
+// Puts the live files back as they were before the history entry named id.
+bool RestoreBefore(const Platform& platform, const QString& id);
+
+// The change whose result is live as far as the history knows: the newest Use or restore
+// not undone; none when there is none or the history cannot be read.
+std::optional<HistoryEntry> ChangeInEffect(const Machine& machine);
 
 }  // namespace bootdeck

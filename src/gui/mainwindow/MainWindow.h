@@ -82,6 +82,10 @@ class MainWindow : public QWidget {
   void BuildUseMenu();
   void OnUse();
   void OnUndo();
+  void OnRedo();
+  // After an undo or redo: the Info caption and Exit Win as the Use of this session whose
+  // pair is live now left them, or as at the start when none is.
+  void ShowPendingUse();
   void OnShowChanges();
   void OnCheckFiles();
   void OnExitWin();
@@ -117,6 +121,8 @@ class MainWindow : public QWidget {
 
   bool loaded_ = false;
   QMenu* useMenu_ = nullptr;  // the Use button's context menu
+  // The Info caption each Use of this session showed, by the history entry of its change.
+  QHash<QString, QString> useCaptions_;
   bool unloaded_ = false;
 };
 

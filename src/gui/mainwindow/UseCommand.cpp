@@ -15,7 +15,8 @@
 namespace bootdeck {
 
 // The Use button's own menu (its context menu) and Ctrl+Z for the undo, which works
-// wherever the focus is in the window.
+// wherever the focus is in the window but in a text box, which keeps Ctrl+Z for its own
+// undo.
 void MainWindow::BuildUseMenu() {
   useMenu_ = new QMenu(this);
   useMenu_->setObjectName(QStringLiteral("useMenu"));
@@ -24,6 +25,8 @@ void MainWindow::BuildUseMenu() {
   undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   undo->setShortcutContext(Qt::WindowShortcut);
   addAction(undo);
+  useMenu_->addAction(QStringLiteral("Redo Last Undo"), this, &MainWindow::OnRedo)
+      ->setObjectName(QStringLiteral("redoAction"));
   useMenu_->addAction(QStringLiteral("Show Changes"), this, &MainWindow::OnShowChanges)
       ->setObjectName(QStringLiteral("showChangesAction"));
   useMenu_->addAction(QStringLiteral("Check Files"), this, &MainWindow::OnCheckFiles)
@@ -46,13 +49,33 @@ void MainWindow::OnUse() {
     RequestRestart();
     return;
   }
-  c_.infoPanel->setCaption(QStringLiteral("On E&xit:  ") + c_.presetList->currentText());
+  const QString caption = QStringLiteral("On E&xit:  ") + c_.presetList->currentText();
+  c_.infoPanel->setCaption(caption);
   c_.exitButton->show();
+  if (const std::optional<HistoryEntry> change = ChangeInEffect(platform_.machine)) {
+    useCaptions_.insert(change->name, caption);
+  }
 }
 
-// Exit Win stays as it is: the undo restarts nothing.
+// The undo and the redo restart nothing.
 void MainWindow::OnUndo() {
-  UndoLastUse(platform_);
+  if (UndoLastUse(platform_)) ShowPendingUse();
+}
+
+void MainWindow::OnRedo() {
+  if (RedoLastUndo(platform_)) ShowPendingUse();
+}
+
+void MainWindow::ShowPendingUse() {
+  const std::optional<HistoryEntry> change = ChangeInEffect(platform_.machine);
+  const auto pending = change ? useCaptions_.constFind(change->name) : useCaptions_.cend();
+  if (pending == useCaptions_.cend()) {
+    c_.infoPanel->setCaption(QString());
+    c_.exitButton->hide();
+    return;
+  }
+  c_.infoPanel->setCaption(*pending);
+  c_.exitButton->show();
 }
 
 void MainWindow::OnShowChanges() {

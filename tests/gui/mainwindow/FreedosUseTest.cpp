@@ -95,7 +95,8 @@ TEST_P(LivePairKindTest, UseAndUndoTakeTheFilesTheKindBootsFrom) {
   tm.ui.AnswerYes();
   Action("undoAction")->trigger();
   EXPECT_EQ(tm.ui.Texts(), QStringList({"Put back " + autoexec + " and " + config +
-                                        " as they were before the Use of 7/4/1994 12:30:00 PM?"}));
+                                        " as they were before the Use of C:\\CFG\\NET.BAT and "
+                                        "C:\\CFG\\NET.SYS on 7/4/1994 12:30:00 PM?"}));
   EXPECT_EQ(tm.Get(k.autoexec), liveAutoexec);
   EXPECT_EQ(tm.Get(k.config), liveConfig);
   ExpectOthersUntouched();

@@ -1,14 +1,80 @@
 #include "cli/HistoryCommand.h"
 
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 
 #include "cli/RequireDrives.h"
 #include "core/dos/DosError.h"
+#include "core/settings/SettingsKeys.h"
 #include "core/system/Platform.h"
 #include "core/use/History.h"
 #include "core/use/UseMessages.h"
 
 namespace bootdeck::cli {
+
+namespace {
+
+const QString kJson = QStringLiteral("json");
+
+// The same in every language and every locale: scripts read it.
+QString IsoTime(const QDateTime& time) {
+  return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString KindName(HistoryKind kind) {
+  switch (kind) {
+    case HistoryKind::kUse:
+      return QStringLiteral("use");
+    case HistoryKind::kUndo:
+      return QStringLiteral("undo");
+    case HistoryKind::kRedo:
+      return QStringLiteral("redo");
+    case HistoryKind::kRestore:
+      return QStringLiteral("restore");
+  }
+  return {};
+}
+
+// "Use of preset 2 Net", "Undo of 2027-01-02T20-14-08", ...
+QString WhatItWas(const HistoryEntry& entry) {
+  switch (entry.kind) {
+    case HistoryKind::kUse:
+      return QStringLiteral("Use of preset ") + QString::number(entry.preset) + u' ' +
+             settings::LabelAsShown(entry.label);
+    case HistoryKind::kUndo:
+      return QStringLiteral("Undo of ") + entry.of;
+    case HistoryKind::kRedo:
+      return QStringLiteral("Redo of ") + entry.of;
+    case HistoryKind::kRestore:
+      return QStringLiteral("Restore to before ") + entry.of;
+  }
+  return {};
+}
+
+QJsonValue TextOrNull(const QString& text) {
+  return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+}
+
+QJsonObject Json(const HistoryEntry& entry) {
+  const bool use = entry.kind == HistoryKind::kUse;
+  return QJsonObject{
+      {QStringLiteral("id"), entry.name},
+      {QStringLiteral("time"), IsoTime(entry.time)},
+      {QStringLiteral("kind"), KindName(entry.kind)},
+      {QStringLiteral("of"), TextOrNull(entry.of)},
+      {QStringLiteral("preset"), use ? QJsonValue(entry.preset) : QJsonValue()},
+      {QStringLiteral("label"),
+       use ? QJsonValue(settings::LabelAsShown(entry.label)) : QJsonValue()},
+      {QStringLiteral("autoexec"), use ? TextOrNull(entry.autoexecSource) : QJsonValue()},
+      {QStringLiteral("config"), use ? TextOrNull(entry.configSource) : QJsonValue()},
+      {QStringLiteral("files"), QJsonArray::fromStringList(entry.files)},
+  };
+}
+
+}  // namespace
 
 HistoryCommand::HistoryCommand() {
   name = QStringLiteral("history");
@@ -16,9 +82,10 @@ HistoryCommand::HistoryCommand() {
       "List the Use history, newest first: the entry's id (restore takes it), its time, what "
       "it was (a Use of a preset and its two files, an undo, a redo or a restore) and the live "
       "files it puts back, tab-separated.");
+  options = {QCommandLineOption(kJson, QStringLiteral("Print one JSON array of the entries."))};
 }
 
-int HistoryCommand::Execute(const CommandContext& context, const QCommandLineParser&) {
+int HistoryCommand::Execute(const CommandContext& context, const QCommandLineParser& parser) {
   // The history is in the machine directory: it is listed whatever drive C's state.
   if (!RequireDeviceFolder(context)) return 1;
   const Platform& platform = context.platform;
@@ -29,24 +96,18 @@ int HistoryCommand::Execute(const CommandContext& context, const QCommandLinePar
     ReportUseFailure(platform.ui, error.number, error.HostDetails());
     return 1;
   }
+  if (parser.isSet(kJson)) {
+    QJsonArray array;
+    for (const HistoryEntry& entry : entries) array.append(Json(entry));
+    context.out << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    return 0;
+  }
   for (const HistoryEntry& entry : entries) {
-    context.out << entry.name << u'\t' << platform.system.GeneralDate(entry.time) << u'\t';
-    switch (entry.kind) {
-      case HistoryKind::kUse:
-        context.out << QStringLiteral("Use of preset ") << entry.preset << u' ' << entry.label
-                    << u'\t' << entry.autoexecSource << u'\t' << entry.configSource;
-        break;
-      case HistoryKind::kUndo:
-        context.out << QStringLiteral("Undo of ") << entry.of << QStringLiteral("\t\t");
-        break;
-      case HistoryKind::kRedo:
-        context.out << QStringLiteral("Redo of ") << entry.of << QStringLiteral("\t\t");
-        break;
-      case HistoryKind::kRestore:
-        context.out << QStringLiteral("Restore to before ") << entry.of << QStringLiteral("\t\t");
-        break;
-    }
-    context.out << u'\t' << entry.files.join(QStringLiteral(", ")) << u'\n';
+    const bool use = entry.kind == HistoryKind::kUse;
+    context.out << entry.name << u'\t' << IsoTime(entry.time) << u'\t' << WhatItWas(entry) << u'\t'
+                << (use ? entry.autoexecSource : QString()) << u'\t'
+                << (use ? entry.configSource : QString()) << u'\t'
+                << entry.files.join(QStringLiteral(", ")) << u'\n';
   }
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
@@ -124,7 +125,7 @@ TEST_F(CommandsTest, UseListHistoryAndUndoAsTheWindowDoes) {
   const QStringList entries = Run({"history"}).out.split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(entries.size(), 1);
   EXPECT_TRUE(entries[0].endsWith(
-      "\tUse of preset 2 &2 Net\tC:\\CFG\\NET.BAT\tC:\\CFG\\NET.SYS\tc:\\autoexec.bat, "
+      "\tUse of preset 2 2 Net\tC:\\CFG\\NET.BAT\tC:\\CFG\\NET.SYS\tc:\\autoexec.bat, "
       "c:\\config.sys"))
       << entries[0].toStdString();
 
@@ -179,7 +180,7 @@ TEST_F(CommandsTest, UndoRedoAndRestoreWalkTheHistory) {
   // The oldest line is the first Use: restore puts back what was there before it.
   const QStringList lines = Run({"history"}).out.split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 9);
-  EXPECT_TRUE(lines.last().contains("\tUse of preset 2 &2 Net\t")) << lines.last().toStdString();
+  EXPECT_TRUE(lines.last().contains("\tUse of preset 2 2 Net\t")) << lines.last().toStdString();
   const Result restore = Run({"restore", lines.last().section('\t', 0, 0), "--yes"});
   EXPECT_EQ(restore.exitCode, 0) << restore.err.toStdString();
   ExpectPlainPair();
@@ -188,6 +189,45 @@ TEST_F(CommandsTest, UndoRedoAndRestoreWalkTheHistory) {
   const Result undo = Run({"undo", "--yes"});
   EXPECT_TRUE(undo.err.contains("as they were before the restore on ")) << undo.err.toStdString();
   EXPECT_EQ(Live("AUTOEXEC.BAT") + "|" + Live("CONFIG.SYS"), net);
+}
+
+// history --json is one array that QJsonDocument reads, with the ids restore takes, ISO
+// times and the labels as the window shows them; the tab-separated lines say the same.
+TEST_F(CommandsTest, HistoryAsJson) {
+  ASSERT_EQ(Run({"use", "2", "--yes"}).exitCode, 0);
+  ASSERT_EQ(Run({"undo", "--yes"}).exitCode, 0);
+  const Result result = Run({"history", "--json"});
+  EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(result.out.toUtf8(), &error);
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << result.out.toStdString();
+  ASSERT_TRUE(document.isArray());
+  const QJsonArray entries = document.array();
+  ASSERT_EQ(entries.size(), 2);
+  const QJsonObject undo = entries[0].toObject();
+  const QJsonObject use = entries[1].toObject();
+  const QStringList lines = Run({"history"}).out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const QJsonObject entry = entries[i].toObject();
+    EXPECT_EQ(entry["id"].toString(), lines[i].section('\t', 0, 0));
+    EXPECT_EQ(entry["time"].toString(), lines[i].section('\t', 1, 1));
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$")
+                    .match(entry["time"].toString())
+                    .hasMatch())
+        << entry["time"].toString().toStdString();
+    EXPECT_EQ(entry["files"].toArray(), QJsonArray({"c:\\autoexec.bat", "c:\\config.sys"}));
+  }
+  EXPECT_EQ(use["kind"].toString(), "use");
+  EXPECT_EQ(use["preset"].toInt(), 2);
+  EXPECT_EQ(use["label"].toString(), "2 Net");
+  EXPECT_EQ(use["autoexec"].toString(), "C:\\CFG\\NET.BAT");
+  EXPECT_EQ(use["config"].toString(), "C:\\CFG\\NET.SYS");
+  EXPECT_TRUE(use["of"].isNull());
+  EXPECT_EQ(undo["kind"].toString(), "undo");
+  EXPECT_EQ(undo["of"].toString(), use["id"].toString());
+  EXPECT_TRUE(undo["preset"].isNull());
+  EXPECT_TRUE(undo["label"].isNull());
 }
 
 // When the history's disk is full (no file may grow past 64 bytes: the live files stay

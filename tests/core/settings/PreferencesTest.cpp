@@ -121,23 +121,24 @@ TEST(PreferencesTest, TextsAsStored) {
       {"DefaultFilter", &Preferences::DefaultFilter, "auto*.*;con*.*;*.bat;*.sys"},
   };
   const QByteArray long56 = QByteArray(55, 'x') + 'y';
+  // The value is absent, stored with blanks around it, too long, or empty.
   const struct {
-    QByteArray stored;  // empty: absent
-    std::optional<QString> value;
+    std::optional<QByteArray> stored;
+    std::optional<QString> value;  // for an absent key: the key's default
   } cases[] = {
-      {"", std::nullopt},  // replaced by the default below
-      {"=  C:\\BOOT\\EDIT.COM /R  ", QStringLiteral("C:\\BOOT\\EDIT.COM /R")},
-      {"=" + long56, QString(55, QLatin1Char('x'))},
-      {"=", std::nullopt},
+      {std::nullopt, QString()},
+      {"  C:\\BOOT\\EDIT.COM /R  ", QStringLiteral("C:\\BOOT\\EDIT.COM /R")},
+      {long56, QString(55, QLatin1Char('x'))},
+      {"", std::nullopt},
   };
   for (const auto& [key, read, byDefault] : keys) {
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(key) + c.stored.toStdString());
-      PreferencesFile file(c.stored.isEmpty() ? QByteArray() : key + c.stored + "\r\n");
+      SCOPED_TRACE(std::string(key) + "=" + c.stored.value_or("(absent)").toStdString());
+      PreferencesFile file(c.stored ? key + ('=' + *c.stored) + "\r\n" : QByteArray());
       Preferences preferences = file.preferences();
       const PreferenceRead<QString> value = (preferences.*read)();
       EXPECT_EQ(value.key, key);
-      EXPECT_EQ(value.value, c.stored.isEmpty() ? QString::fromLatin1(byDefault) : c.value);
+      EXPECT_EQ(value.value, c.stored ? c.value : QString::fromLatin1(byDefault));
     }
   }
 }

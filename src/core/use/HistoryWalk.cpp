@@ -17,9 +17,17 @@ HistoryWalk WalkHistory(const QList<HistoryEntry>& newestFirst) {
         changes.append(&*entry);
         undos.clear();
         break;
-      case HistoryKind::kUndo:
-        if (changes.removeOne(byName.value(entry->of))) undos.append(&*entry);
+      case HistoryKind::kUndo: {
+        const HistoryEntry* target = byName.value(entry->of);
+        // An undo of an undo, as older versions made them, put back what that undo had
+        // replaced: it was a redo.
+        if (target != nullptr && target->kind == HistoryKind::kUndo) {
+          if (undos.removeOne(target)) changes.append(byName.value(target->of));
+        } else if (changes.removeOne(target)) {
+          undos.append(&*entry);
+        }
         break;
+      }
       case HistoryKind::kRedo: {
         const HistoryEntry* undo = byName.value(entry->of);
         if (undos.removeOne(undo)) changes.append(byName.value(undo->of));

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "core/use/History.h"
+#include "core/use/HistoryWalk.h"
 #include "core/use/UndoLastUse.h"
 #include "core/use/UseLivePair.h"
 #include "support/FileSizeLimit.h"
@@ -192,6 +193,47 @@ TEST_F(UndoWalk, AFullHistoryAsksOnceAndMayUndoWithoutItsEntry) {
   EXPECT_EQ(EntryNames(), before.mid(1));
   EXPECT_TRUE(Answered(UndoLastUse).first.contains("preset 1"));
   EXPECT_EQ(Live(), "0");
+}
+
+// The walk on histories that pruning and older versions leave: entries pruned from under
+// an undo or redo, and the undos of undos that older versions recorded (each was a redo).
+TEST(HistoryWalkTest, PassesOverWhatWasPrunedAndReadsOldUndosOfUndos) {
+  // Oldest first: "u" a Use, "r" a restore, "U:x" an undo of x, "R:x" a redo of x; each
+  // entry is named by its position from 1. A missing name was pruned.
+  const struct {
+    QStringList history;
+    const char* toUndo;
+    const char* toRedo;
+  } cases[] = {
+      {{"u", "u", "U:2"}, "1", "3"},
+      {{"u", "u", "U:2", "U:3"}, "2", ""},  // older versions' undo of an undo
+      {{"u", "u", "U:2", "U:3", "U:2"}, "1", "5"},
+      {{"u", "U:9"}, "1", ""},            // the undone Use was pruned
+      {{"u", "U:1", "R:9"}, "", "2"},     // so was the undo of this redo
+      {{"u", "u", "U:2", "r"}, "4", ""},  // a restore ends the redos
+      {{"u", "u", "U:2", "U:1", "R:4"}, "1", "3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.history.join(' ').toStdString());
+    QList<HistoryEntry> newestFirst;
+    for (qsizetype i = 0; i < c.history.size(); ++i) {
+      const QString& step = c.history.at(i);
+      HistoryEntry entry;
+      entry.name = QString::number(i + 1);
+      entry.kind = step == "u"             ? HistoryKind::kUse
+                   : step == "r"           ? HistoryKind::kRestore
+                   : step.startsWith("U:") ? HistoryKind::kUndo
+                                           : HistoryKind::kRedo;
+      entry.of = step.section(':', 1);
+      newestFirst.prepend(entry);
+    }
+    const HistoryWalk walk = WalkHistory(newestFirst);
+    EXPECT_EQ(walk.toUndo ? walk.toUndo->name : QString(), c.toUndo);
+    EXPECT_EQ(walk.toRedo ? walk.toRedo->name : QString(), c.toRedo);
+    if (walk.toRedo) {
+      EXPECT_EQ(walk.redone->name, walk.toRedo->of);
+    }
+  }
 }
 
 }  // namespace

@@ -263,7 +263,7 @@ bool HostDirectoryDrive::IsReady() const {
 // The path as written is tried first: on a drive where names are spelled as DOS spells them,
 // one look at the whole path replaces a look at every folder on the way.
 ResolvedPath HostDirectoryDrive::Resolve(const QStringList& components) const {
-  const QStringList names = DosPath::Normalized(letter_, components);
+  const QStringList names = Names(components);
   const QString root = Root();
   ResolvedPath resolved;
   resolved.hostPath = Join(root, names);
@@ -295,7 +295,7 @@ ResolvedPath HostDirectoryDrive::Resolve(const QStringList& components) const {
 }
 
 FolderListing HostDirectoryDrive::List(const QStringList& folder) const {
-  const QStringList names = DosPath::Normalized(letter_, folder);
+  const QStringList names = Names(folder);
   FolderListing listing;
   QString host = Join(Root(), names);
   listing.spelling = names;
@@ -331,7 +331,7 @@ QByteArray HostDirectoryDrive::FolderStamp(const QStringList& folder) const {
 }
 
 DriveEntry HostDirectoryDrive::Examine(const QStringList& path) const {
-  const QStringList names = DosPath::Normalized(letter_, path);
+  const QStringList names = Names(path);
   QString host = Join(Root(), names);
   struct stat st {};
   if (::stat(Native(host).constData(), &st) != 0) {
@@ -346,6 +346,15 @@ DriveEntry HostDirectoryDrive::Examine(const QStringList& path) const {
   entry.modified = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
   entry.readOnly = S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
   return entry;
+}
+
+QStringList Drive::Names(const QStringList& components) const {
+  try {
+    return DosPath::Normalized(Letter(), components);
+  } catch (const DosError&) {
+    if (!IsReady()) throw DosError{DosErrorNumber::kDiskNotReady};
+    throw;
+  }
 }
 
 QByteArray Drive::ReadFile(const QStringList& path) const {
@@ -363,7 +372,7 @@ QByteArray Drive::ReadFile(const QStringList& path) const {
 
 // Opened as written first; only a missing path is resolved name by name.
 std::unique_ptr<FileSource> HostDirectoryDrive::OpenRead(const QStringList& path) const {
-  const QStringList names = DosPath::Normalized(letter_, path);
+  const QStringList names = Names(path);
   QString host = Join(Root(), names);
   int fd = ::open(Native(host).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0 && MissingOnTheWay(errno)) {

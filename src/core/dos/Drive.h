@@ -94,6 +94,11 @@ class Drive {
   QString HostPath(const QStringList& components) const { return Resolve(components).hostPath; }
   // Whether a host program can open the host paths that Resolve gives (not inside an image).
   virtual bool HostPathsAreFiles() const { return true; }
+
+ protected:
+  // The components as DosPath::Normalized gives them. A NUL in a name is 64 on a ready drive;
+  // on a drive that is not ready that is the error (71), as for every other path.
+  QStringList Names(const QStringList& components) const;
 };
 
 // A drive that is a directory of the host: a dosdevices entry that is, or links to, the root.

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "core/dos/DosError.h"
 #include "core/dos/Machine.h"
@@ -100,6 +101,12 @@ TEST(MachineTest, DrivesComeFromTheDosdevicesEntries) {
   EXPECT_EQ(ErrorOf([&] { tm.machine().HostPath(QStringLiteral("Q:\\X")); }), 68);
   EXPECT_EQ(ErrorOf([&] { tm.machine().HostPath(QStringLiteral("g:\\X")); }), 71);
   EXPECT_EQ(ErrorOf([&] { tm.machine().HostPath(QStringLiteral("F:\\X")); }), 71);
+  // A NUL in a name is error 64 on a ready drive only: a drive not ready says so first.
+  const QString nul = QStringLiteral("A") + QChar(0) + QStringLiteral("B");
+  for (const auto& [letter, error] : {std::pair{'E', 64}, {'F', 71}, {'G', 71}}) {
+    SCOPED_TRACE(letter);
+    EXPECT_EQ(ErrorOf([&] { tm.machine().HostPath(DosPath{QChar(letter), {nul}}); }), error);
+  }
 }
 
 TEST(MachineTest, ImageEntriesAreDrivesOnTheImagesVolumes) {

@@ -114,7 +114,7 @@ ImageDrive::ImageDrive(QChar letter, QString imagePath, int volumeIndex)
     : letter_(letter), image_(std::move(imagePath), volumeIndex) {}
 
 ResolvedPath ImageDrive::Resolve(const QStringList& components) const {
-  const QStringList names = DosPath::Normalized(letter_, components);
+  const QStringList names = Names(components);
   ResolvedPath resolved;
   resolved.exists = true;
   QStringList folder;

@@ -136,6 +136,9 @@ install(FILES ${bootdeck_generated}/bootdeck.metainfo.xml
 install(FILES ${bootdeck_generated}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
               ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${bootdeck_doc_dir})
+# The README's pictures, where its links (docs/main-window.png) find them.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/main-window.png ${PROJECT_SOURCE_DIR}/docs/setup-dialog.png
+        DESTINATION ${bootdeck_doc_dir}/docs)
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/docs/examples/dosbox-restart
         DESTINATION ${bootdeck_doc_dir}/examples)
 install(FILES ${bootdeck_generated}/lintian-overrides
@@ -166,6 +169,9 @@ if(BOOTDECK_HOMEPAGE)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BOOTDECK_HOMEPAGE})
 endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Image drives are read and written with mtools; DOSBox is one emulator a machine may be.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS mtools)
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS dosbox)
 # Written into CPackConfig.cmake as they are: the description's backslashes stay text.
 set(CPACK_VERBATIM_VARIABLES ON)
 include(CPack)

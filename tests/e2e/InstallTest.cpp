@@ -117,6 +117,8 @@ TEST_F(Install, PutsExactlyTheProgramItsDesktopFilesAndItsDocumentation) {
                          "share/doc/bootdeck/copyright",
                          "share/doc/bootdeck/changelog.Debian.gz",
                          "share/doc/bootdeck/README.md",
+                         "share/doc/bootdeck/docs/main-window.png",
+                         "share/doc/bootdeck/docs/setup-dialog.png",
                          "share/doc/bootdeck/examples/dosbox-restart",
                          "share/lintian/overrides/bootdeck"};
   for (const int size : kIconSizes) expected.insert(IconPath(size));
@@ -292,6 +294,28 @@ TEST_F(Install, CopyrightIsTheLicenceAndTheChangelogNamesThisVersion) {
       << changelog.toStdString();
   EXPECT_EQ(ReadAll(Installed("share/doc/bootdeck/README.md")),
             ReadAll(QStringLiteral(BOOTDECK_SOURCE_DIR "/README.md")));
+}
+
+// The installed guide shows its pictures: every image it links is installed where the link
+// leads.
+TEST_F(Install, TheReadmesPicturesAreBesideIt) {
+  const QString readme = QString::fromUtf8(ReadAll(Installed("share/doc/bootdeck/README.md")));
+  const QRegularExpression image(QStringLiteral(R"(!\[[^\]]*\]\(([^)\s]+)\))"));
+  int images = 0;
+  for (const QRegularExpressionMatch& link : image.globalMatch(readme)) {
+    ++images;
+    const QString target = link.captured(1);
+    EXPECT_TRUE(QFileInfo(Installed("share/doc/bootdeck/" + target)).isFile())
+        << target.toStdString();
+  }
+  EXPECT_GT(images, 0);
+}
+
+// The package names what image drives and the usual emulator need, without requiring them.
+TEST(Package, RecommendsMtoolsAndSuggestsDosbox) {
+  const QByteArray cpack = ReadAll(QStringLiteral(BOOTDECK_BUILD_DIR "/CPackConfig.cmake"));
+  EXPECT_TRUE(cpack.contains("set(CPACK_DEBIAN_PACKAGE_RECOMMENDS \"mtools\")"));
+  EXPECT_TRUE(cpack.contains("set(CPACK_DEBIAN_PACKAGE_SUGGESTS \"dosbox\")"));
 }
 
 // A packager's maintainer, home page and screenshot address reach every file that names

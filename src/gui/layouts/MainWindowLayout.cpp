@@ -88,6 +88,12 @@ void BuildPresetGroup(MainWindowControls& c, QWidget* window) {
   c.labelField->setEmptyName(QStringLiteral("Label"));
   c.labelEntry->setAccessibleName(QStringLiteral("Label"));
   c.descriptionEntry->setAccessibleName(QStringLiteral("Description"));
+  // The boot menus have room for 30 characters of a description, the window for 43: said
+  // where the description is typed, as a tip, so that the layout stays as it is.
+  const QString menuRoom = QStringLiteral(
+      "Up to 43 characters; the DOS boot menus that Setup builds show the first 30.");
+  c.descriptionEntry->setToolTip(menuRoom);
+  c.descriptionEntry->setAccessibleDescription(menuRoom);
 }
 
 void BuildCommandButtons(MainWindowControls& c, QWidget* window) {

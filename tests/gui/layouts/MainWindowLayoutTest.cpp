@@ -181,6 +181,15 @@ TEST_F(MainWindowLayout, PanelsAreSunkenAndTheLogoIsDarkGreyAtTheTop) {
   EXPECT_LE(caption.bottom(), c.logoPicture->geometry().top());
 }
 
+// The generated menus cut a description at 30 characters; the entry where it is typed says so
+// to the eye and to a screen reader.
+TEST_F(MainWindowLayout, TheDescriptionEntryTellsTheMenusRoom) {
+  const QString tip = QStringLiteral(
+      "Up to 43 characters; the DOS boot menus that Setup builds show the first 30.");
+  EXPECT_EQ(c.descriptionEntry->toolTip(), tip);
+  EXPECT_EQ(c.descriptionEntry->accessibleDescription(), tip);
+}
+
 TEST_F(MainWindowLayout, PanelKeepsItsCaptionVerbatim) {
   c.infoPanel->setCaption(QStringLiteral("On E&xit:  Daily work"));
   EXPECT_EQ(c.infoPanel->caption(), "On E&xit:  Daily work");

@@ -16,12 +16,16 @@
 #include <optional>
 
 #include "core/dos/DriveLock.h"
+#include "support/CaseNames.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck {
 namespace {
+
+// Cases print as their names in the test listing.
+using ::bootdeck::testing::PrintTo;
 
 struct Result {
   int exitCode = -1;
@@ -755,7 +759,7 @@ TEST_P(CommandFailures, SayWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandFailures, ::testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::bootdeck::testing::CaseName());
 
 }  // namespace
 }  // namespace bootdeck

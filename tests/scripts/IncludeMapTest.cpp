@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlantedInclude{"core/use/History.cpp", "core/dos/Drive.h", true},
                       PlantedInclude{"cli/ListCommand.cpp", "core/dos/image/DiskImage.h", true},
                       PlantedInclude{"core/dos/Drive.cpp", "Neighbour.h", true}),
-    [](const ::testing::TestParamInfo<PlantedInclude>& info) {
-      QString name = QString("%1_%2").arg(info.param.file, info.param.include);
+    [](const ::testing::TestParamInfo<PlantedInclude>& instance) {
+      QString name = QString("%1_%2").arg(instance.param.file, instance.param.include);
       for (QChar& c : name) {
         if (!c.isLetterOrNumber()) c = QLatin1Char('_');
       }

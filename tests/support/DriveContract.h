@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/dos/Drive.h"
+#include "support/CaseNames.h"
 
 namespace bootdeck::testing {
 

@@ -20,6 +20,24 @@ const Drive* ImageDriveOf(const Machine& machine, const DosPath& path) {
 
 }  // namespace
 
+const char* DriveCKindName(DriveCKind kind) {
+  switch (kind) {
+    case DriveCKind::kFloppyImage:
+      return "Fat12Floppy";
+    case DriveCKind::kHardDiskImage:
+      return "Fat16Partition";
+    case DriveCKind::kFat32Image:
+      return "Fat32";
+    case DriveCKind::kFolder:
+      break;
+  }
+  return "Folder";
+}
+
+void PrintTo(DriveCKind kind, std::ostream* out) {
+  *out << DriveCKindName(kind);
+}
+
 TempMachine::TempMachine(DriveCKind driveC) {
   if (driveC != DriveCKind::kFolder) {
     QDir().mkpath(dir_.filePath(QStringLiteral("dosdevices")));

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 
 #include "core/dos/DosFiles.h"
 #include "core/dos/Machine.h"
@@ -22,6 +23,10 @@ enum class DriveCKind {
   kHardDiskImage,  // FAT16, the first FAT partition of an MBR
   kFat32Image,     // FAT32, a bare volume
 };
+
+// The kind's name, as the tests of each kind are named and printed.
+const char* DriveCKindName(DriveCKind kind);
+void PrintTo(DriveCKind kind, std::ostream* out);
 
 // A temporary machine directory with drive C, and the platform around it with the scripted
 // user and system. Write files with Put("C:\\CFG\\NET.BAT", "...") and read them with Get;

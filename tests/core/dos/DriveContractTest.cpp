@@ -144,11 +144,11 @@ class HostFolderUnderTest : public DriveUnderTest {
   HostDirectoryDrive drive_;
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Drives, DriveContractTest,
-    ::testing::Values(DriveKind{QStringLiteral("HostFolder"),
-                                [] { return std::make_unique<HostFolderUnderTest>(); }}),
-    [](const ::testing::TestParamInfo<DriveKind>& info) { return info.param.name.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Drives, DriveContractTest,
+                         ::testing::Values(DriveKind{
+                             QStringLiteral("HostFolder"),
+                             [] { return std::make_unique<HostFolderUnderTest>(); }}),
+                         ::bootdeck::testing::CaseName());
 
 }  // namespace
 }  // namespace bootdeck

@@ -10,12 +10,16 @@
 #include <optional>
 #include <thread>
 
+#include "support/CaseNames.h"
 #include "support/DosErrorOf.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck::testing {
 namespace {
+
+// Cases print as their names in the test listing.
+using ::bootdeck::testing::PrintTo;
 
 using Mode = DriveLock::Mode;
 
@@ -51,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Exclusion{"SharedBesideExclusive", Mode::kExclusive, Mode::kShared, 55},
                       Exclusion{"ExclusiveBesideExclusive", Mode::kExclusive, Mode::kExclusive,
                                 55}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::bootdeck::testing::CaseName());
 
 // Within one thread the lock is taken again at once, exclusive inside shared too while
 // nobody else shares it; once the last holder lets go, its file is gone and others may write.

@@ -4,10 +4,14 @@
 #include <string>
 
 #include "core/dos/LiveFiles.h"
+#include "support/CaseNames.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck {
 namespace {
+
+// Cases print as their names in the test listing.
+using ::bootdeck::testing::PrintTo;
 
 std::string Std(const QStringList& list) {
   return list.join(QStringLiteral(" | ")).toStdString();
@@ -95,7 +99,7 @@ TEST_P(LiveFilesTest, FollowsWhatFreedosReads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Freedos, LiveFilesTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::bootdeck::testing::CaseName());
 
 }  // namespace
 }  // namespace bootdeck

@@ -7,9 +7,13 @@
 
 #include "core/menus/FreedosMenu.h"
 #include "core/menus/MenuTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace bootdeck {
 namespace {
+
+// Cases print as their names in the test listing.
+using ::bootdeck::testing::PrintTo;
 
 // FreeDOS sets CONFIG to the digit chosen in its menu and then runs the shell start file.
 // DOSBox's shell stands in for FreeCOM here: it runs the generated BDAutoEx.Bat of the worked
@@ -82,7 +86,7 @@ TEST_P(FreedosMenuInDosbox, BootEndsInThePresetsAutoexec) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Freedos, FreedosMenuInDosbox, ::testing::ValuesIn(kChoices),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::bootdeck::testing::CaseName());
 
 }  // namespace
 }  // namespace bootdeck

@@ -2,9 +2,13 @@
 
 #include "core/menus/FreedosMenu.h"
 #include "core/menus/MenuTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace bootdeck {
 namespace {
+
+// Cases print as their names in the test listing.
+using ::bootdeck::testing::PrintTo;
 
 using testing::CrLfLines;
 using testing::kBootAutoexec;
@@ -100,7 +104,7 @@ TEST_P(FreedosMenuBlocks, WritesThePresetsBlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Freedos, FreedosMenuBlocks, ::testing::ValuesIn(kBlockCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::bootdeck::testing::CaseName());
 
 // The default item and the presets without CONFIG lines of their own (none, a missing file,
 // no Config key at all): each digit that the menu shows keeps one line with its prefix, so
@@ -189,7 +193,7 @@ TEST_P(FreedosMenuErrors, ReportsTheErrorAndClosesTheFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Freedos, FreedosMenuErrors, ::testing::ValuesIn(kErrors),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::bootdeck::testing::CaseName());
 
 }  // namespace
 }  // namespace bootdeck

@@ -11,10 +11,14 @@
 #include "core/dos/DosError.h"
 #include "core/menus/MenuTestSupport.h"
 #include "core/menus/MsdosMenu.h"
+#include "support/CaseNames.h"
 #include "support/FileSizeLimit.h"
 
 namespace bootdeck {
 namespace {
+
+// Cases print as their names in the test listing.
+using ::bootdeck::testing::PrintTo;
 
 using testing::CrLfLines;
 using testing::kBootAutoexec;
@@ -169,7 +173,7 @@ TEST_P(MsdosMenuCases, WritesTheExpectedMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Msdos, MsdosMenuCases, ::testing::ValuesIn(kConfigCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::bootdeck::testing::CaseName());
 
 TEST_F(MsdosMenuTest, NoDefinedPresetGivesTheBareFrame) {
   m.tm.PutIni("[Button 2]\r\nLabel=Preset &2\r\nDescription=No files\r\n");
@@ -286,7 +290,7 @@ TEST_P(MsdosMenuOutputErrors, ReportsTheErrorAndClosesTheFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Msdos, MsdosMenuOutputErrors, ::testing::ValuesIn(kOutputErrors),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::bootdeck::testing::CaseName());
 
 // A file error's box keeps its text and carries, as its details, the host path that failed
 // and the system's text for the error, as the main window's file-error boxes do.
@@ -395,7 +399,7 @@ TEST_P(MsdosMenuFaults, LeaveTheEarlierMenuWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Msdos, MsdosMenuFaults, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::bootdeck::testing::CaseName());
 
 }  // namespace
 }  // namespace bootdeck

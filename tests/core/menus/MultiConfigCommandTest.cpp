@@ -4,9 +4,13 @@
 
 #include "core/menus/MenuTestSupport.h"
 #include "core/menus/MultiConfigCommand.h"
+#include "support/CaseNames.h"
 
 namespace bootdeck {
 namespace {
+
+// Cases print as their names in the test listing.
+using ::bootdeck::testing::PrintTo;
 
 using testing::kBootAutoexec;
 using testing::kBootConfig;
@@ -144,7 +148,7 @@ TEST_P(MultiConfigRefusals, AssignNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MultiConfig, MultiConfigRefusals, ::testing::ValuesIn(kRefusals),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::bootdeck::testing::CaseName());
 
 // A missing preset CONFIG file is only skipped: the menu is still assigned.
 TEST_F(MultiConfigCommandTest, SkippedConfigFileStillAssignsTheMenu) {

@@ -5,10 +5,14 @@
 
 #include "core/menus/MenuTestSupport.h"
 #include "core/menus/NwdosMenu.h"
+#include "support/CaseNames.h"
 #include "support/FileSizeLimit.h"
 
 namespace bootdeck {
 namespace {
+
+// Cases print as their names in the test listing.
+using ::bootdeck::testing::PrintTo;
 
 using testing::CrLfLines;
 using testing::kBootAutoexec;
@@ -157,7 +161,7 @@ TEST_P(NwdosTenPresets, NumbersTheVisitedEntriesConsecutively) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nwdos, NwdosTenPresets, ::testing::ValuesIn(kTenPresetCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::bootdeck::testing::CaseName());
 
 TEST_F(NwdosMenuTest, ItemSectionsCopyOnlyWhatThePresetHas) {
   PutTenPresets();
@@ -239,7 +243,7 @@ TEST_P(NwdosMenuOutputErrors, ReportsTheErrorAndClosesTheFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nwdos, NwdosMenuOutputErrors, ::testing::ValuesIn(kOutputErrors),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::bootdeck::testing::CaseName());
 
 // The two files change together or not at all: when one cannot be made, or the disk fills
 // up while they are written, the earlier menu stays as it was, byte for byte.

@@ -8,11 +8,15 @@
 
 #include "core/dos/DosError.h"
 #include "core/system/HostSystem.h"
+#include "support/CaseNames.h"
 #include "support/DesktopSandbox.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck {
 namespace {
+
+// Cases print as their names in the test listing.
+using ::bootdeck::testing::PrintTo;
 
 // A desktop entry for a stand-in program.
 QByteArray Entry(const char* exec, bool terminal = false) {
@@ -106,7 +110,7 @@ TEST_P(EditorOrderTest, StartsTheDesktopsEditor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditorOrderTest, ::testing::ValuesIn(kOrderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::bootdeck::testing::CaseName());
 
 }  // namespace
 }  // namespace bootdeck

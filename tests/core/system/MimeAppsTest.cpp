@@ -5,10 +5,14 @@
 #include <map>
 #include <string>
 
+#include "support/CaseNames.h"
 #include "support/DesktopSandbox.h"
 
 namespace bootdeck {
 namespace {
+
+// Cases print as their names in the test listing.
+using ::bootdeck::testing::PrintTo;
 
 // A startable entry called name that handles the given types.
 QByteArray Entry(const char* name, const char* types = "text/plain;", const char* more = "") {
@@ -104,7 +108,7 @@ TEST_P(DefaultApplicationTest, FollowsTheMimeApplicationsRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DefaultApplicationTest, ::testing::ValuesIn(kDefaultCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::bootdeck::testing::CaseName());
 
 }  // namespace
 }  // namespace bootdeck

@@ -13,9 +13,13 @@
 #include "core/system/ConfirmedEditors.h"
 #include "gui/mainwindow/MainWindowFixture.h"
 #include "gui/setup/SetupDialog.h"
+#include "support/CaseNames.h"
 
 namespace bootdeck::testing {
 namespace {
+
+// Cases print as their names in the test listing.
+using ::bootdeck::testing::PrintTo;
 
 const QByteArray kNetBat = "REM net\r\n";
 const QByteArray kNetSys = "FILES=40\r\n";
@@ -162,7 +166,7 @@ TEST_P(EditTest, StartsTheEditorOnTheSelection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditTest, ::testing::ValuesIn(kEditCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::bootdeck::testing::CaseName());
 
 // A copy of a file inside a disk image that could not go back into the image (the editor
 // saved while an emulator had the image open): the message of a failed copy for an open
@@ -282,7 +286,7 @@ TEST_F(FileCommandsTest, EditorTypedInSetupStartsWithoutAQuestion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditConfirmationTest, ::testing::ValuesIn(kEditConfirmationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::bootdeck::testing::CaseName());
 
 // Save As ---------------------------------------------------------------------------------
 
@@ -355,7 +359,7 @@ TEST_P(SaveAsTest, CopiesTheSelectedFileToTheAnsweredName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SaveAsTest, ::testing::ValuesIn(kSaveAsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::bootdeck::testing::CaseName());
 
 TEST_F(FileCommandsTest, SaveAsAsksWithTheSelectedNameAndItsStemAsDefault) {
   tm.Put("C:\\CFG\\autoexec.bat", "x");
@@ -491,7 +495,7 @@ TEST_P(DeleteTest, DeletesTheSelectionAndFreesAPresetWhoseFilesAreGone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeleteTest, ::testing::ValuesIn(kDeleteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::bootdeck::testing::CaseName());
 
 TEST_F(FileCommandsTest, DeleteOfAFileThatVanishedSaysSoAndRefreshesTheList) {
   StartWith("Confirm=No\r\n");

@@ -4,9 +4,13 @@
 #include <string>
 
 #include "gui/mainwindow/MainWindowFixture.h"
+#include "support/CaseNames.h"
 
 namespace bootdeck::testing {
 namespace {
+
+// Cases print as their names in the test listing.
+using ::bootdeck::testing::PrintTo;
 
 // Drive C holds both pairs, so that a Use, an undo or the backup shows which one it takes.
 class FreedosUseTest : public MainWindowTest {
@@ -111,7 +115,7 @@ TEST_P(LivePairKindTest, FirstStartBacksUpTheFilesTheKindBootsFrom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LivePairKindTest, ::testing::ValuesIn(kKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::bootdeck::testing::CaseName());
 
 // A CONFIG whose shell runs another start file: the check looks for it, and the Config
 // question says which file the boot will run, before the changes.

@@ -89,17 +89,8 @@ TEST_P(ImageKindTest, UseSaveAsDeleteAndTheSettingsFileWorkInsideTheImage) {
 INSTANTIATE_TEST_SUITE_P(Kinds, ImageKindTest,
                          ::testing::Values(DriveCKind::kFloppyImage, DriveCKind::kHardDiskImage,
                                            DriveCKind::kFat32Image),
-                         [](const ::testing::TestParamInfo<DriveCKind>& info) {
-                           switch (info.param) {
-                             case DriveCKind::kFloppyImage:
-                               return "Fat12Floppy";
-                             case DriveCKind::kHardDiskImage:
-                               return "Fat16Partition";
-                             case DriveCKind::kFat32Image:
-                               return "Fat32";
-                             default:
-                               return "Folder";
-                           }
+                         [](const ::testing::TestParamInfo<DriveCKind>& instance) {
+                           return DriveCKindName(instance.param);
                          });
 
 // A fresh image has no C:\WINDOWS: the first start makes it, with the settings file and its

@@ -12,6 +12,7 @@
 #include "core/dos/DosError.h"
 #include "core/dos/Drive.h"
 #include "core/dos/Machine.h"
+#include "support/CaseNames.h"
 #include "support/DiskImages.h"
 #include "support/DosErrorOf.h"
 #include "support/DriveContract.h"
@@ -19,11 +20,22 @@
 namespace bootdeck {
 namespace {
 
+// Cases print as their names in the test listing.
+using ::bootdeck::testing::PrintTo;
+
 using namespace DosErrorNumber;
 using testing::DriveContractTest;
 using testing::ErrorOf;
 
 enum class Kind { kFolder, kImage };
+
+const char* KindName(Kind kind) {
+  return kind == Kind::kFolder ? "Folder" : "Image";
+}
+
+void PrintTo(Kind kind, std::ostream* out) {
+  *out << KindName(kind);
+}
 
 class ImageDriveTest : public ::testing::TestWithParam<Kind> {
  protected:
@@ -199,8 +211,8 @@ TEST_P(ImageDriveTest, MakesFoldersAndRemovesFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ImageDriveTest, ::testing::Values(Kind::kFolder, Kind::kImage),
-                         [](const ::testing::TestParamInfo<Kind>& info) {
-                           return info.param == Kind::kFolder ? "Folder" : "Image";
+                         [](const ::testing::TestParamInfo<Kind>& instance) {
+                           return KindName(instance.param);
                          });
 
 // The contract's table on a fresh floppy image linked as drive C.
@@ -223,9 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Image, DriveContractTest,
                          ::testing::Values(testing::DriveKind{
                              QStringLiteral("Image"),
                              [] { return std::make_unique<ImageUnderTest>(); }}),
-                         [](const ::testing::TestParamInfo<testing::DriveKind>& info) {
-                           return info.param.name.toStdString();
-                         });
+                         ::bootdeck::testing::CaseName());
 
 }  // namespace
 }  // namespace bootdeck

@@ -103,11 +103,11 @@ int DosErrorForHostPath(int hostErrno, const QString& hostPath) {
   return folderExists ? DosErrorNumber::kFileNotFound : DosErrorNumber::kPathNotFound;
 }
 
-DosError::DosError(int number, QString hostPath, int hostErrno)
-    : number(number),
-      hostPath(std::move(hostPath)),
-      hostErrno(hostErrno),
-      what_(ErrorDescription(number).toUtf8()) {}
+DosError::DosError(int errorNumber, QString path, int errnoValue)
+    : number(errorNumber),
+      hostPath(std::move(path)),
+      hostErrno(errnoValue),
+      what_(ErrorDescription(errorNumber).toUtf8()) {}
 
 QString DosError::HostDetails() const {
   if (hostPath.isEmpty()) return {};

@@ -27,7 +27,7 @@ std::optional<DosKind> DosKindOfEnvironmentString(const QString& entry);
 // The DOS kind and major version that the main window detected.
 struct DosInfo {
   DosInfo() = default;
-  DosInfo(DosKind kind, int16_t dosVersion) : kind(kind), dosVersion(dosVersion) {}
+  DosInfo(DosKind dosKind, int16_t version) : kind(dosKind), dosVersion(version) {}
 
   DosKind kind = DosKind::kMsdos;
   int16_t dosVersion = 0;

@@ -31,7 +31,9 @@ struct CaseName {
 // gtest prints a case it cannot print as its bytes; it finds this one beside the case type
 // once the test file says `using ::bootdeck::testing::PrintTo;` in the case's namespace.
 template <typename Case>
-  requires requires(const Case& one) { one.name; }
+requires requires(const Case& one) {
+  one.name;
+}
 void PrintTo(const Case& one, std::ostream* out) {
   *out << CaseNameOf(one);
 }

@@ -1,5 +1,6 @@
 // Two Bootdecks on one disk image: a write staged by one (a menu build waiting at a message,
-// say) is under way, so the other leaves its temporaries alone and writes nothing meanwhile.
+// say) holds the drive, so the other waits for it, leaves its temporaries alone and then
+// makes its own write.
 
 #include <gtest/gtest.h>
 
@@ -20,29 +21,23 @@ TEST(ImageWritersTest, AnotherBootdeckWaitsForAStagedWriteToEnd) {
   m.PutIni(
       "[Button 2]\r\nLabel=&2 Net\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
       "Description=Network\r\n");
-  const auto use = [&] {
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("BOOTDECK_RESTART", "true");
-    environment.remove("OS");
-    program.setProcessEnvironment(environment);
-    program.start(BOOTDECK_EXECUTABLE, {"--machine", m.Root(), "use", "2", "--yes"});
-    program.closeWriteChannel();
-    EXPECT_TRUE(program.waitForFinished(30000));
-    return QString::fromLocal8Bit(program.readAllStandardError());
-  };
+  QProcess use;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("BOOTDECK_RESTART", "true");
+  environment.remove("OS");
+  use.setProcessEnvironment(environment);
 
   const std::unique_ptr<FileReplacement> menu =
       m.machine().DriveFor(QChar('C'))->Replace({QStringLiteral("BDAUTOEX.BAT")});
   menu->Write("@Echo Off\r\n");
   menu->Complete();
-  const QString refused = use();
-  EXPECT_TRUE(refused.contains("Cannot copy an open file")) << refused.toStdString();
-  EXPECT_EQ(m.Get("C:\\AUTOEXEC.BAT"), "@ECHO OFF\r\n");
+  use.start(BOOTDECK_EXECUTABLE, {"--machine", m.Root(), "use", "2", "--yes"});
+  use.closeWriteChannel();
+  ASSERT_TRUE(use.waitForStarted());
   menu->Commit();
+  ASSERT_TRUE(use.waitForFinished(30000));
+  EXPECT_EQ(use.exitCode(), 0) << use.readAllStandardError().toStdString();
   EXPECT_EQ(m.Get("C:\\BDAUTOEX.BAT"), "@Echo Off\r\n");
-
-  use();
   EXPECT_EQ(m.Get("C:\\AUTOEXEC.BAT"), "NET START\r\n");
   EXPECT_EQ(m.FsckProblems(), QString());
 }

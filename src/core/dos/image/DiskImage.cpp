@@ -13,6 +13,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
+#include "core/dos/DriveLock.h"
 #include "core/dos/image/FatVolume.h"
 #include "core/dos/image/ImageInUse.h"
 #include "core/dos/image/Mtools.h"
@@ -139,19 +140,14 @@ MtoolsOutcome CopyIn(const QString& image, const QStringList& folder, const QStr
 DiskImage::DiskImage(QString imagePath, int volumeIndex)
     : path_(std::move(imagePath)), index_(volumeIndex) {}
 
-DiskImage::~DiskImage() {
-  if (heldFd_ >= 0) ::close(heldFd_);
-}
+DiskImage::~DiskImage() = default;
 
 void DiskImage::Hold() const {
-  // Close on exec: a program started meanwhile must not keep the image held.
-  if (heldFd_ < 0) heldFd_ = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
+  if (!writeLock_) writeLock_ = std::make_unique<DriveLock>(path_, DriveLock::Mode::kExclusive);
 }
 
 void DiskImage::ReleaseWhenIdle() const {
-  if (!staged_.isEmpty() || heldFd_ < 0) return;
-  ::close(heldFd_);
-  heldFd_ = -1;
+  if (staged_.isEmpty()) writeLock_.reset();
 }
 
 bool DiskImage::IsReady() const {
@@ -262,6 +258,7 @@ DiskImage::Folder DiskImage::Listing(const QStringList& folder, bool attributes)
 }
 
 QList<ImageEntry> DiskImage::List(const QStringList& folder, Attributes attributes) const {
+  const DriveLock lock(path_, DriveLock::Mode::kShared);
   QList<ImageEntry> entries;
   for (const MdirEntry& line :
        Listing(Normalized(folder), attributes == Attributes::kReadOnly).entries) {
@@ -271,6 +268,7 @@ QList<ImageEntry> DiskImage::List(const QStringList& folder, Attributes attribut
 }
 
 ImageEntry DiskImage::Examine(const QStringList& path, Attributes attributes) const {
+  const DriveLock lock(path_, DriveLock::Mode::kShared);
   const QStringList components = Normalized(path);
   if (components.isEmpty()) {
     Sync();
@@ -312,6 +310,7 @@ std::optional<QByteArray> DiskImage::Copy(const QStringList& folder, const QStri
 }
 
 QByteArray DiskImage::Read(const QStringList& path) const {
+  const DriveLock lock(path_, DriveLock::Mode::kShared);
   const QStringList components = Normalized(path);
   if (components.isEmpty()) throw DosError{kPathFileAccessError};
   FileState state = Sync();
@@ -366,6 +365,7 @@ void DiskImage::RemoveQuietly(const QStringList& folder, const QStringList& name
 }
 
 void DiskImage::CheckWrite(const QStringList& path) const {
+  const DriveLock lock(path_, DriveLock::Mode::kExclusive);
   const QStringList components = Normalized(path);
   if (components.isEmpty()) throw DosError{kPathFileAccessError};
   WriteTarget(components, Listing(components.mid(0, components.size() - 1), true));
@@ -378,6 +378,13 @@ void DiskImage::Write(const QStringList& path, const QByteArray& content,
 
 DiskImage::StagedWrite DiskImage::Stage(const QStringList& path, const QByteArray& content,
                                         const QDateTime& modified) const {
+  // Held from here until the staged write is committed or dropped: another Bootdeck neither
+  // writes the image nor puts right our temporaries meanwhile.
+  Hold();
+  const struct Release {
+    const DiskImage& image;
+    ~Release() { image.ReleaseWhenIdle(); }
+  } release{*this};
   const QStringList components = Normalized(path);
   if (components.isEmpty()) throw DosError{kPathFileAccessError};
   StagedWrite staged;
@@ -388,16 +395,10 @@ DiskImage::StagedWrite DiskImage::Stage(const QStringList& path, const QByteArra
   const QString temporary = LeftoverFile(staged.key, "TMP");
   Forget();  // whatever happens below, the image is no longer what was kept
 
-  Hold();
-  try {
-    const MtoolsOutcome copied = CopyIn(Image(), staged.folder, temporary, content, modified);
-    if (!copied.Succeeded()) {
-      RemoveQuietly(staged.folder, {temporary});
-      ThrowFailed(copied, kPathNotFound);
-    }
-  } catch (const DosError&) {
-    ReleaseWhenIdle();
-    throw;
+  const MtoolsOutcome copied = CopyIn(Image(), staged.folder, temporary, content, modified);
+  if (!copied.Succeeded()) {
+    RemoveQuietly(staged.folder, {temporary});
+    ThrowFailed(copied, kPathNotFound);
   }
   staged_.insert(Key(staged.folder) + QLatin1Char('/') + staged.key);
   return staged;
@@ -409,6 +410,7 @@ void DiskImage::Commit(const StagedWrite& staged) const {
   const QString nameFile = LeftoverFile(staged.key, "NAM");
   bool exists = false;
   try {
+    Hold();
     RequireWritable();
     // Looked at again: the target may have come or gone since the content was staged.
     const Folder listed = Listing(staged.folder, true);
@@ -455,7 +457,7 @@ void DiskImage::Commit(const StagedWrite& staged) const {
 void DiskImage::Drop(const StagedWrite& staged) const {
   staged_.remove(Key(staged.folder) + QLatin1Char('/') + staged.key);
   // Not while another process holds the image: a later listing puts the temporaries right.
-  if (!ImageInUse(path_)) {
+  if (writeLock_ && !ImageInUse(path_)) {
     Forget();
     RemoveQuietly(staged.folder,
                   {LeftoverFile(staged.key, "TMP"), LeftoverFile(staged.key, "NAM")});
@@ -464,7 +466,10 @@ void DiskImage::Drop(const StagedWrite& staged) const {
 }
 
 bool DiskImage::Recover(const QStringList& folder, const QList<MdirEntry>& entries) const {
-  if (ImageInUse(path_)) return false;
+  // Putting right is writing: only with the drive to ourselves, and never under a running
+  // emulator.
+  const std::unique_ptr<DriveLock> lock = DriveLock::TryExclusive(path_);
+  if (!lock || ImageInUse(path_)) return false;
   struct Pieces {
     bool temporary = false, old = false, name = false;
   };
@@ -542,6 +547,7 @@ bool DiskImage::Recover(const QStringList& folder, const QList<MdirEntry>& entri
 }
 
 void DiskImage::Delete(const QStringList& path) const {
+  const DriveLock lock(path_, DriveLock::Mode::kExclusive);
   const QStringList components = Normalized(path);
   if (components.isEmpty()) throw DosError{kPathFileAccessError};
   const QStringList folder = components.mid(0, components.size() - 1);
@@ -558,6 +564,7 @@ void DiskImage::Delete(const QStringList& path) const {
 }
 
 void DiskImage::MakeFolder(const QStringList& path) const {
+  const DriveLock lock(path_, DriveLock::Mode::kExclusive);
   const QStringList components = Normalized(path);
   if (components.isEmpty()) throw DosError{kPathFileAccessError};
   const QStringList folder = components.mid(0, components.size() - 1);

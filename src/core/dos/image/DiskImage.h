@@ -7,12 +7,15 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 #include "core/dos/image/ImageEntry.h"
 #include "core/dos/image/MtoolsListing.h"
 
 namespace bootdeck {
+
+class DriveLock;
 
 // One FAT volume inside a disk image file, reached through mtools: one process per operation
 // (a listing with read-only attributes runs mdir and mattrib side by side; a write runs one
@@ -102,8 +105,8 @@ class DiskImage {
   // plain 8.3 name.
   QString WriteTarget(const QStringList& components, const Folder& listed) const;
   void RemoveQuietly(const QStringList& folder, const QStringList& names) const;
-  // While a write is staged or being committed the image stays open here, so that another
-  // Bootdeck takes it for held: it neither writes nor puts right our temporaries meanwhile.
+  // While a write is staged or being committed this holds the drive's lock alone (see
+  // DriveLock), so that another Bootdeck neither writes nor puts right our temporaries.
   void Hold() const;
   void ReleaseWhenIdle() const;
 
@@ -118,7 +121,7 @@ class DiskImage {
   // The staged writes not yet committed or dropped, by folder key and "~BD" key: their
   // temporaries are not an interrupted write's.
   mutable QSet<QString> staged_;
-  mutable int heldFd_ = -1;
+  mutable std::unique_ptr<DriveLock> writeLock_;
 };
 
 }  // namespace bootdeck

@@ -1,6 +1,11 @@
 #include "core/dos/image/DiskImage.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QProcess>
@@ -311,6 +316,66 @@ TEST(DiskImageTest, AnImageThatAnotherProcessHoldsIsReadButNotWritten) {
   floppy.image.Write(Path("CONFIG.SYS"), "FILES=40\r\n");
   EXPECT_EQ(floppy.image.Read(Path("CONFIG.SYS")), "FILES=40\r\n");
 }
+
+// A child process that holds a lock on the image as another user would (an emulator run as
+// another account, whose descriptors this user cannot see) until it is killed: QEMU's kind
+// (fcntl locks of an open file description on single bytes) or flock's.
+enum class HolderLock { kOpenFileDescription, kFlock };
+pid_t StartLockHolder(const QString& image, HolderLock kind) {
+  const QByteArray path = QFile::encodeName(image);
+  int ready[2];
+  if (::pipe(ready) != 0) return -1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // Only calls that are safe between fork and exec in a threaded program.
+    if (::geteuid() == 0 &&
+        (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)) {
+      ::_exit(1);
+    }
+    const int fd = ::open(path.constData(), O_RDONLY);
+    struct flock byte {};
+    byte.l_type = F_RDLCK;
+    byte.l_whence = SEEK_SET;
+    byte.l_start = 100;
+    byte.l_len = 1;
+    const bool locked =
+        fd >= 0 && (kind == HolderLock::kFlock ? ::flock(fd, LOCK_SH) == 0
+                                               : ::fcntl(fd, F_OFD_SETLK, &byte) == 0);
+    if (!locked || ::write(ready[1], "1", 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  ::close(ready[1]);
+  char mark = 0;
+  const bool started = child > 0 && ::read(ready[0], &mark, 1) == 1;
+  ::close(ready[0]);
+  return started ? child : -1;
+}
+
+class LockHolderTest : public ::testing::TestWithParam<HolderLock> {};
+
+TEST_P(LockHolderTest, AnotherUsersLockOnTheImageRefusesTheWrite) {
+  Floppy floppy;
+  floppy.image.Write(Path("CONFIG.SYS"), "FILES=30\r\n");
+  ASSERT_EQ(::chmod(QFile::encodeName(floppy.dir.path()).constData(), 0755), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(floppy.path).constData(), 0644), 0);
+  const pid_t holder = StartLockHolder(floppy.path, GetParam());
+  ASSERT_GT(holder, 0);
+  EXPECT_TRUE(LockedByAnotherProcess(floppy.path));
+  EXPECT_EQ(ErrorOf([&] { floppy.image.Write(Path("CONFIG.SYS"), "FILES=40\r\n"); }),
+            kFileAlreadyOpen);
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_FALSE(ImageInUse(floppy.path));
+  floppy.image.Write(Path("CONFIG.SYS"), "FILES=40\r\n");
+  EXPECT_EQ(floppy.image.Read(Path("CONFIG.SYS")), "FILES=40\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, LockHolderTest,
+                         ::testing::Values(HolderLock::kOpenFileDescription, HolderLock::kFlock),
+                         [](const auto& info) {
+                           return info.param == HolderLock::kFlock ? "Flock"
+                                                                   : "OpenFileDescription";
+                         });
 
 // Writes staged before the emulator starts and refused at their commit: once it has quit,
 // none of them takes effect, a new file no more than a changed one.

@@ -17,6 +17,7 @@
 #include "core/dos/DosError.h"
 #include "core/dos/image/ImageInUse.h"
 #include "core/dos/image/Mtools.h"
+#include "support/CaseNames.h"
 #include "support/DiskImages.h"
 #include "support/DosErrorOf.h"
 #include "support/ScopedEnvironment.h"
@@ -351,14 +352,19 @@ pid_t StartLockHolder(const QString& image, HolderLock kind) {
   return started ? child : -1;
 }
 
-class LockHolderTest : public ::testing::TestWithParam<HolderLock> {};
+struct HolderCase {
+  const char* name;
+  HolderLock kind;
+};
+
+class LockHolderTest : public ::testing::TestWithParam<HolderCase> {};
 
 TEST_P(LockHolderTest, AnotherUsersLockOnTheImageRefusesTheWrite) {
   Floppy floppy;
   floppy.image.Write(Path("CONFIG.SYS"), "FILES=30\r\n");
   ASSERT_EQ(::chmod(QFile::encodeName(floppy.dir.path()).constData(), 0755), 0);
   ASSERT_EQ(::chmod(QFile::encodeName(floppy.path).constData(), 0644), 0);
-  const pid_t holder = StartLockHolder(floppy.path, GetParam());
+  const pid_t holder = StartLockHolder(floppy.path, GetParam().kind);
   ASSERT_GT(holder, 0);
   EXPECT_TRUE(LockedByAnotherProcess(floppy.path));
   EXPECT_EQ(ErrorOf([&] { floppy.image.Write(Path("CONFIG.SYS"), "FILES=40\r\n"); }),
@@ -371,11 +377,10 @@ TEST_P(LockHolderTest, AnotherUsersLockOnTheImageRefusesTheWrite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locks, LockHolderTest,
-                         ::testing::Values(HolderLock::kOpenFileDescription, HolderLock::kFlock),
-                         [](const auto& info) {
-                           return info.param == HolderLock::kFlock ? "Flock"
-                                                                   : "OpenFileDescription";
-                         });
+                         ::testing::Values(HolderCase{"OpenFileDescription",
+                                                      HolderLock::kOpenFileDescription},
+                                           HolderCase{"Flock", HolderLock::kFlock}),
+                         CaseName());
 
 // Writes staged before the emulator starts and refused at their commit: once it has quit,
 // none of them takes effect, a new file no more than a changed one.

@@ -6,6 +6,7 @@
 
 #include "cli/Commands.h"
 #include "cli/RunCommand.h"
+#include "core/dos/Environment.h"
 #include "core/system/HostSystem.h"
 #include "core/system/TerminationSignals.h"
 #include "gui/Application.h"
@@ -70,7 +71,7 @@ int main(int argc, char* argv[]) {
   window.show();
   // For the start-up benchmark: end at once, without the unload step, when the event loop
   // first waits with the window on screen (exposed, so painted).
-  if (qEnvironmentVariableIsSet("BOOTDECK_QUIT_WHEN_IDLE")) {
+  if (bootdeck::environment::QuitWhenIdle()) {
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      &app, [&window] {
                        if (window.windowHandle()->isExposed()) std::_Exit(0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/dos/DosError.h"
+#include "core/dos/Environment.h"
 #include "core/system/UserInterface.h"
 
 namespace bootdeck {
@@ -38,7 +39,7 @@ QString FailureReason(const QString& fatalText) {
     if (reason == nullptr || (!loader && reason->category == "qt.qpa.plugin")) reason = &message;
   }
   QString text = reason != nullptr ? reason->text.trimmed() : fatalText.section(u'\n', 0, 0);
-  if (text.endsWith(QStringLiteral("display")) && qEnvironmentVariableIsEmpty("DISPLAY")) {
+  if (text.endsWith(QStringLiteral("display")) && !environment::DisplayIsSet()) {
     text += QStringLiteral(" (DISPLAY is not set)");
   }
   return text;

@@ -15,6 +15,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
+#include "core/dos/Environment.h"
 #include "core/dos/Machine.h"
 
 namespace bootdeck {
@@ -58,9 +59,9 @@ bool StillNamed(int fd, const QByteArray& path) {
 }  // namespace
 
 QString DriveLock::Folder() {
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  const QString runtime = environment::XdgRuntimeDir();
   if (!runtime.isEmpty()) return runtime + QStringLiteral("/bootdeck");
-  const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+  const QString dataHome = environment::XdgDataHome();
   return (dataHome.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : dataHome) +
          QStringLiteral("/bootdeck/drive-locks");
 }

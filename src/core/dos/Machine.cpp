@@ -11,6 +11,7 @@
 #include <cerrno>
 
 #include "core/dos/DosError.h"
+#include "core/dos/Environment.h"
 #include "core/dos/HostNames.h"
 
 namespace bootdeck {
@@ -41,9 +42,9 @@ Machine::Machine(QString directory, Setup setup)
 }
 
 QString Machine::DefaultDirectory() {
-  const QString prefix = qEnvironmentVariable("BOOTDECK_PREFIX");
+  const QString prefix = environment::MachinePrefix();
   if (!prefix.isEmpty()) return prefix;
-  const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+  const QString dataHome = environment::XdgDataHome();
   if (!dataHome.isEmpty()) return dataHome + QStringLiteral("/bootdeck");
   return QDir::homePath() + QStringLiteral("/.local/share/bootdeck");
 }

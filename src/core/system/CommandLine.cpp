@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/dos/DosError.h"
+#include "core/dos/Environment.h"
 #include "core/dos/Machine.h"
 
 namespace bootdeck {
@@ -38,7 +39,7 @@ bool LooksLikeDosPath(const QString& name) {
 }
 
 QString SearchPath(const QString& name) {
-  const QString path = qEnvironmentVariable("PATH", QStringLiteral("/usr/local/bin:/usr/bin:/bin"));
+  const QString path = environment::ProgramSearchPath();
   // An empty entry would mean the current directory; that is never where an editor is meant
   // to come from.
   for (const QString& directory : path.split(u':', Qt::SkipEmptyParts)) {

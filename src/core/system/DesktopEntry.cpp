@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/dos/Environment.h"
 #include "core/system/CommandLine.h"
 #include "core/system/KeyFile.h"
 
@@ -50,11 +51,7 @@ QString Unescape(const QString& value) {
 // The locale's keys for a localised value, most specific first: lang_COUNTRY@MODIFIER,
 // lang_COUNTRY, lang@MODIFIER, lang (the encoding never takes part).
 QStringList LocaleSuffixes() {
-  QString locale;
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    locale = qEnvironmentVariable(variable);
-    if (!locale.isEmpty()) break;
-  }
+  QString locale = environment::MessagesLocale();
   QString modifier;
   if (const qsizetype at = locale.indexOf(u'@'); at >= 0) {
     modifier = locale.mid(at);

@@ -1,5 +1,6 @@
 #include "core/system/EditorCommand.h"
 
+#include "core/dos/Environment.h"
 #include "core/system/CommandLine.h"
 #include "core/system/MimeApps.h"
 
@@ -22,7 +23,7 @@ QStringList HostCommand(const QString& command) {
 
 // The terminal that runs a terminal editor, ending in its "-e"; empty when none is found.
 QStringList Terminal() {
-  const QString chosen = qEnvironmentVariable("TERMINAL");
+  const QString chosen = environment::ChosenTerminal();
   QStringList terminal =
       HostCommand(chosen.isEmpty() ? QStringLiteral("x-terminal-emulator") : chosen);
   if (!terminal.isEmpty()) terminal.append(QStringLiteral("-e"));
@@ -66,7 +67,7 @@ std::optional<Editor> FindEditor(const QStringList& words, const Machine* machin
   if (!IsNotepad(words.first())) return std::nullopt;
 
   // The user's own choice for Bootdeck: when it cannot be found, that is what is reported.
-  if (const QString chosen = qEnvironmentVariable("BOOTDECK_EDITOR"); !chosen.isEmpty()) {
+  if (const QString chosen = environment::ChosenEditor(); !chosen.isEmpty()) {
     editor.command_ = HostCommand(chosen);
     if (editor.command_.isEmpty()) return std::nullopt;
     return editor;
@@ -80,8 +81,8 @@ std::optional<Editor> FindEditor(const QStringList& words, const Machine* machin
     return editor;
   }
   // These usually name a terminal editor (vim, nano), which shows nothing without a terminal.
-  for (const char* variable : {"VISUAL", "EDITOR"}) {
-    editor.command_ = HostCommand(qEnvironmentVariable(variable));
+  for (const QString& command : environment::TerminalEditors()) {
+    editor.command_ = HostCommand(command);
     if (editor.command_.isEmpty()) continue;
     editor.terminal_ = Terminal();
     if (editor.terminal_.isEmpty()) return std::nullopt;

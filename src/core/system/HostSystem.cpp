@@ -10,19 +10,20 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <optional>
 
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
 #include "core/dos/Drive.h"
+#include "core/dos/Environment.h"
 #include "core/system/CommandLine.h"
 #include "core/system/DetachedProcess.h"
 #include "core/system/EditorCommand.h"
 
-// The process environment in its own order (QProcessEnvironment sorts it by name).
+// Passed on as it is to the restart command.
 extern char** environ;
 
 namespace bootdeck {
@@ -89,27 +90,27 @@ HostSystem::HostSystem(const Machine& machine)
 
 uint32_t HostSystem::GetVersion() {
   // The environment wins where it names a version; bootdeck.conf's is valid when present.
-  std::optional<uint32_t> word = DosVersionWord(qEnvironmentVariable("BOOTDECK_DOS_VERSION"));
+  std::optional<uint32_t> word = DosVersionWord(environment::DosVersion());
   if (!word) word = DosVersionWord(config_.dosVersion);
   return word ? *word | kWindowsVersion : kDefaultDosVersion;
 }
 
 bool HostSystem::DosVersionIsSet() {
-  return DosVersionWord(qEnvironmentVariable("BOOTDECK_DOS_VERSION")).has_value() ||
+  return DosVersionWord(environment::DosVersion()).has_value() ||
          DosVersionWord(config_.dosVersion).has_value();
 }
 
 QString HostSystem::EnvironmentString(int index) {
-  if (index < 1 || environ == nullptr) return {};
-  int i = 1;
-  bool hasOs = false;
-  for (; environ[i - 1] != nullptr; ++i) {
-    const char* entry = environ[i - 1];
-    if (i == index) return QString::fromLocal8Bit(entry);
-    hasOs = hasOs || std::strncmp(entry, "OS=", 3) == 0;
-  }
+  if (index < 1) return {};
+  const QStringList strings = environment::Strings();
+  if (index <= strings.size()) return strings.at(index - 1);
   // Os= of bootdeck.conf stands where a DOS would have set OS=, after the real strings.
-  if (i == index && !hasOs && config_.os) return QStringLiteral("OS=") + DosKindName(*config_.os);
+  const bool hasOs = std::any_of(strings.begin(), strings.end(), [](const QString& entry) {
+    return entry.startsWith(QLatin1String("OS="));
+  });
+  if (index == strings.size() + 1 && !hasOs && config_.os) {
+    return QStringLiteral("OS=") + DosKindName(*config_.os);
+  }
   return {};
 }
 
@@ -124,7 +125,7 @@ QString HostSystem::GeneralDate(const QDateTime& when) {
 }
 
 QString HostSystem::RestartCommand() const {
-  const QString fromEnvironment = qEnvironmentVariable("BOOTDECK_RESTART");
+  const QString fromEnvironment = environment::RestartCommand();
   return fromEnvironment.isEmpty() ? config_.restart : fromEnvironment;
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include "core/dos/Environment.h"
 #include "core/system/KeyFile.h"
 
 namespace bootdeck {
@@ -11,9 +12,9 @@ namespace bootdeck {
 namespace {
 
 // An XDG base directory variable: its absolute entries, or the fallback when it has none.
-QStringList BaseDirectories(const char* variable, const QStringList& fallback) {
+QStringList BaseDirectories(const QString& value, const QStringList& fallback) {
   QStringList directories;
-  for (const QString& entry : qEnvironmentVariable(variable).split(u':', Qt::SkipEmptyParts)) {
+  for (const QString& entry : value.split(u':', Qt::SkipEmptyParts)) {
     if (QDir::isAbsolutePath(entry)) directories.append(entry);  // relative ones are invalid
   }
   return directories.isEmpty() ? fallback : directories;
@@ -24,19 +25,21 @@ QString Home() {
 }
 
 QString ConfigHome() {
-  return BaseDirectories("XDG_CONFIG_HOME", {Home() + QStringLiteral("/.config")}).first();
+  return BaseDirectories(environment::XdgConfigHome(), {Home() + QStringLiteral("/.config")})
+      .first();
 }
 
 QStringList ConfigDirs() {
-  return BaseDirectories("XDG_CONFIG_DIRS", {QStringLiteral("/etc/xdg")});
+  return BaseDirectories(environment::XdgConfigDirs(), {QStringLiteral("/etc/xdg")});
 }
 
 QString DataHome() {
-  return BaseDirectories("XDG_DATA_HOME", {Home() + QStringLiteral("/.local/share")}).first();
+  return BaseDirectories(environment::XdgDataHome(), {Home() + QStringLiteral("/.local/share")})
+      .first();
 }
 
 QStringList DataDirs() {
-  return BaseDirectories("XDG_DATA_DIRS",
+  return BaseDirectories(environment::XdgDataDirs(),
                          {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")});
 }
 
@@ -48,8 +51,7 @@ QStringList ApplicationDirectories() {
 
 QStringList DesktopNames() {
   QStringList names;
-  for (const QString& name :
-       qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts)) {
+  for (const QString& name : environment::XdgCurrentDesktop().split(u':', Qt::SkipEmptyParts)) {
     names.append(name.toLower());
   }
   return names;

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "core/dos/Environment.h"
+
 namespace bootdeck {
 
 namespace {
@@ -78,7 +80,7 @@ int QtUserInterface::MsgBox(const QString& text, int flags, const QString& title
   }
   // For logs of runs without a screen (and tests of the real program): every box is told on
   // the standard error as it opens.
-  if (qEnvironmentVariableIsSet("BOOTDECK_LOG_MESSAGES")) {
+  if (environment::LogMessages()) {
     qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(text));
   }
   QMessageBox box(QApplication::activeWindow());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/dos/DosError.h"
+#include "core/dos/Environment.h"
 
 namespace bootdeck {
 
@@ -45,7 +46,7 @@ const QTemporaryDir& PrivateFolder() {
 
 // The program's environment without the variables that would change mtools' behaviour.
 QProcessEnvironment MtoolsEnvironment() {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment environment = environment::ForChild();
   for (const QString& name : environment.keys()) {
     if (name.startsWith(QLatin1String("MTOOLS")) || name == QLatin1String("MCWD") ||
         name.startsWith(QLatin1String("LC_")) || name == QLatin1String("LANG") ||

@@ -1,0 +1,130 @@
+#include "core/dos/Environment.h"
+
+#include <QtGlobal>
+
+// The process environment in its own order (QProcessEnvironment sorts it by name).
+extern char** environ;
+
+namespace bootdeck::environment {
+
+namespace {
+
+constexpr Variable kVariables[] = {
+    {"BOOTDECK_PREFIX", "Machine", Audience::kUser},
+    {"BOOTDECK_RESTART", "HostSystem", Audience::kUser},
+    {"BOOTDECK_DOS_VERSION", "HostSystem", Audience::kUser},
+    {"BOOTDECK_EDITOR", "FindEditor", Audience::kUser},
+    {"VISUAL", "FindEditor", Audience::kUser},
+    {"EDITOR", "FindEditor", Audience::kUser},
+    {"TERMINAL", "FindEditor", Audience::kUser},
+    {"PATH", "FindProgram", Audience::kUser},
+    {"LC_ALL", "DesktopEntry", Audience::kUser},
+    {"LC_MESSAGES", "DesktopEntry", Audience::kUser},
+    {"LANG", "DesktopEntry", Audience::kUser},
+    {"XDG_RUNTIME_DIR", "DriveLock", Audience::kUser},
+    {"XDG_DATA_HOME", "Machine, DriveLock, MimeApps", Audience::kUser},
+    {"XDG_DATA_DIRS", "MimeApps", Audience::kUser},
+    {"XDG_CONFIG_HOME", "MimeApps", Audience::kUser},
+    {"XDG_CONFIG_DIRS", "MimeApps", Audience::kUser},
+    {"XDG_CURRENT_DESKTOP", "MimeApps", Audience::kUser},
+    {"DISPLAY", "Application", Audience::kUser},
+    {"OS", "DosDetection", Audience::kUser},
+    {"BOOTDECK_LOG_MESSAGES", "QtUserInterface", Audience::kTests},
+    {"BOOTDECK_QUIT_WHEN_IDLE", "main", Audience::kTests},
+};
+
+QString Value(const char* name) {
+  return qEnvironmentVariable(name);
+}
+
+}  // namespace
+
+std::span<const Variable> Variables() {
+  return kVariables;
+}
+
+QString MachinePrefix() {
+  return Value("BOOTDECK_PREFIX");
+}
+
+QString RestartCommand() {
+  return Value("BOOTDECK_RESTART");
+}
+
+QString DosVersion() {
+  return Value("BOOTDECK_DOS_VERSION");
+}
+
+QString ChosenEditor() {
+  return Value("BOOTDECK_EDITOR");
+}
+
+QStringList TerminalEditors() {
+  return {Value("VISUAL"), Value("EDITOR")};
+}
+
+QString ChosenTerminal() {
+  return Value("TERMINAL");
+}
+
+QString ProgramSearchPath() {
+  return qEnvironmentVariable("PATH", QStringLiteral("/usr/local/bin:/usr/bin:/bin"));
+}
+
+QString MessagesLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (QString locale = Value(name); !locale.isEmpty()) return locale;
+  }
+  return {};
+}
+
+QString XdgRuntimeDir() {
+  return Value("XDG_RUNTIME_DIR");
+}
+
+QString XdgDataHome() {
+  return Value("XDG_DATA_HOME");
+}
+
+QString XdgDataDirs() {
+  return Value("XDG_DATA_DIRS");
+}
+
+QString XdgConfigHome() {
+  return Value("XDG_CONFIG_HOME");
+}
+
+QString XdgConfigDirs() {
+  return Value("XDG_CONFIG_DIRS");
+}
+
+QString XdgCurrentDesktop() {
+  return Value("XDG_CURRENT_DESKTOP");
+}
+
+bool DisplayIsSet() {
+  return !qEnvironmentVariableIsEmpty("DISPLAY");
+}
+
+bool LogMessages() {
+  return qEnvironmentVariableIsSet("BOOTDECK_LOG_MESSAGES");
+}
+
+bool QuitWhenIdle() {
+  return qEnvironmentVariableIsSet("BOOTDECK_QUIT_WHEN_IDLE");
+}
+
+QStringList Strings() {
+  QStringList strings;
+  if (environ == nullptr) return strings;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    strings.append(QString::fromLocal8Bit(*entry));
+  }
+  return strings;
+}
+
+QProcessEnvironment ForChild() {
+  return QProcessEnvironment::systemEnvironment();
+}
+
+}  // namespace bootdeck::environment

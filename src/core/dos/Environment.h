@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <span>
+
+namespace bootdeck::environment {
+
+// Every environment variable the program reads is read here, one function each, so that the
+// manual page can list them all (a test holds it to this table). The bottom floor of the core
+// holds them because the machine directory and the drive locks, down there, need some too.
+
+// Who reads a variable, and whether the manual page documents it (the host's own conventions
+// and the program's settings) or it is there for the tests and benchmarks alone.
+enum class Audience { kUser, kTests };
+struct Variable {
+  const char* name;
+  const char* readBy;
+  Audience audience;
+};
+std::span<const Variable> Variables();
+
+// BOOTDECK_PREFIX: the machine directory when --machine is not given (Machine).
+QString MachinePrefix();
+// BOOTDECK_RESTART: the restart command, winning over Restart= of bootdeck.conf (HostSystem).
+QString RestartCommand();
+// BOOTDECK_DOS_VERSION: the DOS version, winning over DosVersion= (HostSystem).
+QString DosVersion();
+// BOOTDECK_EDITOR: the editor NotePad.Exe stands for (FindEditor).
+QString ChosenEditor();
+// VISUAL, then EDITOR: the terminal editors, in that order (FindEditor).
+QStringList TerminalEditors();
+// TERMINAL: the terminal that runs a terminal editor (FindEditor).
+QString ChosenTerminal();
+// PATH, with the shell's default when it is not set (FindProgram).
+QString ProgramSearchPath();
+// LC_ALL, LC_MESSAGES, LANG: the first one set, for a desktop entry's localised keys.
+QString MessagesLocale();
+// XDG_RUNTIME_DIR (DriveLock) and the XDG base directories (Machine, DriveLock, MimeApps):
+// the raw value, empty when not set; the callers apply the fallbacks of the XDG rules.
+QString XdgRuntimeDir();
+QString XdgDataHome();
+QString XdgDataDirs();
+QString XdgConfigHome();
+QString XdgConfigDirs();
+// XDG_CURRENT_DESKTOP: the desktops whose own mimeapps.list counts (MimeApps).
+QString XdgCurrentDesktop();
+// DISPLAY: whether it is set, to explain a display that cannot be opened (Application).
+bool DisplayIsSet();
+
+// For the tests of the real program: every message box is also told on the standard error
+// (BOOTDECK_LOG_MESSAGES, QtUserInterface).
+bool LogMessages();
+// For the start-up benchmark: the window ends as soon as it is first painted
+// (BOOTDECK_QUIT_WHEN_IDLE, main).
+bool QuitWhenIdle();
+
+// The whole environment as "NAME=value" strings in the process's own order (OS= is read
+// from it as a DOS program would: HostSystem, DosDetection).
+QStringList Strings();
+// The whole environment, for a child that gets it with some changes (the mtools runner).
+QProcessEnvironment ForChild();
+
+}  // namespace bootdeck::environment

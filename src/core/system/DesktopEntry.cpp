@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "core/dos/Environment.h"
-#include "core/system/CommandLine.h"
+#include "core/system/HostCommands.h"
 #include "core/system/KeyFile.h"
 
 namespace bootdeck {

@@ -1,7 +1,7 @@
 #include "core/system/EditorCommand.h"
 
 #include "core/dos/Environment.h"
-#include "core/system/CommandLine.h"
+#include "core/system/HostCommands.h"
 #include "core/system/MimeApps.h"
 
 namespace bootdeck {

@@ -1,4 +1,4 @@
-#include "core/system/CommandLine.h"
+#include "core/system/HostCommands.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
@@ -106,6 +108,30 @@ TEST(SharedDrivesTest, ConcurrentCommandsOnOneImageAllSucceed) {
   EXPECT_TRUE(autoexec == "REM THREE" || autoexec == "REM FOUR") << autoexec.toStdString();
   EXPECT_EQ(Head(m, "C:\\CONFIG.SYS"), autoexec);
   EXPECT_EQ(m.FsckProblems(), QString());
+}
+
+// mtools works in a private folder beside the drive locks, never in $TMPDIR (which need not
+// exist); the folder of a run that was killed goes at the next run, and a run leaves none.
+TEST(SharedDrivesTest, ImageWorkLeavesNoFolderBehindAndNeedsNoTmpdir) {
+  testing::TempMachine m(testing::DriveCKind::kFloppyImage);
+  PutPresets(m);
+  const QTemporaryDir runtime;
+  const QString dead = runtime.path() + "/bootdeck/mtools-KILLED";
+  ASSERT_TRUE(QDir().mkpath(dead));
+  QFile alive(dead + "/alive");
+  ASSERT_TRUE(alive.open(QIODevice::WriteOnly));
+  alive.close();
+  QProcess list;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_RUNTIME_DIR", runtime.path());
+  environment.insert("TMPDIR", runtime.path() + "/missing");
+  list.setProcessEnvironment(environment);
+  list.start(BOOTDECK_EXECUTABLE, {"--machine", m.Root(), "list"});
+  list.closeWriteChannel();
+  ASSERT_TRUE(list.waitForFinished(30000));
+  EXPECT_EQ(list.exitCode(), 0) << list.readAllStandardError().toStdString();
+  EXPECT_TRUE(list.readAllStandardOutput().contains("Three"));
+  EXPECT_EQ(QDir(runtime.path() + "/bootdeck").entryList({"mtools-*"}, QDir::Dirs), QStringList());
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ QString DriveLock::Folder() {
   if (!runtime.isEmpty()) return runtime + QStringLiteral("/bootdeck");
   const QString dataHome = environment::XdgDataHome();
   return (dataHome.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : dataHome) +
-         QStringLiteral("/bootdeck/drive-locks");
+         QStringLiteral("/bootdeck/runtime");
 }
 
 QString DriveLock::LockFileFor(const QString& target) {

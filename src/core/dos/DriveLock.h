@@ -14,10 +14,11 @@ class Machine;
 // An advisory lock of one drive, kept on the host (flock on a lock file named by the device
 // and inode of the drive's root folder, or of its image file), so that nothing is written to
 // the drive and two machine directories on the same drive exclude each other. Readers share
-// it; a writer holds it alone. The lock files live in $XDG_RUNTIME_DIR/bootdeck, else in
-// $XDG_DATA_HOME/bootdeck/drive-locks (~/.local/share/bootdeck/drive-locks); the last holder
-// removes its file. A holder in the same thread takes its lock again at once, exclusive
-// taken inside shared only when nobody else shares it at that moment.
+// it; a writer holds it alone. The lock files live in Bootdeck's runtime folder,
+// $XDG_RUNTIME_DIR/bootdeck, else $XDG_DATA_HOME/bootdeck/runtime
+// (~/.local/share/bootdeck/runtime); the last holder removes its file. A holder in the same thread
+// takes its lock again at once, exclusive taken inside shared only when nobody else shares it at
+// that moment.
 class DriveLock {
  public:
   enum class Mode { kShared, kExclusive };
@@ -35,8 +36,8 @@ class DriveLock {
   // thread held is still held).
   static std::unique_ptr<DriveLock> TryExclusive(const QString& target);
 
-  // The folder of the lock files, and the lock file of a target (empty when the target
-  // cannot be looked at).
+  // Bootdeck's runtime folder, where the lock files are, and the lock file of a target (empty when
+  // the target cannot be looked at).
   static QString Folder();
   static QString LockFileFor(const QString& target);
   // Whether this thread holds the target's lock, and whether it holds it alone.

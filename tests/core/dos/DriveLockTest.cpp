@@ -116,7 +116,7 @@ TEST(DriveLock, LivesInTheRuntimeFolderElseBesideTheMachines) {
   EXPECT_EQ(DriveLock::Folder(), "/run/user/7/bootdeck");
   runtime.Set(std::nullopt);
   const ScopedEnvironment data("XDG_DATA_HOME", "/home/me/data");
-  EXPECT_EQ(DriveLock::Folder(), "/home/me/data/bootdeck/drive-locks");
+  EXPECT_EQ(DriveLock::Folder(), "/home/me/data/bootdeck/runtime");
 }
 
 // Two letters on one folder are locked once, exclusively when either is written; the drives

@@ -1,16 +1,23 @@
 #include "core/dos/image/Mtools.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTemporaryDir>
+#include <QStandardPaths>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "core/dos/DosError.h"
+#include "core/dos/DriveLock.h"
 #include "core/dos/Environment.h"
 
 namespace bootdeck {
@@ -33,15 +40,69 @@ constexpr char kConfiguration[] =
 
 constexpr int kTimeoutMillis = 120000;
 
-// The private folder with the configuration file, made at the first run.
-const QTemporaryDir& PrivateFolder() {
-  static const std::unique_ptr<QTemporaryDir> folder = [] {
-    auto made = std::make_unique<QTemporaryDir>();
-    QFile file(made->filePath(QStringLiteral("mtoolsrc")));
-    if (file.open(QIODevice::WriteOnly)) file.write(kConfiguration);
-    return made;
-  }();
-  return *folder;
+// The private folder of this run, made at its first mtools run in Bootdeck's runtime folder
+// (beside the drive locks), else in the temporary folder: "mtools-XXXXXX" with the
+// configuration file, mtools' home and the files copied to or from an image. A lock on its
+// "alive" file, held while the program runs, tells it from the folder of a run that was
+// killed, which the next run removes. $TMPDIR is never needed: it may name no folder at all.
+class PrivateFolder {
+ public:
+  PrivateFolder() {
+    for (const QString& parent : {DriveLock::Folder(), QDir::tempPath(), QStringLiteral("/tmp")}) {
+      if (Make(parent)) break;
+    }
+    QFile file(Path(QStringLiteral("mtoolsrc")));
+    if (!path_.isEmpty() && file.open(QIODevice::WriteOnly)) file.write(kConfiguration);
+  }
+  ~PrivateFolder() {
+    if (!path_.isEmpty()) QDir(path_).removeRecursively();
+    if (alive_ >= 0) ::close(alive_);
+  }
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+  QString path() const { return path_; }
+  QString Path(const QString& name) const { return path_ + QLatin1Char('/') + name; }
+
+ private:
+  bool Make(const QString& parent) {
+    if (parent.isEmpty() || !QDir().mkpath(parent)) return false;
+    RemoveDeadRuns(parent);
+    QByteArray pattern = QFile::encodeName(parent + QStringLiteral("/mtools-XXXXXX"));
+    if (::mkdtemp(pattern.data()) == nullptr) return false;
+    const int alive = ::open((pattern + "/alive").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (alive < 0 || ::flock(alive, LOCK_EX | LOCK_NB) != 0) {
+      if (alive >= 0) ::close(alive);
+      QDir(QFile::decodeName(pattern)).removeRecursively();
+      return false;
+    }
+    path_ = QFile::decodeName(pattern);
+    alive_ = alive;
+    return true;
+  }
+
+  // A folder whose "alive" file nobody holds belongs to a run that ended without removing
+  // it; one still without that file is being made, unless it is older than a minute.
+  static void RemoveDeadRuns(const QString& parent) {
+    const QFileInfoList folders = QDir(parent).entryInfoList(
+        {QStringLiteral("mtools-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo& folder : folders) {
+      const QByteArray alive = QFile::encodeName(folder.filePath() + QStringLiteral("/alive"));
+      const int fd = ::open(alive.constData(), O_RDONLY | O_CLOEXEC);
+      const bool dead = fd >= 0 ? ::flock(fd, LOCK_EX | LOCK_NB) == 0
+                                : folder.lastModified().secsTo(QDateTime::currentDateTime()) > 60;
+      if (dead) QDir(folder.filePath()).removeRecursively();
+      if (fd >= 0) ::close(fd);
+    }
+  }
+
+  QString path_;
+  int alive_ = -1;
+};
+
+const PrivateFolder& Private() {
+  static const PrivateFolder folder;
+  return folder;
 }
 
 // The program's environment without the variables that would change mtools' behaviour.
@@ -54,9 +115,8 @@ QProcessEnvironment MtoolsEnvironment() {
       environment.remove(name);
     }
   }
-  environment.insert(QStringLiteral("MTOOLSRC"),
-                     PrivateFolder().filePath(QStringLiteral("mtoolsrc")));
-  environment.insert(QStringLiteral("HOME"), PrivateFolder().path());
+  environment.insert(QStringLiteral("MTOOLSRC"), Private().Path(QStringLiteral("mtoolsrc")));
+  environment.insert(QStringLiteral("HOME"), Private().path());
   // Names come out as UTF-8 whatever the user's locale, and error texts in English, which
   // is what DosErrorOfMtools reads.
   environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
@@ -79,7 +139,7 @@ QString MtoolsImageArgument(const QString& imagePath, qint64 offset) {
   QString image = imagePath;
   // mtools splits its -i argument at "@@", so a path that holds it is reached through a link.
   if (image.contains(QLatin1String("@@"))) {
-    image = PrivateFolder().path() + QStringLiteral("/image-") +
+    image = Private().path() + QStringLiteral("/image-") +
             QString::fromLatin1(
                 QCryptographicHash::hash(imagePath.toUtf8(), QCryptographicHash::Sha1).toHex());
     QFile::link(QFileInfo(imagePath).absoluteFilePath(), image);
@@ -93,7 +153,7 @@ QList<MtoolsOutcome> RunMtools(const QList<MtoolsCall>& calls) {
   for (const MtoolsCall& call : calls) {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment);
-    process->setWorkingDirectory(PrivateFolder().path());
+    process->setWorkingDirectory(Private().path());
     process->setStandardInputFile(QProcess::nullDevice());
     process->start(call.tool, call.arguments);
     processes.push_back(std::move(process));
@@ -101,7 +161,9 @@ QList<MtoolsOutcome> RunMtools(const QList<MtoolsCall>& calls) {
   QList<MtoolsOutcome> outcomes;
   for (auto& process : processes) {
     MtoolsOutcome outcome;
+    outcome.tool = process->program();
     outcome.started = process->waitForStarted(-1) || process->state() != QProcess::NotRunning;
+    if (!outcome.started) outcome.startError = process->errorString();
     if (outcome.started) {
       if (!process->waitForFinished(kTimeoutMillis)) {
         process->kill();
@@ -118,7 +180,7 @@ QList<MtoolsOutcome> RunMtools(const QList<MtoolsCall>& calls) {
 
 QString MtoolsScratchPath() {
   static quint64 next = 0;
-  return PrivateFolder().filePath(QStringLiteral("scratch-%1").arg(++next));
+  return Private().Path(QStringLiteral("scratch-%1").arg(++next));
 }
 
 MtoolsOutcome RunMtools(const MtoolsCall& call) {
@@ -129,10 +191,17 @@ void RequireMtoolsStarted(const MtoolsOutcome& outcome) {
   if (outcome.started) return;
   if (!MissingTold()) {
     MissingTold() = true;
-    MissingNotice() = QStringLiteral(
-        "Bootdeck cannot read the drives that are disk images: they need the program mtools, "
-        "which is not installed. Install the package mtools (on Debian or Ubuntu: sudo apt "
-        "install mtools), then start Bootdeck again. Until then these drives are not ready.");
+    if (QStandardPaths::findExecutable(outcome.tool).isEmpty()) {
+      MissingNotice() = QStringLiteral(
+          "Bootdeck cannot read the drives that are disk images: they need the program mtools, "
+          "which is not installed. Install the package mtools (on Debian or Ubuntu: sudo apt "
+          "install mtools), then start Bootdeck again. Until then these drives are not ready.");
+    } else {
+      MissingNotice() = QStringLiteral("Bootdeck could not start ") + outcome.tool +
+                        QStringLiteral(" (mtools), which reads the drives that are disk images: ") +
+                        outcome.startError +
+                        QStringLiteral(". Until it can, these drives are not ready.");
+    }
     std::fprintf(stderr, "bootdeck: %s\n", qUtf8Printable(MissingNotice()));
   }
   throw DosError{DosErrorNumber::kDiskNotReady};

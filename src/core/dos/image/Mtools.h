@@ -14,7 +14,10 @@ struct MtoolsCall {
 };
 
 struct MtoolsOutcome {
+  QString tool;
   bool started = false;
+  // Why the tool did not start, as the system said it (empty once it started).
+  QString startError;
   int exitCode = -1;
   QByteArray output;
   QByteArray errors;
@@ -36,6 +39,8 @@ QString MtoolsScratchPath();
 
 // Throws DosError 71 when mtools could not be started, saying so on standard error the first
 // time in the program's run; the text is kept for the user interface (MtoolsMissingNotice).
+// It tells a tool that is not installed from one that is but could not start (the process
+// at its limit of open files or processes, say), and names the tool and the reason.
 void RequireMtoolsStarted(const MtoolsOutcome& outcome);
 
 // The text that says mtools is missing, once: empty until an image drive needed mtools and

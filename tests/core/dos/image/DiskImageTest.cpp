@@ -431,6 +431,26 @@ TEST(DiskImageTest, WhatIsKeptGoesWhenTheImageChanges) {
   EXPECT_EQ(floppy.image.Read(Path("CONFIG.SYS")), "FILES=99\r\n");
 }
 
+// mdir is there but cannot start (as when the process may open no more files or start no
+// more processes): the notice names the tool and the reason, not a missing package.
+TEST(DiskImageTest, AToolThatCannotStartIsToldAsSuch) {
+  Floppy floppy;
+  ForgetMtoolsMissing();
+  const QTemporaryDir bin;
+  QFile mdir(bin.filePath(QStringLiteral("mdir")));
+  ASSERT_TRUE(mdir.open(QIODevice::WriteOnly));
+  mdir.write("#!/nonexistent/interpreter\n");
+  mdir.close();
+  ASSERT_TRUE(mdir.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+  const ScopedEnvironment path("PATH", QFile::encodeName(bin.path()));
+  EXPECT_EQ(ErrorOf([&] { floppy.image.List({}); }), kDiskNotReady);
+  const QString notice = TakeMtoolsMissingNotice();
+  EXPECT_TRUE(notice.startsWith(QStringLiteral("Bootdeck could not start mdir (mtools)")))
+      << notice.toStdString();
+  EXPECT_FALSE(notice.contains(QStringLiteral("not installed"))) << notice.toStdString();
+  ForgetMtoolsMissing();
+}
+
 TEST(DiskImageTest, MissingMtoolsIsToldOnce) {
   Floppy floppy;
   ForgetMtoolsMissing();

@@ -53,7 +53,6 @@ class SilentUserInterface : public UserInterface {
   QString InputBox(const QString&, const QString&, const QString& defaultText) override {
     return defaultText;
   }
-  void ShowModal(QDialog&) override {}
   int messages = 0;
 };
 

@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
   system.CleanEditedCopies();
   const bootdeck::Platform platform{machine, files, profile, ui, system};
 
-  bootdeck::MainWindow window(platform);
+  bootdeck::MainWindow window(platform, ui);
   bootdeck::TerminationSignals termination;
   // A termination request closes the window in order (saving the preferences) without
   // waiting for anybody, then ends every event loop, also that of a message box left open.

@@ -8,7 +8,7 @@ namespace bootdeck::cli {
 
 // The user interface of a command: nobody is there to answer. A message goes to the error
 // stream as "Title: text" (its details on the next line), every question is answered No, an
-// input box gives nothing, and no form is shown.
+// input box gives nothing.
 class ConsoleUserInterface : public UserInterface {
  public:
   explicit ConsoleUserInterface(QTextStream& err) : err_(err) {}
@@ -17,7 +17,6 @@ class ConsoleUserInterface : public UserInterface {
   void Beep() override {}
   int MsgBox(const QString& text, int flags, const QString& title, const QString& details) override;
   QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
-  void ShowModal(QDialog&) override {}
   bool IsCommandLine() const override { return true; }
 
  private:

@@ -7,13 +7,14 @@
 #include <functional>
 
 #include "core/system/UserInterface.h"
+#include "gui/controls/ModalForms.h"
 
 namespace bootdeck::testing {
 
 // The user, scripted: records every beep, message box, input box and modal form, and
 // answers from queues. A message box without a queued answer answers OK (or No for a
 // question); an input box without one answers with its default text.
-class ScriptedUserInterface : public UserInterface {
+class ScriptedUserInterface : public UserInterface, public ModalForms {
  public:
   struct Box {
     QString text;

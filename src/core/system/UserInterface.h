@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QDialog;
-
 namespace bootdeck {
 
 // Message box flags and answers, with their Windows values.
@@ -27,7 +25,7 @@ inline QString ApplicationTitle() {
   return QStringLiteral("Bootdeck");
 }
 
-// Beep, message box, input box and modal forms: everything that talks to the user. The Qt
+// Beep, message box and input box: everything that talks to the user. The Qt
 // implementation shows real dialogs; tests use a scripted double that records each call.
 class UserInterface {
  public:
@@ -46,8 +44,6 @@ class UserInterface {
   // The text typed; empty on Cancel.
   virtual QString InputBox(const QString& prompt, const QString& title,
                            const QString& defaultText) = 0;
-  // Shows a form modally and returns when it has closed.
-  virtual void ShowModal(QDialog& form) = 0;
   // False once nobody answers any more (the program was asked to end, Ctrl+C at a terminal):
   // a question answered No since then was no choice of the user's.
   virtual bool Answering() const { return true; }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/system/UserInterface.h"
+#include "gui/controls/ModalForms.h"
 
 namespace bootdeck {
 
-// Message and input boxes with QMessageBox and QInputDialog, QApplication::beep, exec().
-class QtUserInterface : public UserInterface {
+// Message and input boxes with QMessageBox and QInputDialog, QApplication::beep, and the
+// window's modal forms with exec().
+class QtUserInterface : public UserInterface, public ModalForms {
  public:
   using UserInterface::MsgBox;
   void Beep() override;

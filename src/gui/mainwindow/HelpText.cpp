@@ -38,7 +38,7 @@ void MainWindow::OnHelp() {
 
 void MainWindow::OnAbout() {
   AboutDialog dialog(this);
-  platform_.ui.ShowModal(dialog);
+  forms_.ShowModal(dialog);
 }
 
 }  // namespace bootdeck

@@ -4,8 +4,9 @@
 
 namespace bootdeck {
 
-MainWindow::MainWindow(const Platform& platform)
+MainWindow::MainWindow(const Platform& platform, ModalForms& forms)
     : platform_(platform),
+      forms_(forms),
       profile_(platform.profile, platform.ui),
       c_(BuildMainWindowLayout(this, platform.files)),
       presets_(c_, platform, profile_, dos_, lineFeed_),

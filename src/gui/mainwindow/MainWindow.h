@@ -10,6 +10,7 @@
 #include "core/settings/Preferences.h"
 #include "core/settings/ProfileStore.h"
 #include "core/system/Platform.h"
+#include "gui/controls/ModalForms.h"
 #include "gui/layouts/MainWindowLayout.h"
 #include "gui/mainwindow/DragController.h"
 #include "gui/mainwindow/PresetSlots.h"
@@ -23,7 +24,8 @@ namespace bootdeck {
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit MainWindow(const Platform& platform);
+  // forms opens Setup and About (the window's alone, so not a part of the platform).
+  MainWindow(const Platform& platform, ModalForms& forms);
   ~MainWindow() override;
 
   // The load step, from centring the window to the backup preset.
@@ -105,6 +107,7 @@ class MainWindow : public QWidget {
   void OnSetup();
 
   const Platform& platform_;
+  ModalForms& forms_;
   ProfileStore profile_;
   MainWindowControls c_;
   DosInfo dos_;

@@ -12,7 +12,7 @@ void MainWindow::OnSetup() {
   {
     SetupDialog dialog(this, platform_, profile_, dos_);
     dialog.Load();
-    platform_.ui.ShowModal(dialog);
+    forms_.ShowModal(dialog);
   }
   LoadPreferences();
   presets_.SelectStartupPreset();

@@ -21,7 +21,7 @@ class MainWindowTest : public ::testing::Test {
     tm.Put("C:\\CONFIG.SYS", "FILES=30\r\n");
   }
   MainWindow& Start() {
-    window = std::make_unique<MainWindow>(tm.platform());
+    window = std::make_unique<MainWindow>(tm.platform(), tm.ui);
     window->Load();
     return *window;
   }

@@ -199,7 +199,7 @@ TEST_F(StartupTest, OnlyAWindowThatFinishedItsLoadStepSavesOnClose) {
       "[Button 1]\r\nLabel=x\r\n[Preferences]\r\nConfirm=\r\nDefaultFilter=*.bat;*.sys\r\n"
       "Preset=3\r\nFileSelect=Drag\r\n";
   tm.PutIni(ini);
-  window = std::make_unique<MainWindow>(tm.platform());
+  window = std::make_unique<MainWindow>(tm.platform(), tm.ui);
   tm.ui.onBox = [this](const ScriptedUserInterface::Box&) { window->close(); };
   window->Load();
   EXPECT_EQ(tm.ui.Texts(), QStringList{"Could not get : Preferences:Confirm"});

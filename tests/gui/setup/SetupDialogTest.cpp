@@ -496,7 +496,7 @@ TEST(SetupCommandTest, MainWindowTakesUpTheDialogsChoice) {
         Lines({"[Button 1]", "Label=&1 Net", "Autoexec=C:\\CFG\\NET.BAT", "Config=C:\\CFG\\NET.SYS",
                "Description=Network", "[Button 4]", "Label=Preset &4", "Autoexec=C:\\CFG\\NET.BAT",
                "Config=C:\\CFG\\NET.SYS", "Description=Games", "[Preferences]", "Preset=1"}));
-    MainWindow window(tm.platform());
+    MainWindow window(tm.platform(), tm.ui);
     window.Load();
     if (window.windowTitle() != "Bootdeck" || window.presets().currentPreset() != 1)
       GTEST_SKIP() << "the main window does not load yet";

@@ -8,7 +8,7 @@ namespace bootdeck {
 
 using namespace DosErrorNumber;
 
-qint64 DosFiles::FileLen(const QString& path) const {
+qint64 DosFiles::FileSize(const QString& path) const {
   const DriveEntry entry = Examine(path);
   if (entry.isDirectory) throw DosError{kFileNotFound};
   return entry.size;
@@ -55,7 +55,7 @@ void DosFiles::FileCopy(const QString& source, const QString& target) const {
   if (const std::unique_ptr<FileReplacement> copy = PrepareCopy(source, target)) copy->Commit();
 }
 
-void DosFiles::Kill(const QString& path) const {
+void DosFiles::Remove(const QString& path) const {
   const DosPath parsed = DosPath::Parse(path);
   const DriveLocks drives(machine_, {parsed.drive});
   machine_.DriveOf(parsed).Remove(parsed.components);

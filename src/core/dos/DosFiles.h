@@ -20,7 +20,8 @@ class DosFiles {
  public:
   explicit DosFiles(const Machine& machine) : machine_(machine) {}
 
-  qint64 FileLen(const QString& path) const;
+  // The size of a file in bytes; a folder is no file (53).
+  qint64 FileSize(const QString& path) const;
   QDateTime FileDateTime(const QString& path) const;
   // A file or folder examined once: its size, date and attributes.
   DriveEntry Examine(const QString& path) const;
@@ -33,7 +34,8 @@ class DosFiles {
   std::unique_ptr<FileReplacement> PrepareCopy(const QString& source, const QString& target) const;
   // New content for the file at a DOS path, put in place at Commit.
   std::unique_ptr<FileReplacement> Replace(const QString& path) const;
-  void Kill(const QString& path) const;
+  // Deletes a file; a read-only file or folder keeps it (75).
+  void Remove(const QString& path) const;
 
   // A folder for the list controls, resolved and listed once: its path spelled as the drive
   // spells its names ("C:\" for a root, "C:\DIR\SUB" otherwise; a bare "d:" is that drive's

@@ -12,7 +12,7 @@ namespace {
 // The first path that exists, else the last one.
 QString FirstExisting(const DosFiles& files, const QString& preferred, const QString& fallback) {
   try {
-    files.FileLen(preferred);
+    files.FileSize(preferred);
     return preferred;
   } catch (const DosError& e) {
     if (e.number != DosErrorNumber::kFileNotFound) throw;

@@ -19,8 +19,8 @@ bool BackupPresetWanted(ProfileStore& profile, int16_t n) {
 std::optional<StoredPreset> MakeBackupCopies(const Platform& platform, int16_t n) {
   try {
     const LiveFiles live = LivePairFor(platform);
-    platform.files.FileLen(live.autoexec);
-    platform.files.FileLen(live.config);
+    platform.files.FileSize(live.autoexec);
+    platform.files.FileSize(live.config);
     // Both copies are complete on the disk before either takes the place of an older one.
     const std::unique_ptr<FileReplacement> autoexec =
         platform.files.PrepareCopy(live.autoexec, kBackupAutoexec);

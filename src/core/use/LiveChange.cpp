@@ -81,7 +81,7 @@ void LiveChange::RestoreHeld(const QString& file) const {
 
 void LiveChange::Remove(const QString& file) const {
   try {
-    platform_.files.Kill(file);
+    platform_.files.Remove(file);
   } catch (const DosError& error) {
     if (error.number != DosErrorNumber::kFileNotFound) throw;  // gone already
   }

@@ -23,7 +23,7 @@ const QString kConfirmTitle = QStringLiteral("Confirm");
 // command must end at once.
 bool CheckUsable(const Platform& platform, const QString& path, bool& usable) {
   try {
-    usable = platform.files.FileLen(path) > 0;
+    usable = platform.files.FileSize(path) > 0;
     // The window ends quietly there; a command says why it did nothing.
     if (!usable && platform.ui.IsCommandLine()) {
       platform.ui.MsgBox(

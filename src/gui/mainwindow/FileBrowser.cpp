@@ -109,7 +109,7 @@ QString MainWindow::SelectedFilePath() const {
 
 QString MainWindow::FileInfoText(const QString& path) const {
   try {
-    const qint64 length = platform_.files.FileLen(path);
+    const qint64 length = platform_.files.FileSize(path);
     const QDateTime changed = platform_.files.FileDateTime(path);
     const QString text =
         QString::number(length) + QStringLiteral(" bytes ") + platform_.system.GeneralDate(changed);

@@ -109,7 +109,7 @@ void MainWindow::OnSaveAs() {
 
   qint64 length = 0;
   try {
-    length = platform_.files.FileLen(target);
+    length = platform_.files.FileSize(target);
   } catch (const DosError& error) {
     if (error.number != DosErrorNumber::kFileNotFound) {
       failed(error);
@@ -160,7 +160,7 @@ bool MainWindow::DeleteOneFile(const QString& path) {
   }
   bool deleted = true;
   try {
-    platform_.files.Kill(path);
+    platform_.files.Remove(path);
   } catch (const DosError& error) {
     deleted = false;
     if (error.number == DosErrorNumber::kFileNotFound) {

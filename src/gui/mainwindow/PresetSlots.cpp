@@ -145,7 +145,7 @@ void PresetSlots::LoadPreset(int16_t n) {
 // Tells the user when a preset's file cannot be found; the field keeps the path anyway.
 bool PresetSlots::CheckPresetFile(const QString& path) {
   try {
-    platform_.files.FileLen(path);
+    platform_.files.FileSize(path);
     return true;
   } catch (const DosError& error) {
     platform_.ui.MsgBox(

@@ -74,11 +74,11 @@ class DosFilesTest : public ::testing::Test {
   TempMachine tm_;
 };
 
-TEST_F(DosFilesTest, FileLenAndItsErrors) {
+TEST_F(DosFilesTest, FileSizeAndItsErrors) {
   tm_.Put(S("C:\\Cfg\\Net.Bat"), "12345");
   tm_.Put(S("C:\\Empty.Txt"), "");
-  EXPECT_EQ(files().FileLen(S("c:\\CFG\\NET.BAT")), 5);
-  EXPECT_EQ(files().FileLen(S("C:\\EMPTY.TXT")), 0);
+  EXPECT_EQ(files().FileSize(S("c:\\CFG\\NET.BAT")), 5);
+  EXPECT_EQ(files().FileSize(S("C:\\EMPTY.TXT")), 0);
 
   const struct {
     const char* path;
@@ -91,7 +91,7 @@ TEST_F(DosFilesTest, FileLenAndItsErrors) {
       {"Q:\\NET.BAT", 68},
   };
   for (const auto& f : failures) {
-    EXPECT_EQ(ErrorOf([&] { files().FileLen(S(f.path)); }), f.error) << f.path;
+    EXPECT_EQ(ErrorOf([&] { files().FileSize(S(f.path)); }), f.error) << f.path;
   }
 }
 
@@ -216,22 +216,22 @@ TEST_F(DosFilesTest, MakeFolderInAReadOnlyFolderIsRefused) {
 }
 
 // Deleting a file writes its folder: a read-only folder keeps it, root or not.
-TEST_F(DosFilesTest, KillInAReadOnlyFolderIsRefused) {
+TEST_F(DosFilesTest, RemoveInAReadOnlyFolderIsRefused) {
   tm_.Put(S("C:\\LOCKED\\OLD.BAT"), "x");
   ASSERT_EQ(::chmod(QFile::encodeName(Host("C:\\LOCKED")).constData(), 0555), 0);
-  EXPECT_EQ(ErrorOf([&] { files().Kill(S("C:\\LOCKED\\OLD.BAT")); }), 75);
+  EXPECT_EQ(ErrorOf([&] { files().Remove(S("C:\\LOCKED\\OLD.BAT")); }), 75);
   EXPECT_TRUE(tm_.Exists(S("C:\\LOCKED\\OLD.BAT")));
   ::chmod(QFile::encodeName(Host("C:\\LOCKED")).constData(), 0755);
 }
 
-TEST_F(DosFilesTest, KillDeletesAFile) {
+TEST_F(DosFilesTest, RemoveDeletesAFile) {
   tm_.Put(S("C:\\Cfg\\Old.Bat"), "x");
   tm_.Put(S("C:\\RO.BAT"), "x");
   ASSERT_EQ(::chmod(QFile::encodeName(Host("C:\\RO.BAT")).constData(), 0444), 0);
   // Links are what they point to, as the listing and Examine show them.
   ASSERT_TRUE(QFile::link(Host("C:\\RO.BAT"), tm_.DriveC() + S("/ROLINK.BAT")));
   ASSERT_TRUE(QFile::link(Host("C:\\CFG"), tm_.DriveC() + S("/CFGLINK")));
-  files().Kill(S("c:\\cfg\\old.bat"));
+  files().Remove(S("c:\\cfg\\old.bat"));
   EXPECT_FALSE(tm_.Exists(S("C:\\CFG\\OLD.BAT")));
 
   const struct {
@@ -242,7 +242,7 @@ TEST_F(DosFilesTest, KillDeletesAFile) {
       {"Q:\\OLD.BAT", 68},      {"C:\\ROLINK.BAT", 75},     {"C:\\CFGLINK", 53},
   };
   for (const auto& f : failures) {
-    EXPECT_EQ(ErrorOf([&] { files().Kill(S(f.path)); }), f.error) << f.path;
+    EXPECT_EQ(ErrorOf([&] { files().Remove(S(f.path)); }), f.error) << f.path;
   }
   EXPECT_TRUE(tm_.Exists(S("C:\\RO.BAT")));
   EXPECT_TRUE(QFileInfo(Host("C:\\CFG")).isDir());

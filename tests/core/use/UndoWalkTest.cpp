@@ -115,7 +115,7 @@ TEST_F(UndoWalk, ARedoNeedsThePairAsTheUndoLeftIt) {
       {"an edit", [this] { tm.Put("C:\\CONFIG.SYS", "FILES=9\r\n"); },
        "There is no undo to redo: c:\\autoexec.bat and c:\\config.sys have changed since the "
        "undo on 7/4/1994 12:37:00 PM."},
-      {"a removal", [this] { tm.files().Kill("C:\\AUTOEXEC.BAT"); },
+      {"a removal", [this] { tm.files().Remove("C:\\AUTOEXEC.BAT"); },
        "There is no undo to redo: c:\\autoexec.bat and c:\\config.sys have changed since the "
        "undo on 7/4/1994 12:39:00 PM."},
   };

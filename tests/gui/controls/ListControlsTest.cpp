@@ -258,7 +258,7 @@ TEST_F(FileListTest, RefreshKeepsTheSelectedNameWhileItIsListed) {
   list.setPattern("*.sys");
   EXPECT_EQ(list.fileName(), "Config.Sys");
 
-  tm.files().Kill("C:\\CFG\\Config.Sys");
+  tm.files().Remove("C:\\CFG\\Config.Sys");
   list.refresh();
   EXPECT_EQ(list.fileName(), "");
   EXPECT_EQ(Texts(list), QStringList({"A.SYS"}));

@@ -500,7 +500,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeleteTest, ::testing::ValuesIn(kDeleteCases),
 TEST_F(FileCommandsTest, DeleteOfAFileThatVanishedSaysSoAndRefreshesTheList) {
   StartWith("Confirm=No\r\n");
   SelectFile("NET.BAT");
-  tm.files().Kill("C:\\CFG\\NET.BAT");  // deleted elsewhere, still listed
+  tm.files().Remove("C:\\CFG\\NET.BAT");  // deleted elsewhere, still listed
   tm.ui.Clear();
   c().deleteButton->click();
   EXPECT_EQ(Describe(tm.ui.boxes),

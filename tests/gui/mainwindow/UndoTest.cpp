@@ -141,7 +141,7 @@ TEST_F(UndoTest, CtrlZInATextBoxUndoesTheTyping) {
 
 // A live file the Use created goes again; a redo brings the Use's files back.
 TEST_F(UndoTest, AnUndoRemovesWhatTheUseCreatedAndARedoBringsItBack) {
-  tm.files().Kill("C:\\CONFIG.SYS");
+  tm.files().Remove("C:\\CONFIG.SYS");
   Start();
   Use(2);
   tm.ui.AnswerYes();

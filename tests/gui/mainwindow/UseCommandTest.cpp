@@ -202,7 +202,7 @@ TEST_F(UseCommandTest, UsingTheLiveFilesThemselvesLeavesThemWhole) {
 TEST_F(UseCommandTest, ASourceThatVanishesAfterTheChecksEndsTheCommandAtOnce) {
   StartWith("Confirm=Yes\r\n");
   tm.ui.onBox = [this](const ScriptedUserInterface::Box& box) {
-    if (box.text.startsWith("Overwrite c:\\autoexec.bat")) tm.files().Kill("C:\\CFG\\NET.BAT");
+    if (box.text.startsWith("Overwrite c:\\autoexec.bat")) tm.files().Remove("C:\\CFG\\NET.BAT");
   };
   tm.ui.AnswerYes();
   tm.ui.AnswerYes();
@@ -220,7 +220,7 @@ TEST_F(UseCommandTest, ASourceThatVanishesAfterTheChecksEndsTheCommandAtOnce) {
 // ends before either live file is touched.
 TEST_F(UseCommandTest, ALiveFileTheHistoryCannotKeepEndsTheUseBeforeAnyCopy) {
   StartWith("Confirm=No\r\n");
-  tm.files().Kill("C:\\CONFIG.SYS");
+  tm.files().Remove("C:\\CONFIG.SYS");
   tm.Put("C:\\CONFIG.SYS\\X", "x");
   Use("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS");
   EXPECT_EQ(tm.ui.boxes,
@@ -234,7 +234,7 @@ TEST_F(UseCommandTest, ALiveFileTheHistoryCannotKeepEndsTheUseBeforeAnyCopy) {
 }
 
 TEST_F(UseCommandTest, UseKeepsTheFilesItReplacesInTheHistory) {
-  tm.files().Kill("C:\\CONFIG.SYS");  // a live file that does not exist yet
+  tm.files().Remove("C:\\CONFIG.SYS");  // a live file that does not exist yet
   StartWith("Confirm=No\r\n");
   Element(2)->click();
   tm.ui.Clear();
@@ -271,7 +271,7 @@ TEST_F(UseCommandTest, AnEntryHoldsOnlyTheFilesTheUseReplaced) {
 // nothing was replaced; one would offer an undo of a Use that never happened, which removes
 // a live file made since as one "the Use created".
 TEST_F(UseCommandTest, NoEntryStandsWhileTheFirstQuestionWaits) {
-  tm.files().Kill("C:\\CONFIG.SYS");
+  tm.files().Remove("C:\\CONFIG.SYS");
   StartWith("Confirm=Yes\r\n");
   QList<QStringList> entriesAtQuestions;
   tm.ui.onBox = [&](const ScriptedUserInterface::Box&) {

@@ -314,13 +314,15 @@ TEST_F(CommandsTest, AnInterruptAtAQuestionLeavesNoTrace) {
 }
 
 // Presets beside the fixture's: 5 with an empty label (Set mode stores one), 6 whose
-// Autoexec reads empty and so cannot be read, 7 the live pair itself, 8 a file that is gone.
+// Autoexec reads empty and so cannot be read, 7 the live pair itself, 8 a file that is gone,
+// 9 the live Autoexec with LF line ends.
 const QByteArray kMorePresets =
     "[Button 5]\r\nLabel=\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
     "[Button 6]\r\nLabel=&6 Broken\r\nAutoexec=\r\nConfig=C:\\CFG\\NET.SYS\r\n"
     "[Button 7]\r\nLabel=Plain && &Simple\r\nAutoexec=C:\\CFG\\PLAIN.BAT\r\n"
     "Config=C:\\CFG\\PLAIN.SYS\r\n"
-    "[Button 8]\r\nLabel=&8 Lost\r\nAutoexec=C:\\CFG\\GONE.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n";
+    "[Button 8]\r\nLabel=&8 Lost\r\nAutoexec=C:\\CFG\\GONE.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
+    "[Button 9]\r\nLabel=9 LF\r\nAutoexec=C:\\CFG\\PLAINLF.BAT\r\nConfig=C:\\CFG\\PLAIN.SYS\r\n";
 
 class CommandsWithMorePresetsTest : public CommandsTest {
  protected:
@@ -328,6 +330,7 @@ class CommandsWithMorePresetsTest : public CommandsTest {
     CommandsTest::SetUp();
     m.Put("C:\\CFG\\PLAIN.BAT", "@ECHO OFF\r\n");
     m.Put("C:\\CFG\\PLAIN.SYS", "FILES=30\r\n");
+    m.Put("C:\\CFG\\PLAINLF.BAT", "@ECHO OFF\n");
     m.PutIni(kSettings + kMorePresets);
   }
 };
@@ -352,7 +355,8 @@ TEST_F(CommandsWithMorePresetsTest, StatusesAndOutputs) {
        "  3\t3 Drivers\tC:\\CFG\\NET.BAT\tC:\\CFG\\DRV.SYS\tDrivers\n"
        "  5\t\tC:\\CFG\\NET.BAT\tC:\\CFG\\NET.SYS\t\n"
        "* 7\tPlain & Simple\tC:\\CFG\\PLAIN.BAT\tC:\\CFG\\PLAIN.SYS\t\n"
-       "  8\t8 Lost\tC:\\CFG\\GONE.BAT\tC:\\CFG\\NET.SYS\t\n",
+       "  8\t8 Lost\tC:\\CFG\\GONE.BAT\tC:\\CFG\\NET.SYS\t\n"
+       "  9\t9 LF\tC:\\CFG\\PLAINLF.BAT\tC:\\CFG\\PLAIN.SYS\t\n",
        unreadable},
       // diff: 0 equal, 1 different, 2 cannot compare.
       {{"diff", "7"},
@@ -360,6 +364,12 @@ TEST_F(CommandsWithMorePresetsTest, StatusesAndOutputs) {
        "c:\\autoexec.bat: The files are identical.\nc:\\config.sys: The files are identical.\n",
        {}},
       {{"diff", "2"}, 1, netDiff, {}},
+      // A Use would still rewrite a file whose lines are the same: its text says how it differs.
+      {{"diff", "9"},
+       1,
+       "c:\\autoexec.bat: The files differ only in their line ends.\n"
+       "c:\\config.sys: The files are identical.\n",
+       {}},
       {{"diff", "5"}, 1, netDiff, {}},
       {{"diff", "8"}, 2, {}, "C:\\CFG\\GONE.BAT"},
       {{"diff", "4"}, 2, {}, "Autoexec and Config require valid file names"},
@@ -439,7 +449,7 @@ TEST_F(CommandsWithMorePresetsTest, ListAsJson) {
   const QJsonArray presets = document.array();
   QList<int> numbers;
   for (const QJsonValue& value : presets) numbers.append(value.toObject().value("number").toInt());
-  EXPECT_EQ(numbers, (QList<int>{2, 3, 5, 7, 8}));
+  EXPECT_EQ(numbers, (QList<int>{2, 3, 5, 7, 8, 9}));
   const QJsonObject plain = presets.at(3).toObject();
   EXPECT_EQ(plain, (QJsonObject{{"number", 7},
                                 {"label", "Plain & Simple"},

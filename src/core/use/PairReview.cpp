@@ -14,9 +14,14 @@ namespace {
 
 QString FileChanges(const Platform& platform, const QString& file, const QString& source,
                     const QByteArray& bytes) {
-  const QString changes = UnifiedLineDiff(LiveBytes(platform, file), bytes, file, source);
-  if (changes == kFilesIdentical) return file + QStringLiteral(": ") + changes + QLatin1Char('\n');
-  return changes;
+  const QByteArray live = LiveBytes(platform, file);
+  const QString changes = UnifiedLineDiff(live, bytes, file, source);
+  if (changes != kFilesIdentical) return changes;
+  // The lines are compared without their ends, but a Use copies bytes: a file that differs
+  // only there is still rewritten, and diff's status says so too.
+  const QString verdict =
+      live == bytes ? changes : QStringLiteral("The files differ only in their line ends.");
+  return file + QStringLiteral(": ") + verdict + QLatin1Char('\n');
 }
 
 }  // namespace

@@ -36,16 +36,20 @@ bool RequireDeviceFolder(const CommandContext& context) {
 bool RequireDrives(const CommandContext& context) {
   if (!RequireDeviceFolder(context)) return false;
   // Drive C holds the settings file and the live pair: without it a command would go on to
-  // an empty list or to messages about file names. An image drive tells its own cause where
-  // it is read, and a machine without a drive C lists what it can.
+  // an empty list or to messages about file names. A machine without a drive C lists what it
+  // can.
   const Machine& machine = context.platform.machine;
-  const auto* folder = dynamic_cast<const HostDirectoryDrive*>(machine.DriveFor(QLatin1Char('C')));
-  if (folder == nullptr || folder->IsReady()) return true;
+  const Drive* drive = machine.DriveFor(QLatin1Char('C'));
+  if (drive == nullptr || drive->IsReady()) return true;
   context.err << ProgramName() << QStringLiteral(": drive C is not ready (")
               << DosErrorNumber::kDiskNotReady << QStringLiteral(": ")
-              << ErrorDescription(DosErrorNumber::kDiskNotReady) << QStringLiteral("): ")
-              << WhyNotReady(machine.Directory() + QStringLiteral("/dosdevices/c:"))
-              << QStringLiteral(".\n");
+              << ErrorDescription(DosErrorNumber::kDiskNotReady) << QLatin1Char(')');
+  // An image has told why on the line before (its format, a damaged partition table...).
+  if (dynamic_cast<const HostDirectoryDrive*>(drive) != nullptr) {
+    context.err << QStringLiteral(": ")
+                << WhyNotReady(machine.Directory() + QStringLiteral("/dosdevices/c:"));
+  }
+  context.err << QStringLiteral(".\n");
   context.err.flush();
   return false;
 }

@@ -1,6 +1,8 @@
 #include "core/dos/image/FatVolume.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace bootdeck {
 
@@ -66,12 +68,62 @@ bool IsFatPartitionType(unsigned type) {
 }
 
 FatVolumeSearch Problem(const QString& text) {
-  return {-1, text};
+  return {-1, text, {}};
+}
+
+constexpr char kConvertPlaceholder[] = "qemu-img convert -O raw IMAGE IMAGE.img";
+
+// The formats of emulators' images that hold a disk in blocks of their own, by their magic
+// numbers: QEMU's qcow2 ("QFI\xfb"), Virtual PC's dynamic and differencing VHD (a "conectix"
+// footer of disk type 3 or 4, or its copy at the start with a "cxsparse" header after it),
+// VMware's VMDK (a "KDMV" sparse extent or a "# Disk DescriptorFile" text), VirtualBox's VDI.
+QString UnreadableFormat(const ImageBytes& read, qint64 fileSize) {
+  const QByteArray head = read(0, 2 * kSector);
+  if (head.startsWith("QFI\xfb")) return QStringLiteral("qcow2");
+  if (head.startsWith("KDMV") || head.startsWith("# Disk DescriptorFile")) {
+    return QStringLiteral("VMDK");
+  }
+  if (head.startsWith("<<< Oracle VM VirtualBox Disk Image >>>") ||
+      (head.size() >= 68 && Little32(head, 64) == 0xbeda107fu)) {
+    return QStringLiteral("VDI");
+  }
+  QByteArray footer;
+  if (fileSize >= kVhdFooter) footer = read(fileSize - kVhdFooter, kVhdFooter);
+  if (footer.size() != kVhdFooter || !footer.startsWith("conectix")) {
+    footer = head.startsWith("conectix") && head.mid(kSector).startsWith("cxsparse")
+                 ? head.left(kVhdFooter)
+                 : QByteArray();
+  }
+  if (footer.size() == kVhdFooter) {
+    const quint32 type = Big32(footer, 60);
+    if (type == 3) return QStringLiteral("dynamic VHD");
+    if (type == 4) return QStringLiteral("differencing VHD");
+  }
+  return {};
+}
+
+// A path as a shell reads it back: in single quotes unless it needs none.
+QString ShellWord(const QString& path) {
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+:@%=,-]+$"));
+  if (plain.match(path).hasMatch()) return path;
+  QString quoted = path;
+  quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+  return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
 }  // namespace
 
 FatVolumeSearch FindFatVolume(const ImageBytes& read, qint64 fileSize, int index) {
+  const QString format = UnreadableFormat(read, fileSize);
+  if (!format.isEmpty()) {
+    FatVolumeSearch search =
+        Problem(QStringLiteral("the image is a ") + format +
+                QStringLiteral(" image, which Bootdeck cannot read yet; ") +
+                QLatin1String(kConvertPlaceholder) +
+                QStringLiteral(" makes a raw image of it, to link as the drive instead"));
+    search.format = format;
+    return search;
+  }
   qint64 usable = fileSize;
   if (fileSize >= kVhdFooter + kSector) {
     const QByteArray footer = read(fileSize - kVhdFooter, kVhdFooter);
@@ -91,7 +143,7 @@ FatVolumeSearch FindFatVolume(const ImageBytes& read, qint64 fileSize, int index
     if (index > 0) return Problem(QStringLiteral("a bare FAT volume has no further partition"));
     if (bareBytes > usable)
       return Problem(QStringLiteral("the FAT volume is larger than the image"));
-    return {0, {}};
+    return {0, {}, {}};
   }
   if (!HasSignature(first)) {
     return Problem(QStringLiteral("neither a partition table nor a FAT boot sector was found"));
@@ -122,7 +174,7 @@ FatVolumeSearch FindFatVolume(const ImageBytes& read, qint64 fileSize, int index
       return Problem(QStringLiteral("the FAT volume of partition %1 is larger than its partition")
                          .arg(index + 1));
     }
-    return {offset, {}};
+    return {offset, {}, {}};
   }
   if (seen == 0) return Problem(QStringLiteral("the partition table has no FAT partition"));
   return Problem(QStringLiteral("the partition table has no FAT partition %1").arg(index + 1));
@@ -137,7 +189,20 @@ FatVolumeSearch FindFatVolumeInFile(const QString& path, int index) {
     if (!file.seek(offset)) return QByteArray();
     return file.read(length);
   };
-  return FindFatVolume(read, file.size(), index);
+  FatVolumeSearch search = FindFatVolume(read, file.size(), index);
+  if (!search.format.isEmpty()) {
+    // The image file itself, not the dosdevices link that named it.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString imageFile = canonical.isEmpty() ? path : canonical;
+    const QFileInfo info(imageFile);
+    QString raw = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".img");
+    if (raw == imageFile)
+      raw = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-raw.img");
+    search.problem.replace(QLatin1String(kConvertPlaceholder),
+                           QStringLiteral("qemu-img convert -O raw ") + ShellWord(imageFile) +
+                               QLatin1Char(' ') + ShellWord(raw));
+  }
+  return search;
 }
 
 }  // namespace bootdeck

@@ -10,6 +10,9 @@ namespace bootdeck {
 struct FatVolumeSearch {
   qint64 offset = -1;  // in bytes; -1 when problem says why there is none
   QString problem;
+  // The image's format where it is one Bootdeck cannot read but recognises ("qcow2",
+  // "dynamic VHD", ...); the problem then gives the qemu-img line that makes a raw image.
+  QString format;
   bool Found() const { return offset >= 0; }
 };
 
@@ -23,7 +26,7 @@ using ImageBytes = std::function<QByteArray(qint64 offset, qint64 length)>;
 // read, and every field is checked against the image's size, so any bytes are safe.
 FatVolumeSearch FindFatVolume(const ImageBytes& read, qint64 fileSize, int index);
 
-// The same on an image file.
+// The same on an image file; the qemu-img line of an unreadable format names the file.
 FatVolumeSearch FindFatVolumeInFile(const QString& path, int index);
 
 }  // namespace bootdeck

@@ -73,7 +73,9 @@ TEST(FatVolumeTest, ImagesWithoutAUsableVolumeSayWhy) {
       {onlyLinux, 0, "the partition table has no FAT partition"},
       {badTable, 0, "the partition table is damaged"},
       {truncated, 1, "FAT partition 2 reaches past the end of the image"},
-      {dynamicVhd, 0, "only fixed-size VHD images can be read, not dynamic ones"},
+      {dynamicVhd, 0,
+       "the image is a dynamic VHD image, which Bootdeck cannot read yet; qemu-img convert -O "
+       "raw IMAGE IMAGE.img makes a raw image of it, to link as the drive instead"},
       {QByteArray(4096, 'x'), 0, "neither a partition table nor a FAT boot sector was found"},
       {QByteArray(100, '\0'), 0, "the image is too small for a disk"},
   };
@@ -81,6 +83,49 @@ TEST(FatVolumeTest, ImagesWithoutAUsableVolumeSayWhy) {
     const FatVolumeSearch found = Search(c.image, c.index);
     EXPECT_FALSE(found.Found()) << c.problem;
     EXPECT_EQ(found.problem.toStdString(), c.problem);
+  }
+}
+
+// The images of emulators that keep a disk in blocks of their own are named, with the line
+// that makes a raw image of the file.
+TEST(FatVolumeTest, ImagesOfOtherFormatsAreNamedWithTheirConversion) {
+  QByteArray vhdFooter = QByteArray("conectix") + QByteArray(52, '\0');
+  const QByteArray differencing = vhdFooter + QByteArray("\0\0\0\4", 4) + QByteArray(448, '\0');
+  const QByteArray dynamicHeader = vhdFooter + QByteArray("\0\0\0\3", 4) + QByteArray(448, '\0') +
+                                   "cxsparse" + QByteArray(1016, '\0');
+  QByteArray vdiBySignature(4096, '\0');
+  vdiBySignature.replace(64, 4, QByteArray("\x7f\x10\xda\xbe", 4));
+  const struct {
+    const char* name;
+    QByteArray image;
+    const char* format;
+  } cases[] = {
+      {"my disk.qcow2", "QFI\xfb" + QByteArray(4092, '\0'), "qcow2"},
+      {"diff.vhd", QByteArray(4096, '\0') + differencing, "differencing VHD"},
+      {"dyn.vhd", dynamicHeader + QByteArray(4096, '\0'), "dynamic VHD"},
+      {"sparse.vmdk", "KDMV" + QByteArray(4092, '\0'), "VMDK"},
+      {"flat.vmdk", "# Disk DescriptorFile\nversion=1\n", "VMDK"},
+      {"vbox.vdi", "<<< Oracle VM VirtualBox Disk Image >>>\n" + QByteArray(4000, '\0'), "VDI"},
+      {"signed.vdi", vdiBySignature, "VDI"},
+  };
+  const QTemporaryDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(QString::fromLatin1(c.name));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.image);
+    file.close();
+    const FatVolumeSearch found = FindFatVolumeInFile(path, 0);
+    EXPECT_FALSE(found.Found());
+    EXPECT_EQ(found.format.toStdString(), c.format);
+    const QString base = path.left(path.lastIndexOf(QLatin1Char('.')));
+    const QString convert = path.contains(QLatin1Char(' ')) ? "'" + path + "' '" + base + ".img'"
+                                                            : path + " " + base + ".img";
+    EXPECT_EQ(found.problem,
+              QStringLiteral("the image is a ") + c.format +
+                  " image, which Bootdeck cannot read yet; qemu-img convert -O raw " + convert +
+                  " makes a raw image of it, to link as the drive instead");
   }
 }
 

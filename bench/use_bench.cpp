@@ -64,7 +64,7 @@ class BenchSystem : public SystemServices {
   QDateTime Now() override { return QDateTime::currentDateTime(); }
   QString GeneralDate(const QDateTime& when) override { return when.toString(); }
   bool HasRestartCommand() override { return false; }
-  bool ExitWindows(int, int) override { return false; }
+  bool RequestRestart() override { return false; }
   void StartProgram(const QString&, const QStringList&) override {}
   void SetEditFailureHandler(EditFailureHandler) override {}
   void WriteBackEdits() override {}

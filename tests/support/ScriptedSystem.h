@@ -28,9 +28,9 @@ class ScriptedSystem : public SystemServices {
     return when.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
   }
   bool HasRestartCommand() override { return restartCommandSet; }
-  bool ExitWindows(int returnCode, int) override {
-    restartRequests.append(returnCode);
-    if (onExitWindows) onExitWindows();
+  bool RequestRestart() override {
+    ++restartRequests;
+    if (onRestartRequest) onRestartRequest();
     return restartAccepted;
   }
   void StartProgram(const QString& command, const QStringList& arguments) override;
@@ -48,11 +48,11 @@ class ScriptedSystem : public SystemServices {
   QStringList environment{QStringLiteral("PATH=C:\\DOS"),
                           QStringLiteral("COMSPEC=C:\\COMMAND.COM")};
   QDateTime now{QDate(1994, 7, 4), QTime(12, 30, 0)};
-  QList<int> restartRequests;
+  int restartRequests = 0;
   bool restartAccepted = true;
   bool restartCommandSet = true;
   // Runs at the restart request (to look at the machine at that moment).
-  std::function<void()> onExitWindows;
+  std::function<void()> onRestartRequest;
   QList<Started> started;
   // DOS error number StartProgram throws (0 starts the program).
   int startError = 0;

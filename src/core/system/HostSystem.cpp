@@ -30,7 +30,6 @@ namespace bootdeck {
 
 namespace {
 
-constexpr int kRestartSystem = 67;
 // How long the restart command may take to refuse before the program ends without it.
 constexpr int kRefusalWindowMs = 2000;
 constexpr int kPollMs = 10;
@@ -129,8 +128,7 @@ QString HostSystem::RestartCommand() const {
   return fromEnvironment.isEmpty() ? config_.restart : fromEnvironment;
 }
 
-bool HostSystem::ExitWindows(int returnCode, int /*reserved*/) {
-  if (returnCode != kRestartSystem) return false;
+bool HostSystem::RequestRestart() {
   const QString command = RestartCommand();
   if (command.isEmpty()) return false;  // nothing to restart with: the program stays open
   const pid_t pid = StartShell(command);

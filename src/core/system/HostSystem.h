@@ -26,7 +26,7 @@ class HostSystem : public SystemServices {
   QDateTime Now() override;
   QString GeneralDate(const QDateTime& when) override;
   bool HasRestartCommand() override { return !RestartCommand().isEmpty(); }
-  bool ExitWindows(int returnCode, int reserved) override;
+  bool RequestRestart() override;
   void StartProgram(const QString& command, const QStringList& dosPathArguments) override;
   void SetEditFailureHandler(EditFailureHandler handler) override;
   void WriteBackEdits() override;

@@ -28,8 +28,8 @@ class SystemServices {
   virtual QString GeneralDate(const QDateTime& when) = 0;
   // Whether a restart command is set for this machine; without one, nothing restarts.
   virtual bool HasRestartCommand() = 0;
-  // Asks to end the session and restart the machine (return code 67). True when accepted.
-  virtual bool ExitWindows(int returnCode, int reserved) = 0;
+  // Asks to end the session and restart the machine. True when the restart is under way.
+  virtual bool RequestRestart() = 0;
   // Starts the program of a command (split like a shell would split it, no shell runs) with
   // the DOS paths as further arguments, each one argument, given as its host path. Returns at
   // once. Throws DosError 53 when the program cannot be found, 75 when it exists but cannot be

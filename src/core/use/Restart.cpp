@@ -13,8 +13,7 @@ bool CanRestart(const Platform& platform) {
 }
 
 bool RestartMachine(const Platform& platform) {
-  constexpr int kRestartSystem = 67;
-  return platform.system.ExitWindows(kRestartSystem, 0);
+  return platform.system.RequestRestart();
 }
 
 }  // namespace bootdeck

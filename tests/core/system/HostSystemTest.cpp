@@ -85,7 +85,7 @@ TEST_F(HostSystemTest, GeneralDateIsShortDateAndLongTimeWithoutZone) {
 
 // The restart command runs through the shell, and only its exit status says whether the
 // restart was accepted. BOOTDECK_RESTART is set in every case, so the real default never runs.
-TEST_F(HostSystemTest, ExitWindowsRunsTheRestartCommand) {
+TEST_F(HostSystemTest, ARestartRequestRunsTheRestartCommand) {
   QTemporaryDir dir;
   const QString marker = dir.filePath("restarted 1");
   struct {
@@ -100,30 +100,22 @@ TEST_F(HostSystemTest, ExitWindowsRunsTheRestartCommand) {
   };
   for (const auto& c : cases) {
     ScopedEnvironment restart("BOOTDECK_RESTART", c.command);
-    EXPECT_EQ(host.ExitWindows(67, 0), c.accepted) << c.command.constData();
+    EXPECT_EQ(host.RequestRestart(), c.accepted) << c.command.constData();
   }
   EXPECT_TRUE(QFileInfo::exists(marker));
-}
-
-TEST_F(HostSystemTest, ExitWindowsWithAnotherCodeRunsNothing) {
-  QTemporaryDir dir;
-  const QString marker = dir.filePath("ran");
-  ScopedEnvironment restart("BOOTDECK_RESTART", "touch '" + marker.toUtf8() + "'");
-  EXPECT_FALSE(host.ExitWindows(66, 0));
-  EXPECT_FALSE(QFileInfo::exists(marker));
 }
 
 // A command that neither refuses nor ends within the moment the program waits (one that
 // starts an emulator and waits for it) counts as accepted and goes on; meanwhile the event
 // loop runs.
-TEST_F(HostSystemTest, ExitWindowsWaitsOnlyAMomentWithTheEventLoopRunning) {
+TEST_F(HostSystemTest, ARestartRequestWaitsOnlyAMomentWithTheEventLoopRunning) {
   QTemporaryDir dir;
   const QString pidFile = dir.filePath("pid");
   ScopedEnvironment restart("BOOTDECK_RESTART",
                             "echo $$ > '" + pidFile.toUtf8() + "'; exec sleep 60");
   bool loopRan = false;
   QTimer::singleShot(0, [&] { loopRan = true; });
-  EXPECT_TRUE(host.ExitWindows(67, 0));
+  EXPECT_TRUE(host.RequestRestart());
   EXPECT_TRUE(loopRan);
   QFile file(pidFile);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -144,7 +136,7 @@ TEST_F(HostSystemTest, TheRestartCommandInheritsNoDescriptor) {
   const QString list = dir.filePath("fds");
   ScopedEnvironment restart("BOOTDECK_RESTART",
                             "cd /proc/$$/fd && echo * > '" + list.toUtf8() + "'; exit 1");
-  EXPECT_FALSE(host.ExitWindows(67, 0));
+  EXPECT_FALSE(host.RequestRestart());
   QFile file(list);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), "0 1 2 3\n");  // 3: the folder the shell is listing
@@ -178,7 +170,7 @@ TEST_F(HostSystemTest, TheRestartCommandComesFromTheEnvironmentOrTheMachine) {
     ScopedEnvironment restart("BOOTDECK_RESTART", std::nullopt);
     HostSystem none(temp.machine());
     EXPECT_FALSE(none.HasRestartCommand());
-    EXPECT_FALSE(none.ExitWindows(67, 0));
+    EXPECT_FALSE(none.RequestRestart());
   }
   QFile conf(temp.Root() + "/bootdeck.conf");
   ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
@@ -188,13 +180,13 @@ TEST_F(HostSystemTest, TheRestartCommandComesFromTheEnvironmentOrTheMachine) {
     ScopedEnvironment restart("BOOTDECK_RESTART", std::nullopt);
     HostSystem configured(temp.machine());
     EXPECT_TRUE(configured.HasRestartCommand());
-    EXPECT_TRUE(configured.ExitWindows(67, 0));
+    EXPECT_TRUE(configured.RequestRestart());
     EXPECT_TRUE(QFileInfo::exists(QString::fromUtf8(fromFile)));
     QFile::remove(QString::fromUtf8(fromFile));
   }
   ScopedEnvironment restart("BOOTDECK_RESTART", "touch '" + fromEnvironment + "'");
   HostSystem both(temp.machine());
-  EXPECT_TRUE(both.ExitWindows(67, 0));
+  EXPECT_TRUE(both.RequestRestart());
   EXPECT_TRUE(QFileInfo::exists(QString::fromUtf8(fromEnvironment)));
   EXPECT_FALSE(QFileInfo::exists(QString::fromUtf8(fromFile)));
 }

@@ -66,7 +66,7 @@ TEST_F(UseCommandTest, ConfirmedUseCopiesBothFilesAndOffersExitWin) {
   EXPECT_EQ(LiveConfig(), "FILES=60\r\n");
   EXPECT_EQ(c().infoPanel->caption(), "On E&xit:  Network");
   EXPECT_FALSE(c().exitButton->isHidden());
-  EXPECT_TRUE(tm.system.restartRequests.isEmpty());
+  EXPECT_EQ(tm.system.restartRequests, 0);
 }
 
 struct RefusedUseCase {
@@ -122,14 +122,14 @@ TEST_F(UseCommandTest, AutoExitRestartsAtOnceWithoutAQuestion) {
   // command may start the emulator on it.
   QByteArray savedAtRestart;
   int closingLooksAtRestart = 0;
-  tm.system.onExitWindows = [&] {
+  tm.system.onRestartRequest = [&] {
     savedAtRestart = tm.Ini();
     closingLooksAtRestart = tm.system.closingLooks;
   };
   Use("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS");
   EXPECT_EQ(closingLooksAtRestart, 1);
   EXPECT_EQ(tm.ui.boxes.size(), 2);  // the two overwrites, no "Exit Windows and Reboot?"
-  EXPECT_EQ(tm.system.restartRequests, QList<int>{67});
+  EXPECT_EQ(tm.system.restartRequests, 1);
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(savedAtRestart.contains("FileSelect=Drag")) << savedAtRestart.toStdString();
   const QByteArray afterClose = tm.Ini();
@@ -143,12 +143,12 @@ TEST_F(UseCommandTest, ATerminationDuringTheRestartWritesNothingMore) {
   StartWith("Confirm=No\r\nAutoExit=Yes\r\n");
   window->show();
   const QString ini = tm.machine().HostPath("C:\\WINDOWS\\BOOTDECK.INI");
-  tm.system.onExitWindows = [&] {
+  tm.system.onRestartRequest = [&] {
     QFile::remove(ini);  // the settings file as the restart command leaves it: gone
     window->close();     // what the termination request does
   };
   Use("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS");
-  EXPECT_EQ(tm.system.restartRequests, QList<int>{67});
+  EXPECT_EQ(tm.system.restartRequests, 1);
   EXPECT_FALSE(QFile::exists(ini));
   EXPECT_EQ(tm.system.closingLooks, 1);
   EXPECT_FALSE(window->isVisible());
@@ -161,12 +161,12 @@ TEST_F(UseCommandTest, ExitWinAsksAndStaysOpenWhenTheRestartIsRefused) {
   c().exitButton->click();
   EXPECT_EQ(tm.ui.boxes.last(),
             (ScriptedUserInterface::Box{"Exit Windows and Reboot?", 4 + 32 + 256, "Confirm"}));
-  EXPECT_TRUE(tm.system.restartRequests.isEmpty());
+  EXPECT_EQ(tm.system.restartRequests, 0);
 
   tm.system.restartAccepted = false;
   tm.ui.AnswerYes();
   c().exitButton->click();
-  EXPECT_EQ(tm.system.restartRequests, QList<int>{67});
+  EXPECT_EQ(tm.system.restartRequests, 1);
   EXPECT_TRUE(window->isVisible());
 }
 
@@ -186,7 +186,7 @@ TEST_F(UseCommandTest, WithoutARestartCommandNothingRestartsAndTheWindowStaysOpe
   tm.ui.Clear();
   c().exitButton->click();
   EXPECT_EQ(tm.ui.boxes, (QList<ScriptedUserInterface::Box>{{message, 48, "Bootdeck"}}));
-  EXPECT_TRUE(tm.system.restartRequests.isEmpty());
+  EXPECT_EQ(tm.system.restartRequests, 0);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(tm.Ini(), settings);
 }

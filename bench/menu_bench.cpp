@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   const Machine machine(directory.path());
   const PrivateProfile profile(machine);
   SilentUserInterface ui;
-  ProfileStore store(profile, ui);
+  ProfileStore store(profile);
   store.SetProfileFile(settings::kFileName);
 
   QByteArray ini;

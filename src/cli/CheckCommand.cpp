@@ -40,7 +40,7 @@ int CheckCommand::Execute(const CommandContext& context, const QCommandLineParse
   if (!number) return kCannotCheck;
   if (!RequireDrives(context)) return kCannotCheck;
   const Platform& platform = context.platform;
-  ProfileStore profile(platform.profile, platform.ui);
+  ProfileStore profile(platform.profile);
   OpenSettings(profile);
   const std::optional<settings::StoredPreset> preset =
       settings::ReadWholePreset(profile, platform.ui, *number);

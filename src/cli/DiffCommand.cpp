@@ -51,7 +51,7 @@ int DiffCommand::Execute(const CommandContext& context, const QCommandLineParser
   if (!number) return kCannotCompare;
   if (!RequireDrives(context)) return kCannotCompare;
   const Platform& platform = context.platform;
-  ProfileStore profile(platform.profile, platform.ui);
+  ProfileStore profile(platform.profile);
   OpenSettings(profile);
   const std::optional<settings::StoredPreset> preset =
       settings::ReadWholePreset(profile, platform.ui, *number);

@@ -47,7 +47,7 @@ ListCommand::ListCommand() {
 int ListCommand::Execute(const CommandContext& context, const QCommandLineParser& parser) {
   if (!RequireDrives(context)) return 1;
   const Platform& platform = context.platform;
-  ProfileStore profile(platform.profile, platform.ui);
+  ProfileStore profile(platform.profile);
   OpenSettings(profile);
   std::optional<QByteArray> liveAutoexec;
   std::optional<QByteArray> liveConfig;

@@ -24,7 +24,7 @@ MenuCommand::MenuCommand() {
 int MenuCommand::Execute(const CommandContext& context, const QCommandLineParser&) {
   if (!RequireDrives(context)) return 1;
   const Platform& platform = context.platform;
-  ProfileStore profile(platform.profile, platform.ui);
+  ProfileStore profile(platform.profile);
   OpenSettings(profile);
   // The Default Config entry is the stored Preset, as the Setup dialog selects it on opening.
   const DefaultConfigList list = ReadDefaultConfigList(profile);

@@ -43,7 +43,7 @@ int UseCommand::Execute(const CommandContext& context, const QCommandLineParser&
   const AskingPlatform asking(context, yes);
   const Platform& platform = asking.get();
 
-  ProfileStore profile(platform.profile, platform.ui);
+  ProfileStore profile(platform.profile);
   OpenSettings(profile);
   const std::optional<settings::StoredPreset> preset =
       settings::ReadWholePreset(profile, platform.ui, *number);
@@ -51,7 +51,7 @@ int UseCommand::Execute(const CommandContext& context, const QCommandLineParser&
   // Confirm as the window reads it: a command asks where the window would.
   const settings::PreferenceRead<bool> confirm = settings::Preferences(profile).Confirm();
   if (!confirm) {
-    settings::ShowCouldNotGet(platform.ui, settings::kPreferences, confirm.key);
+    settings::ReportSettingsFailure(platform.ui, confirm.failure, settings::FailureWording::kGet);
     return 1;
   }
 

@@ -19,11 +19,9 @@ DefaultConfigSelection DefaultConfigList::Selecting(int16_t presetNumber) const 
 DefaultConfigList ReadDefaultConfigList(ProfileStore& profile) {
   DefaultConfigList list;
   for (int16_t n = settings::kFirstPreset; n <= settings::kLastUserPreset; ++n) {
-    QString description;
-    if (profile.Read(settings::PresetSection(n), settings::kDescription, description) == 0) {
-      continue;
-    }
-    list.descriptions.append(description);
+    const TextRead description = profile.Read(settings::PresetSection(n), settings::kDescription);
+    if (!description) continue;
+    list.descriptions.append(description.value);
     list.presetNumbers.append(n);
   }
   return list;

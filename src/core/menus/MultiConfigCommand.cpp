@@ -33,7 +33,7 @@ bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
   const settings::PreferenceRead<QString> defaultPath =
       settings::Preferences(profile).DefaultPath();
   if (!defaultPath) {
-    settings::ShowCouldNotGet(ui, settings::kPreferences, defaultPath.key);
+    settings::ReportSettingsFailure(ui, defaultPath.failure, settings::FailureWording::kGet);
     return false;
   }
   QString outputDirectory = *defaultPath;
@@ -90,9 +90,10 @@ bool AssignMultiConfigPreset(int16_t presetNumber, const QString& autoexecPath,
       {settings::kDescription.name, settings::kMultiConfigDescriptionPrefix + system.CurrentDate()},
   };
   for (const auto& [key, value] : entries) {
-    if (profile.WriteProfileEntry(section, key, value) == 0) {
-      ui.MsgBox(QStringLiteral("Could not write profile string: ") + section + QLatin1Char(':') +
-                key);
+    const EntryWrite write = profile.Write(section, key, value);
+    if (!write) {
+      settings::ReportSettingsFailure(ui, write.failure,
+                                      settings::FailureWording::kWriteProfileString);
       return false;
     }
   }

@@ -79,9 +79,13 @@ PresetFields ReadPresetFiles(ProfileStore& profile, int16_t presetNumber) {
   // A refused read leaves its value untouched: start from "not defined" so that a preset
   // is never taken for defined on values that were not read.
   PresetFields fields{settings::kNotDefined, settings::kNotDefined, settings::kNotDefined};
-  profile.Read(section, settings::kAutoexec.WithDefault(settings::kNotDefined), fields.autoexec);
-  profile.Read(section, settings::kConfig.WithDefault(settings::kNotDefined), fields.config);
-  profile.Read(section, settings::kMenuDescription, fields.description);
+  const auto readInto = [&](const settings::TextKey& key, QString& field) {
+    const TextRead read = profile.Read(section, key);
+    if (!read.failure.refused) field = read.value;
+  };
+  readInto(settings::kAutoexec.WithDefault(settings::kNotDefined), fields.autoexec);
+  readInto(settings::kConfig.WithDefault(settings::kNotDefined), fields.config);
+  readInto(settings::kMenuDescription, fields.description);
   return fields;
 }
 

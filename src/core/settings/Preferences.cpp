@@ -43,9 +43,9 @@ std::optional<int16_t> Preferences::ParseEditorArgs(int16_t stored) {
 
 template <typename T, typename Parse>
 PreferenceRead<T> Preferences::ReadText(const TextKey& key, Parse parse) {
-  QString stored;
-  if (profile_.Read(kPreferences, key, stored) == 0) return {std::nullopt, key.name};
-  return {parse(stored), key.name};
+  const TextRead read = profile_.Read(kPreferences, key);
+  if (!read) return {std::nullopt, read.failure};
+  return {parse(read.value), read.failure};
 }
 
 PreferenceRead<bool> Preferences::Confirm() {
@@ -69,7 +69,8 @@ PreferenceRead<QString> Preferences::Editor() {
 }
 
 PreferenceRead<int16_t> Preferences::EditorArgs() {
-  return {ParseEditorArgs(profile_.Read(kPreferences, kEditorArgs)), kEditorArgs.name};
+  const NumberRead read = profile_.Read(kPreferences, kEditorArgs);
+  return {ParseEditorArgs(read.value), read.failure};
 }
 
 PreferenceRead<QString> Preferences::DefaultPath() {
@@ -81,11 +82,11 @@ PreferenceRead<QString> Preferences::DefaultFilter() {
 }
 
 int16_t Preferences::Preset() {
-  return profile_.Read(kPreferences, kPreset);
+  return profile_.Read(kPreferences, kPreset).value;
 }
 
 PreferenceWrite Preferences::Write(const QString& key, const QString& value) {
-  return {profile_.WriteProfileEntry(kPreferences, key, value) != 0, key};
+  return profile_.Write(kPreferences, key, value);
 }
 
 PreferenceWrite Preferences::WriteConfirm(bool on) {

@@ -14,25 +14,20 @@ enum class FileSelectMode { kDrag, kClick };
 namespace settings {
 
 // One preference as read: its value, or nothing when the key cannot be read (a text key that
-// reads empty, EditorArgs reading 0). key names it either way, for the caller's message: each
-// window reports a failed read in its own words (ProfileMessages.h).
+// reads empty, EditorArgs reading 0). failure names it either way, for the caller's message:
+// each window reports a failed read in its own words (ProfileMessages.h).
 template <typename T>
 struct PreferenceRead {
   std::optional<T> value;
-  QString key;
+  SettingsFailure failure;
 
   explicit operator bool() const { return value.has_value(); }
   const T& operator*() const { return *value; }
   const T* operator->() const { return &*value; }
 };
 
-// One preference written, or not; key names it for the caller's message.
-struct PreferenceWrite {
-  bool written = false;
-  QString key;
-
-  explicit operator bool() const { return written; }
-};
+// One preference written, or not; failure names it for the caller's message.
+using PreferenceWrite = EntryWrite;
 
 // How a number goes into the file. The main window writes " 3" (a blank before a number of 0
 // or more), the Setup dialog "3"; both read back as the same number.

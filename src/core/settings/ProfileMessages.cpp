@@ -4,20 +4,53 @@
 
 namespace bootdeck::settings {
 
-void ShowCouldNotGet(UserInterface& ui, const QString& section, const QString& key) {
-  ui.MsgBox(QStringLiteral("Could not get : ") + section + u':' + key);
+namespace {
+
+QString RefusedAccessName(SettingsAccess access) {
+  switch (access) {
+    case SettingsAccess::kReadNumber:
+      return QStringLiteral("getprofileint");
+    case SettingsAccess::kReadText:
+      return QStringLiteral("getprofilestring");
+    case SettingsAccess::kWrite:
+      return QStringLiteral("writeprofilestring");
+  }
+  return QString();
 }
 
-void ShowCouldNotWrite(UserInterface& ui, const QString& section, const QString& key) {
-  ui.MsgBox(QStringLiteral("Could not write : ") + section + u':' + key);
+}  // namespace
+
+QString FailureMessage(const SettingsFailure& failure, FailureWording wording) {
+  const QString sectionAndKey = failure.section + u':' + failure.key;
+  switch (wording) {
+    case FailureWording::kGet:
+      return QStringLiteral("Could not get : ") + sectionAndKey;
+    case FailureWording::kWrite:
+      return QStringLiteral("Could not write : ") + sectionAndKey;
+    case FailureWording::kGetProfile:
+      return QStringLiteral("Could not get profile: ") + sectionAndKey;
+    case FailureWording::kGetProfileStringKey:
+      return QStringLiteral("Could not get profile string: ") + failure.key;
+    case FailureWording::kGetProfileString:
+      return QStringLiteral("Could not get profile string: ") + sectionAndKey;
+    case FailureWording::kWriteProfileString:
+      return QStringLiteral("Could not write profile string: ") + sectionAndKey;
+  }
+  return QString();
 }
 
-void ShowCouldNotGetProfileString(UserInterface& ui, const QString& key) {
-  ui.MsgBox(QStringLiteral("Could not get profile string: ") + key);
+void ReportRefusal(UserInterface& ui, const SettingsFailure& failure) {
+  if (!failure.refused) return;
+  ui.Beep();
+  ui.MsgBox(
+      QStringLiteral("Application name not specified in ") + RefusedAccessName(failure.access),
+      MsgBoxFlag::kExclamation, QStringLiteral("ERROR"));
 }
 
-void ShowCouldNotGetProfile(UserInterface& ui, const QString& section, const QString& key) {
-  ui.MsgBox(QStringLiteral("Could not get profile: ") + section + u':' + key);
+void ReportSettingsFailure(UserInterface& ui, const SettingsFailure& failure,
+                           FailureWording wording) {
+  ReportRefusal(ui, failure);
+  ui.MsgBox(FailureMessage(failure, wording));
 }
 
 }  // namespace bootdeck::settings

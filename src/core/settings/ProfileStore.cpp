@@ -21,48 +21,37 @@ void ProfileStore::SetProfileFile(const QString& name) {
   fileName_ = valid ? trimmed : QString();
 }
 
-bool ProfileStore::Refused(const QString& message) {
-  if (!TrimBlanks(fileName_).isEmpty()) return false;
-  ui_.Beep();
-  ui_.MsgBox(message, MsgBoxFlag::kExclamation, QStringLiteral("ERROR"));
-  return true;
+bool ProfileStore::Refuses() const {
+  return TrimBlanks(fileName_).isEmpty();
 }
 
-int16_t ProfileStore::ReadProfileInt(const QString& section, const QString& key,
-                                     int16_t defaultValue) {
-  if (Refused(QStringLiteral("Application name not specified in getprofileint"))) return 0;
-  return static_cast<int16_t>(profile_.GetPrivateProfileInt(section, key, defaultValue, fileName_));
+NumberRead ProfileStore::Read(const QString& section, const settings::NumberKey& key) const {
+  NumberRead read{0, {SettingsAccess::kReadNumber, section, key.name, Refuses()}};
+  if (read.failure.refused) return read;
+  read.value = static_cast<int16_t>(
+      profile_.GetPrivateProfileInt(section, key.name, key.defaultValue, fileName_));
+  return read;
 }
 
-int16_t ProfileStore::ReadProfileString(const QString& section, const QString& key,
-                                        const QString& defaultValue, QString& value,
-                                        int16_t maxLength) {
-  if (Refused(QStringLiteral("Application name not specified in getprofilestring"))) return 0;
-  const int size = maxLength + 1;
-  QString buffer(maxLength + 2, QChar(0));
-  const int copied =
-      profile_.GetPrivateProfileString(section, key, defaultValue, buffer, size, fileName_);
+TextRead ProfileStore::Read(const QString& section, const settings::TextKey& key) const {
+  TextRead read{QString(), {SettingsAccess::kReadText, section, key.name, Refuses()}};
+  if (read.failure.refused) return read;
+  const int size = key.maxLength + 1;
+  QString buffer(key.maxLength + 2, QChar(0));
+  const int copied = profile_.GetPrivateProfileString(section, key.name, key.defaultValue, buffer,
+                                                      size, fileName_);
   QString kept = buffer.left(copied);
   const qsizetype nul = kept.indexOf(QChar(0));
   if (nul >= 0) kept.truncate(nul);
-  kept = TrimBlanks(kept);
-  const int length = std::min<int>(static_cast<int>(kept.size()), maxLength);
-  value = kept.left(length);
-  return static_cast<int16_t>(length);
+  read.value = TrimBlanks(kept).left(key.maxLength);
+  return read;
 }
 
-int16_t ProfileStore::Read(const QString& section, const settings::NumberKey& key) {
-  return ReadProfileInt(section, key.name, key.defaultValue);
-}
-
-int16_t ProfileStore::Read(const QString& section, const settings::TextKey& key, QString& value) {
-  return ReadProfileString(section, key.name, key.defaultValue, value, key.maxLength);
-}
-
-int16_t ProfileStore::WriteProfileEntry(const QString& section, const QString& key,
-                                        const QString& value) {
-  if (Refused(QStringLiteral("Application name not specified in writeprofilestring"))) return 0;
-  return profile_.WritePrivateProfileString(section, key, value, fileName_) != 0 ? 1 : 0;
+EntryWrite ProfileStore::Write(const QString& section, const QString& key, const QString& value) {
+  EntryWrite write{false, {SettingsAccess::kWrite, section, key, Refuses()}};
+  if (write.failure.refused) return write;
+  write.written = profile_.WritePrivateProfileString(section, key, value, fileName_) != 0;
+  return write;
 }
 
 QString ProfileStore::SystemDirectoryPath() const {

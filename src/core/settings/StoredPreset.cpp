@@ -1,5 +1,6 @@
 #include "core/settings/StoredPreset.h"
 
+#include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
 
 namespace bootdeck::settings {
@@ -18,28 +19,24 @@ PresetReading ReadStoredPreset(ProfileStore& profile, int16_t number, EmptyLabel
               {kAutoexec, &preset.autoexec, false},
               {kConfig, &preset.config, false}};
   for (const auto& [key, value, mayReadEmpty] : keys) {
-    if (profile.Read(section, key, *value) == 0 && !mayReadEmpty) {
-      value->clear();
-      reading.failedKey = key.name;
+    const TextRead read = profile.Read(section, key);
+    if (!read && !mayReadEmpty) {
+      reading.failure = read.failure;
       return reading;
     }
+    *value = read.value;
     ++reading.keysRead;
   }
-  profile.Read(section, kDescription, preset.description);
+  preset.description = profile.Read(section, kDescription).value;
   ++reading.keysRead;
   return reading;
-}
-
-void ShowPresetReadFailure(UserInterface& ui, const PresetReading& reading) {
-  ui.MsgBox(QStringLiteral("Could not get profile string: ") +
-            PresetSection(reading.preset.number) + QLatin1Char(':') + reading.failedKey);
 }
 
 std::optional<StoredPreset> ReadWholePreset(ProfileStore& profile, UserInterface& ui,
                                             int16_t number) {
   PresetReading reading = ReadStoredPreset(profile, number, EmptyLabel::kReads);
   if (!reading.complete()) {
-    ShowPresetReadFailure(ui, reading);
+    ReportSettingsFailure(ui, *reading.failure, FailureWording::kGetProfileString);
     return std::nullopt;
   }
   return std::move(reading.preset);

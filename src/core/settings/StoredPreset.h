@@ -6,6 +6,10 @@
 
 #include "core/settings/ProfileStore.h"
 
+namespace bootdeck {
+class UserInterface;
+}
+
 namespace bootdeck::settings {
 
 // A preset as [Button n] stores it, read by its key rows: the label defaults to the preset's
@@ -20,14 +24,14 @@ struct StoredPreset {
 
 // The keys are read in the order Label, Autoexec, Config, Description, and the reading stops
 // at the first that cannot be read (an empty value): keysRead counts those read, whose
-// fields hold them, and failedKey names the one that stopped it. An empty description is
-// no failure.
+// fields hold them, and failure names the one that stopped it. An empty description is no
+// failure.
 struct PresetReading {
   StoredPreset preset;
   int keysRead = 0;
-  QString failedKey;
+  std::optional<SettingsFailure> failure;
 
-  bool complete() const { return failedKey.isEmpty(); }
+  bool complete() const { return !failure.has_value(); }
 };
 
 // How a label that reads empty counts: the window's load stops there, as at any other key;
@@ -38,11 +42,8 @@ enum class EmptyLabel { kStops, kReads };
 PresetReading ReadStoredPreset(ProfileStore& profile, int16_t number,
                                EmptyLabel emptyLabel = EmptyLabel::kStops);
 
-// "Could not get profile string: Button 3:Autoexec": how a preset that cannot be read is told.
-void ShowPresetReadFailure(UserInterface& ui, const PresetReading& reading);
-
-// The whole preset as the commands read it (an empty label reads), or nullopt after
-// ShowPresetReadFailure.
+// The whole preset as the commands read it (an empty label reads), or nullopt after its
+// failure has been reported as "Could not get profile string: Button 3:Autoexec".
 std::optional<StoredPreset> ReadWholePreset(ProfileStore& profile, UserInterface& ui,
                                             int16_t number);
 

@@ -12,8 +12,7 @@ namespace bootdeck {
 using namespace settings;
 
 bool BackupPresetWanted(ProfileStore& profile, int16_t n) {
-  QString label;
-  return profile.Read(PresetSection(n), kLabel, label) == 0;
+  return !profile.Read(PresetSection(n), kLabel);
 }
 
 std::optional<StoredPreset> MakeBackupCopies(const Platform& platform, int16_t n) {

@@ -26,13 +26,14 @@ void MainWindow::OnEdit() {
   settings::Preferences preferences(profile_);
   const settings::PreferenceRead<QString> editorRead = preferences.Editor();
   if (!editorRead) {
-    return settings::ShowCouldNotGet(platform_.ui, settings::kPreferences, editorRead.key);
+    return settings::ReportSettingsFailure(platform_.ui, editorRead.failure,
+                                           settings::FailureWording::kGet);
   }
   const QString& editor = *editorRead;
   const settings::PreferenceRead<int16_t> editorArgsRead = preferences.EditorArgs();
   if (!editorArgsRead) {
-    return settings::ShowCouldNotGetProfile(platform_.ui, settings::kPreferences,
-                                            editorArgsRead.key);
+    return settings::ReportSettingsFailure(platform_.ui, editorArgsRead.failure,
+                                           settings::FailureWording::kGetProfile);
   }
   const int16_t editorArgs = *editorArgsRead;
 

@@ -7,7 +7,7 @@ namespace bootdeck {
 MainWindow::MainWindow(const Platform& platform, ModalForms& forms)
     : platform_(platform),
       forms_(forms),
-      profile_(platform.profile, platform.ui),
+      profile_(platform.profile),
       c_(BuildMainWindowLayout(this, platform.files)),
       presets_(c_, platform, profile_, dos_, lineFeed_),
       drag_(this, c_.fileList, c_.dragMarker, DragTargets()) {

@@ -2,6 +2,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/settings/Preferences.h"
+#include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/settings/StoredPreset.h"
 #include "core/use/BackupPreset.h"
@@ -101,30 +102,28 @@ void PresetSlots::StorePreset(int16_t n) {
       {kDescription.name, c_.descriptionEntry->text()},
   };
   for (const auto& [key, value] : entries) {
-    if (profile_.WriteProfileEntry(section, key, value) == 0) {
-      platform_.ui.MsgBox(QStringLiteral("Could not write profile string: ") + section +
-                          QLatin1Char(':') + key);
+    const EntryWrite write = profile_.Write(section, key, value);
+    if (!write) {
+      ReportSettingsFailure(platform_.ui, write.failure, FailureWording::kWriteProfileString);
       return;
     }
   }
 }
 
 void PresetSlots::LoadButtonCaption(int16_t n) {
-  QString label;
-  if (profile_.Read(PresetSection(n), kLabel.WithDefault(DefaultPresetLabel(n)), label) == 0) {
-    platform_.ui.MsgBox(QStringLiteral("Could not get profile string: ") + kLabel.name);
+  const TextRead label = profile_.Read(PresetSection(n), kLabel.WithDefault(DefaultPresetLabel(n)));
+  if (!label) {
+    ReportSettingsFailure(platform_.ui, label.failure, FailureWording::kGetProfileStringKey);
     return;
   }
-  SetButtonCaption(c_.presetButtons.at(n), label);
+  SetButtonCaption(c_.presetButtons.at(n), label.value);
 }
 
 QString PresetSlots::PresetListDescription(int16_t n) {
-  QString description;
-  if (profile_.Read(PresetSection(n), kDescription, description) == 0 ||
-      IsDeletedDescription(description)) {
-    return QString();
-  }
-  return description;
+  const TextRead description = profile_.Read(PresetSection(n), kDescription);
+  ReportRefusal(platform_.ui, description.failure);
+  if (!description || IsDeletedDescription(description.value)) return QString();
+  return description.value;
 }
 
 void PresetSlots::LoadPreset(int16_t n) {
@@ -139,7 +138,9 @@ void PresetSlots::LoadPreset(int16_t n) {
   if (reading.keysRead >= 1) c_.labelField->setCaption(preset.label);
   if (reading.keysRead >= 2) showFile(c_.autoexecField, preset.autoexec);
   if (reading.keysRead >= 3) showFile(c_.configField, preset.config);
-  if (!reading.complete()) ShowPresetReadFailure(platform_.ui, reading);
+  if (!reading.complete()) {
+    ReportSettingsFailure(platform_.ui, *reading.failure, FailureWording::kGetProfileString);
+  }
 }
 
 // Tells the user when a preset's file cannot be found; the field keeps the path anyway.

@@ -30,7 +30,7 @@ void MainWindow::Load() {
       ShowDirectoryFailure(error.number, path, error.HostDetails());
     }
   } else {
-    ShowCouldNotGetProfileString(platform_.ui, defaultPath.key);
+    ReportSettingsFailure(platform_.ui, defaultPath.failure, FailureWording::kGetProfileStringKey);
   }
 
   // A DefaultPath that cannot be shown has been reported once already, and the lists stay
@@ -50,7 +50,8 @@ void MainWindow::Load() {
     if (filter.endsWith(QLatin1Char(';'))) filter[filter.size() - 1] = QLatin1Char(' ');
     c_.filterField->setText(filter);
   } else {
-    ShowCouldNotGetProfileString(platform_.ui, defaultFilter.key);
+    ReportSettingsFailure(platform_.ui, defaultFilter.failure,
+                          FailureWording::kGetProfileStringKey);
   }
 
   presets_.FillPresetList();
@@ -75,7 +76,7 @@ void MainWindow::LoadPreferences() {
   Preferences preferences(profile_);
   const auto loaded = [this](const auto& read, auto& flag) {
     if (!read) {
-      ShowCouldNotGet(platform_.ui, kPreferences, read.key);
+      ReportSettingsFailure(platform_.ui, read.failure, FailureWording::kGet);
       return false;
     }
     flag = *read;
@@ -95,11 +96,11 @@ int16_t MainWindow::DetectOperatingSystem() {
 // closes all the same.
 void MainWindow::UnloadStep() {
   // A read that fails here is told as the write it stops.
-  const auto failed = [this](const QString& key) {
-    ShowCouldNotWrite(platform_.ui, kPreferences, key);
+  const auto failed = [this](const SettingsFailure& failure) {
+    ReportSettingsFailure(platform_.ui, failure, FailureWording::kWrite);
   };
   const auto written = [&failed](const PreferenceWrite& write) {
-    if (!write) failed(write.key);
+    if (!write) failed(write.failure);
     return static_cast<bool>(write);
   };
   Preferences preferences(profile_);
@@ -107,10 +108,10 @@ void MainWindow::UnloadStep() {
   if (!written(preferences.WriteDefaultFilter(c_.filterField->text()))) return;
   // Editor and EditorArgs are written back as read: a new file so gets their defaults.
   const PreferenceRead<QString> editor = preferences.Editor();
-  if (!editor) return failed(editor.key);
+  if (!editor) return failed(editor.failure);
   if (!written(preferences.WriteEditor(*editor))) return;
   const PreferenceRead<int16_t> editorArgs = preferences.EditorArgs();
-  if (!editorArgs) return failed(editorArgs.key);
+  if (!editorArgs) return failed(editorArgs.failure);
   if (!written(preferences.WriteEditorArgs(*editorArgs, NumberForm::kLeadingBlank))) return;
   if (!written(preferences.WritePreset(presets_.currentPreset(), NumberForm::kLeadingBlank))) {
     return;

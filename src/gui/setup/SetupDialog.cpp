@@ -58,31 +58,31 @@ void SetupDialog::SelectDefaultConfig(int16_t presetNumber) {
 bool SetupDialog::LoadPreferenceControls() {
   settings::Preferences preferences(profile_);
   const settings::PreferenceRead<QString> editor = preferences.Editor();
-  if (!editor) return ShowReadFailure(editor.key);
+  if (!editor) return ShowReadFailure(editor.failure);
   controls_.editorField->setText(*editor);
 
   const settings::PreferenceRead<int16_t> editorArgs = preferences.EditorArgs();
-  if (!editorArgs) return ShowReadFailure(editorArgs.key);
+  if (!editorArgs) return ShowReadFailure(editorArgs.failure);
   Select(controls_.editorArgumentOptions, *editorArgs == 1 ? 0 : 1);
 
   // Option 0 is Yes in both frames.
   const settings::PreferenceRead<bool> confirm = preferences.ConfirmAsTheSetupDialogShowsIt();
-  if (!confirm) return ShowReadFailure(confirm.key);
+  if (!confirm) return ShowReadFailure(confirm.failure);
   Select(controls_.confirmationOptions, *confirm ? 0 : 1);
 
   const settings::PreferenceRead<bool> autoExit = preferences.AutoExit();
-  if (!autoExit) return ShowReadFailure(autoExit.key);
+  if (!autoExit) return ShowReadFailure(autoExit.failure);
   Select(controls_.automaticExitOptions, *autoExit ? 0 : 1);
 
   // Option 0 is DblClick.
   const settings::PreferenceRead<FileSelectMode> fileSelect = preferences.FileSelect();
-  if (!fileSelect) return ShowReadFailure(fileSelect.key);
+  if (!fileSelect) return ShowReadFailure(fileSelect.failure);
   Select(controls_.fileSelectionOptions, *fileSelect == FileSelectMode::kClick ? 0 : 1);
   return true;
 }
 
-bool SetupDialog::ShowReadFailure(const QString& key) {
-  settings::ShowCouldNotGet(platform_.ui, settings::kPreferences, key);
+bool SetupDialog::ShowReadFailure(const SettingsFailure& failure) {
+  settings::ReportSettingsFailure(platform_.ui, failure, settings::FailureWording::kGet);
   return false;
 }
 
@@ -146,7 +146,10 @@ void SetupDialog::OnOk() {
   using settings::PreferenceWrite;
   settings::Preferences preferences(profile_);
   const auto written = [this](const PreferenceWrite& write) {
-    if (!write) settings::ShowCouldNotWrite(platform_.ui, settings::kPreferences, write.key);
+    if (!write) {
+      settings::ReportSettingsFailure(platform_.ui, write.failure,
+                                      settings::FailureWording::kWrite);
+    }
     return static_cast<bool>(write);
   };
   // The keys after a failed one are not written.

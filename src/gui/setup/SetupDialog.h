@@ -49,7 +49,7 @@ class SetupDialog : public QDialog {
   // The preset number of the selected entry (0 for "(None)").
   int16_t SelectedPreset() const;
   // Shows "Could not get : Preferences:<key>"; always false, so a step can return it.
-  bool ShowReadFailure(const QString& key);
+  bool ShowReadFailure(const SettingsFailure& failure);
 
   const Platform& platform_;
   ProfileStore& profile_;

@@ -74,13 +74,11 @@ struct MenuMachine {
   }
 
   QString ReadString(const QString& section, const QString& key) {
-    QString value;
-    profile.ReadProfileString(section, key, QStringLiteral("<missing>"), value, 80);
-    return value;
+    return profile.Read(section, settings::TextKey{key, QStringLiteral("<missing>"), 80}).value;
   }
 
   TempMachine tm;
-  ProfileStore profile{tm.profile(), tm.ui};
+  ProfileStore profile{tm.profile()};
 };
 
 // Qt values as standard strings, so that a failed comparison shows readable text.

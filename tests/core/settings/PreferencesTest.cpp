@@ -25,7 +25,7 @@ class PreferencesFile {
 
  private:
   TempMachine tm_;
-  ProfileStore profile_{tm_.profile(), tm_.ui};
+  ProfileStore profile_{tm_.profile()};
 };
 
 // One text stored under Confirm, AutoExit and FileSelect alike, as each reading takes it: the
@@ -69,14 +69,14 @@ TEST(PreferencesTest, FlagsAsEachReadingTakesTheStoredText) {
     Preferences preferences = file.preferences();
     const PreferenceRead<bool> confirm = preferences.Confirm();
     EXPECT_EQ(confirm.value, c.confirm);
-    EXPECT_EQ(confirm.key, "Confirm");
+    EXPECT_EQ(confirm.failure.key, "Confirm");
     EXPECT_EQ(preferences.ConfirmAsTheSetupDialogShowsIt().value, c.confirmInSetup);
     const PreferenceRead<bool> autoExit = preferences.AutoExit();
     EXPECT_EQ(autoExit.value, c.autoExit);
-    EXPECT_EQ(autoExit.key, "AutoExit");
+    EXPECT_EQ(autoExit.failure.key, "AutoExit");
     const PreferenceRead<FileSelectMode> fileSelect = preferences.FileSelect();
     EXPECT_EQ(fileSelect.value, c.fileSelect);
-    EXPECT_EQ(fileSelect.key, "FileSelect");
+    EXPECT_EQ(fileSelect.failure.key, "FileSelect");
     // The reader reports nothing itself: the caller words the failure.
     EXPECT_TRUE(file.tm().ui.boxes.isEmpty());
   }
@@ -102,7 +102,7 @@ TEST(PreferencesTest, NumbersAsStored) {
     Preferences preferences = file.preferences();
     const PreferenceRead<int16_t> editorArgs = preferences.EditorArgs();
     EXPECT_EQ(editorArgs.value, c.editorArgs);
-    EXPECT_EQ(editorArgs.key, "EditorArgs");
+    EXPECT_EQ(editorArgs.failure.key, "EditorArgs");
     EXPECT_EQ(preferences.Preset(), c.preset);
   }
 }
@@ -137,7 +137,7 @@ TEST(PreferencesTest, TextsAsStored) {
       PreferencesFile file(c.stored ? key + ('=' + *c.stored) + "\r\n" : QByteArray());
       Preferences preferences = file.preferences();
       const PreferenceRead<QString> value = (preferences.*read)();
-      EXPECT_EQ(value.key, key);
+      EXPECT_EQ(value.failure.key, key);
       EXPECT_EQ(value.value, c.stored ? c.value : QString::fromLatin1(byDefault));
     }
   }
@@ -185,7 +185,7 @@ TEST(PreferencesTest, AFailedWriteNamesItsKey) {
   file.profile().SetProfileFile(QString());
   const PreferenceWrite write = file.preferences().WriteAutoExit(true);
   EXPECT_FALSE(write);
-  EXPECT_EQ(write.key, "AutoExit");
+  EXPECT_EQ(write.failure.key, "AutoExit");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <functional>
 
 #include "core/settings/ProfileStore.h"
 #include "support/TempMachine.h"
@@ -9,7 +8,6 @@
 namespace bootdeck {
 namespace {
 
-using testing::ScriptedUserInterface;
 using testing::TempMachine;
 
 std::string Text(const QString& text) {
@@ -20,7 +18,7 @@ class ProfileStoreTest : public ::testing::Test {
  protected:
   ProfileStoreTest() { store.SetProfileFile("Bootdeck.Ini"); }
   TempMachine machine;
-  ProfileStore store{machine.profile(), machine.ui};
+  ProfileStore store{machine.profile()};
 };
 
 TEST_F(ProfileStoreTest, AcceptsOnlyANameWithoutInnerBlanksOrTabs) {
@@ -42,30 +40,35 @@ TEST_F(ProfileStoreTest, AcceptsOnlyANameWithoutInnerBlanksOrTabs) {
   }
 }
 
-TEST_F(ProfileStoreTest, WithoutAValidNameEveryAccessBeepsAndRefuses) {
+// Without a valid name every access is refused and names itself; the store tells the user
+// nothing (its caller reports the failure).
+TEST_F(ProfileStoreTest, WithoutAValidNameEveryAccessIsRefused) {
   machine.PutIni("[P]\r\nK=7\r\n");
   store.SetProfileFile("My Settings.Ini");
-  QString value = "untouched";
+  const NumberRead number = store.Read("P", settings::NumberKey{"K", 3});
+  const TextRead text = store.Read("P", settings::TextKey{"K", "d", 10});
+  const EntryWrite write = store.Write("P", "K", "8");
+  EXPECT_EQ(number.value, 0);
+  EXPECT_EQ(Text(text.value), "");
+  EXPECT_FALSE(text);
+  EXPECT_FALSE(write);
   const struct {
-    const char* message;
-    std::function<int()> access;
+    const char* name;
+    SettingsFailure failure;
+    SettingsAccess access;
   } cases[] = {
-      {"Application name not specified in getprofileint",
-       [&] { return store.ReadProfileInt("P", "K", 3); }},
-      {"Application name not specified in getprofilestring",
-       [&] { return store.ReadProfileString("P", "K", "d", value, 10); }},
-      {"Application name not specified in writeprofilestring",
-       [&] { return store.WriteProfileEntry("P", "K", "8"); }},
+      {"number", number.failure, SettingsAccess::kReadNumber},
+      {"text", text.failure, SettingsAccess::kReadText},
+      {"write", write.failure, SettingsAccess::kWrite},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.message);
-    machine.ui.Clear();
-    EXPECT_EQ(c.access(), 0);
-    EXPECT_EQ(machine.ui.beeps, 1);
-    ASSERT_EQ(machine.ui.boxes.size(), 1);
-    EXPECT_EQ(machine.ui.boxes[0], (ScriptedUserInterface::Box{c.message, 48, "ERROR"}));
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(c.failure.refused);
+    EXPECT_EQ(c.failure.access, c.access);
+    EXPECT_EQ(Text(c.failure.section + ':' + c.failure.key), "P:K");
   }
-  EXPECT_EQ(Text(value), "untouched");
+  EXPECT_EQ(machine.ui.beeps, 0);
+  EXPECT_TRUE(machine.ui.boxes.isEmpty());
   EXPECT_EQ(machine.Ini().toStdString(), "[P]\r\nK=7\r\n");
 }
 
@@ -94,27 +97,31 @@ TEST_F(ProfileStoreTest, TrimsAndCutsTextValues) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     machine.PutIni(c.file);
-    QString value = "old";
-    const int length = store.ReadProfileString("P", "K", c.defaultValue, value, c.maxLength);
-    EXPECT_EQ(Text(value), c.expected);
-    EXPECT_EQ(length, value.size());
+    const TextRead read =
+        store.Read("P", settings::TextKey{"K", c.defaultValue, static_cast<int16_t>(c.maxLength)});
+    EXPECT_EQ(Text(read.value), c.expected);
+    EXPECT_EQ(read.found(), !read.value.isEmpty());
+    EXPECT_FALSE(read.failure.refused);
   }
   EXPECT_TRUE(machine.ui.boxes.isEmpty());
 }
 
 TEST_F(ProfileStoreTest, ReadsIntegersWithTheirDefault) {
   machine.PutIni("[Preferences]\r\nPreset= 3\r\nEditorArgs=two\r\n");
-  EXPECT_EQ(store.ReadProfileInt("Preferences", "Preset", 0), 3);
-  EXPECT_EQ(store.ReadProfileInt("Preferences", "EditorArgs", 1), 0);
-  EXPECT_EQ(store.ReadProfileInt("Preferences", "Confirm", 1), 1);
+  EXPECT_EQ(store.Read("Preferences", settings::NumberKey{"Preset", 0}).value, 3);
+  EXPECT_EQ(store.Read("Preferences", settings::NumberKey{"EditorArgs", 1}).value, 0);
+  EXPECT_EQ(store.Read("Preferences", settings::NumberKey{"Confirm", 1}).value, 1);
 }
 
 TEST_F(ProfileStoreTest, WritesUnchangedAndReportsFailureByResultOnly) {
-  EXPECT_NE(store.WriteProfileEntry("Preferences", "Preset", " 3"), 0);
+  EXPECT_TRUE(store.Write("Preferences", "Preset", " 3"));
   EXPECT_EQ(machine.Ini().toStdString(), "[Preferences]\r\nPreset= 3\r\n");
 
   store.SetProfileFile("C:\\NODIR\\Bootdeck.Ini");
-  EXPECT_EQ(store.WriteProfileEntry("Preferences", "Preset", " 3"), 0);
+  const EntryWrite write = store.Write("Preferences", "Preset", " 3");
+  EXPECT_FALSE(write);
+  EXPECT_FALSE(write.failure.refused);
+  EXPECT_EQ(Text(write.failure.key), "Preset");
   EXPECT_TRUE(machine.ui.boxes.isEmpty());
   EXPECT_EQ(machine.ui.beeps, 0);
 }

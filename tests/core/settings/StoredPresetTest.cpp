@@ -9,6 +9,10 @@ namespace {
 
 using testing::TempMachine;
 
+QString FailedKey(const PresetReading& reading) {
+  return reading.failure ? reading.failure->key : QString();
+}
+
 TEST(StoredPresetTest, ReadsTheKeysInOrderWithTheirDefaultsAndStopsAtTheFirstEmptyOne) {
   const struct {
     const char* ini;
@@ -34,11 +38,11 @@ TEST(StoredPresetTest, ReadsTheKeysInOrderWithTheirDefaultsAndStopsAtTheFirstEmp
     SCOPED_TRACE(c.ini);
     TempMachine tm;
     tm.PutIni(c.ini);
-    ProfileStore profile(tm.profile(), tm.ui);
+    ProfileStore profile(tm.profile());
     profile.SetProfileFile(kFileName);
     const PresetReading reading = ReadStoredPreset(profile, 3);
     EXPECT_EQ(reading.keysRead, c.keysRead);
-    EXPECT_EQ(reading.failedKey, QString::fromLatin1(c.failedKey));
+    EXPECT_EQ(FailedKey(reading), QString::fromLatin1(c.failedKey));
     const StoredPreset& p = reading.preset;
     EXPECT_EQ((QStringList{p.label, p.autoexec, p.config, p.description}), c.fields);
   }
@@ -47,7 +51,7 @@ TEST(StoredPresetTest, ReadsTheKeysInOrderWithTheirDefaultsAndStopsAtTheFirstEmp
 TEST(StoredPresetTest, AWholePresetOrTheMessageNamingTheKey) {
   TempMachine tm;
   tm.PutIni("[Button 2]\r\nConfig=\r\n[Button 4]\r\nLabel=&4 Net\r\n");
-  ProfileStore profile(tm.profile(), tm.ui);
+  ProfileStore profile(tm.profile());
   profile.SetProfileFile(kFileName);
   EXPECT_FALSE(ReadWholePreset(profile, tm.ui, 2));
   EXPECT_EQ(tm.ui.Texts(), QStringList{"Could not get profile string: Button 2:Config"});
@@ -63,9 +67,9 @@ TEST(StoredPresetTest, AWholePresetOrTheMessageNamingTheKey) {
 TEST(StoredPresetTest, AnEmptyLabelStopsOnlyTheWindowsLoad) {
   TempMachine tm;
   tm.PutIni("[Button 5]\r\nLabel=\r\nAutoexec=C:\\G.BAT\r\nConfig=C:\\G.SYS\r\n");
-  ProfileStore profile(tm.profile(), tm.ui);
+  ProfileStore profile(tm.profile());
   profile.SetProfileFile(kFileName);
-  EXPECT_EQ(ReadStoredPreset(profile, 5).failedKey, "Label");
+  EXPECT_EQ(FailedKey(ReadStoredPreset(profile, 5)), "Label");
   const std::optional<StoredPreset> preset = ReadWholePreset(profile, tm.ui, 5);
   ASSERT_TRUE(preset);
   EXPECT_EQ((QStringList{preset->label, preset->autoexec, preset->config}),

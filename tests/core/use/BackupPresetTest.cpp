@@ -24,7 +24,7 @@ TEST(BackupPreset, WantedWhileTheLabelReadsEmpty) {
     SCOPED_TRACE(c.ini);
     TempMachine tm;
     tm.PutIni(c.ini);
-    ProfileStore profile(tm.profile(), tm.ui);
+    ProfileStore profile(tm.profile());
     profile.SetProfileFile(settings::kFileName);
     EXPECT_EQ(BackupPresetWanted(profile, 1), c.wanted);
   }

@@ -83,10 +83,10 @@ class FileCommandsTest : public MainWindowTest {
     }
     return disk;
   }
-  QString Setting(const QString& section, const QString& key) const {
-    QString value;
-    window->profile().ReadProfileString(section, key, "?", value, 55);
-    return value;
+  QString Setting(const QString& section, const QString& key) {
+    ProfileStore store(tm.profile());
+    store.SetProfileFile(settings::kFileName);
+    return store.Read(section, settings::TextKey{key, "?", 55}).value;
   }
 };
 

@@ -52,7 +52,7 @@ QStringList Entries(const QComboBox* list) {
 
 class SetupDialogTest : public ::testing::Test {
  protected:
-  SetupDialogTest() : store(tm.profile(), tm.ui) {
+  SetupDialogTest() : store(tm.profile()) {
     store.SetProfileFile(QStringLiteral("Bootdeck.Ini"));
     owner.setGeometry(200, 150, 640, 480);
   }

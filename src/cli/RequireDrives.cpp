@@ -40,7 +40,19 @@ bool RequireDrives(const CommandContext& context) {
   // can.
   const Machine& machine = context.platform.machine;
   const Drive* drive = machine.DriveFor(QLatin1Char('C'));
-  if (drive == nullptr || drive->IsReady()) return true;
+  if (drive == nullptr) return true;
+  bool ready = drive->IsReady();
+  // An image is read through mtools, which may be missing or unable to start (the process
+  // at its limit of open files or processes): that has been told on the line before, and the
+  // command ends here instead of taking an unreadable settings file for an empty one.
+  if (ready && !drive->HostPathsAreFiles()) {
+    try {
+      drive->List({});
+    } catch (const DosError& error) {
+      ready = error.number != DosErrorNumber::kDiskNotReady;
+    }
+  }
+  if (ready) return true;
   context.err << ProgramName() << QStringLiteral(": drive C is not ready (")
               << DosErrorNumber::kDiskNotReady << QStringLiteral(": ")
               << ErrorDescription(DosErrorNumber::kDiskNotReady) << QLatin1Char(')');

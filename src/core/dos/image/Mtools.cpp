@@ -12,7 +12,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -133,6 +135,27 @@ bool& MissingTold() {
   return told;
 }
 
+// QProcess words a failed pipe as the error of the program not being found: the pipes it
+// needs (standard input, output, error and its own for the start) are tried again here, so
+// that a process at its limit of open files says so.
+QString WhyNotStarted(const QProcess& process) {
+  int fds[4][2];
+  int made = 0;
+  int error = 0;
+  for (; made < 4; ++made) {
+    if (::pipe2(fds[made], O_CLOEXEC) != 0) {
+      error = errno;
+      break;
+    }
+  }
+  for (int i = 0; i < made; ++i) {
+    ::close(fds[i][0]);
+    ::close(fds[i][1]);
+  }
+  if (error != 0) return QString::fromLocal8Bit(std::strerror(error));
+  return process.errorString();
+}
+
 }  // namespace
 
 QString MtoolsImageArgument(const QString& imagePath, qint64 offset) {
@@ -163,7 +186,7 @@ QList<MtoolsOutcome> RunMtools(const QList<MtoolsCall>& calls) {
     MtoolsOutcome outcome;
     outcome.tool = process->program();
     outcome.started = process->waitForStarted(-1) || process->state() != QProcess::NotRunning;
-    if (!outcome.started) outcome.startError = process->errorString();
+    if (!outcome.started) outcome.startError = WhyNotStarted(*process);
     if (outcome.started) {
       if (!process->waitForFinished(kTimeoutMillis)) {
         process->kill();

@@ -85,14 +85,51 @@ QString FullHistoryQuestion(const QString& change, const QString& capitalised) {
          QStringLiteral(" without keeping the files it replaces?");
 }
 
-// Puts back the files source keeps, after the caller's question, as a change described by
+// A live file and the entry whose kept copy (or its absence) it gets back.
+struct KeptFile {
+  QString file;
+  const HistoryEntry* entry;
+};
+
+// Each file entry lists, put back as entry kept it.
+QList<KeptFile> KeptBy(const HistoryEntry& entry) {
+  QList<KeptFile> kept;
+  for (const QString& file : entry.files) kept.append({file, &entry});
+  return kept;
+}
+
+// The live files as they were before newestFirst[index]: each file that entry or a later one
+// replaced, as the oldest of them that lists it kept it (no entry between changed the file).
+// An entry that lists one file only (its Use kept the other live file as its own source) so
+// still gets back the whole pair, not that file beside what later Uses left live.
+QList<KeptFile> KeptBefore(const QList<HistoryEntry>& newestFirst, qsizetype index) {
+  QList<KeptFile> kept;
+  QStringList seen;
+  for (qsizetype i = index; i >= 0; --i) {
+    for (const QString& file : newestFirst.at(i).files) {
+      if (seen.contains(file, Qt::CaseInsensitive)) continue;
+      seen.append(file);
+      kept.append({file, &newestFirst.at(i)});
+    }
+  }
+  return kept;
+}
+
+QStringList FilesOf(const QList<KeptFile>& kept) {
+  QStringList files;
+  for (const KeptFile& one : kept) files.append(one.file);
+  return files;
+}
+
+// Puts back the kept files, after the caller's question, as a change described by
 // description. With withoutEntry, a full history may be passed by.
-bool PutBack(const Platform& platform, const History& history, const HistoryEntry& source,
+bool PutBack(const Platform& platform, const History& history, const QList<KeptFile>& kept,
              HistoryEntry description, const std::optional<WithoutEntry>& withoutEntry) {
   UserInterface& ui = platform.ui;
+  const QStringList files = FilesOf(kept);
   std::optional<LiveChange> change;
   try {
-    change.emplace(platform, history, std::move(description), source.files);
+    change.emplace(platform, history, std::move(description), files);
   } catch (const DosError& error) {
     if (!withoutEntry || error.number != DosErrorNumber::kDiskFull) {
       ReportUseFailure(ui, error.number, error.HostDetails(),
@@ -101,15 +138,15 @@ bool PutBack(const Platform& platform, const History& history, const HistoryEntr
     }
     if (!Asked(platform, withoutEntry->question)) return false;
     try {
-      change.emplace(LiveChange::Unrecorded(platform, history, source.files));
+      change.emplace(LiveChange::Unrecorded(platform, history, files));
     } catch (const DosError& held) {
       ReportUseError(ui, held.number, held.hostPath, held.HostDetails());
       return false;
     }
   }
-  for (const QString& file : source.files) {
+  for (const auto& [file, entry] : kept) {
     try {
-      change->PutBack(source, file);
+      change->PutBack(*entry, file);
     } catch (const DosError& error) {
       change->Abandon(error, file, QStringLiteral("putting back ") + file);
       return false;
@@ -171,7 +208,7 @@ bool UndoLastUse(const Platform& platform) {
     description.time = platform.system.Now();
     description.kind = HistoryKind::kUndo;
     description.of = last->name;
-    return PutBack(platform, history, *last, description,
+    return PutBack(platform, history, KeptBy(*last), description,
                    WithoutEntry{FullHistoryQuestion(QStringLiteral("undo"), QStringLiteral("Undo")),
                                 last->name});
   });
@@ -212,7 +249,7 @@ bool RedoLastUndo(const Platform& platform) {
     description.time = platform.system.Now();
     description.kind = HistoryKind::kRedo;
     description.of = undo.name;
-    return PutBack(platform, history, undo, description,
+    return PutBack(platform, history, KeptBy(undo), description,
                    WithoutEntry{FullHistoryQuestion(QStringLiteral("redo"), QStringLiteral("Redo")),
                                 undo.name});
   });
@@ -220,25 +257,26 @@ bool RedoLastUndo(const Platform& platform) {
 
 bool RestoreBefore(const Platform& platform, const QString& id) {
   return WithHistory(platform, [&](const History& history, const QList<HistoryEntry>& entries) {
-    const HistoryEntry* entry = nullptr;
-    for (const HistoryEntry& candidate : entries) {
-      if (candidate.name == id) entry = &candidate;
-    }
-    if (entry == nullptr) {
+    qsizetype index = entries.size() - 1;
+    while (index >= 0 && entries.at(index).name != id) --index;
+    if (index < 0) {
       platform.ui.MsgBox(QStringLiteral("There is no entry ") + id +
                          QStringLiteral(" in the history."));
       return false;
     }
-    const DriveLocks drives(platform.machine, DriveLocks::LettersOf(entry->files));
-    if (!Asked(platform, QStringLiteral("Put back ") + JoinFileNames(entry->files) +
-                             AsBefore(platform, *entry) + QLatin1Char('?'))) {
+    const HistoryEntry& entry = entries.at(index);
+    const QList<KeptFile> kept = KeptBefore(entries, index);
+    const QStringList files = FilesOf(kept);
+    const DriveLocks drives(platform.machine, DriveLocks::LettersOf(files));
+    if (!Asked(platform, QStringLiteral("Put back ") + JoinFileNames(files) +
+                             AsBefore(platform, entry) + QLatin1Char('?'))) {
       return false;
     }
     HistoryEntry description;
     description.time = platform.system.Now();
     description.kind = HistoryKind::kRestore;
-    description.of = entry->name;
-    return PutBack(platform, history, *entry, description, std::nullopt);
+    description.of = entry.name;
+    return PutBack(platform, history, kept, description, std::nullopt);
   });
 }
 

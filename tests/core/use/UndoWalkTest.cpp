@@ -162,6 +162,35 @@ TEST_F(UndoWalk, RestorePutsBackThePairAsItWasBeforeAnEntry) {
   EXPECT_EQ(Live(), "2");
 }
 
+// An entry that lists only one file (its Use kept the live Config as its own) still restores
+// the whole pair as it was before it: the other file comes from the next entry that kept it,
+// not from what later Uses left live.
+TEST_F(UndoWalk, RestoreBeforeAnEntryOfOneFileTakesTheOtherFromTheNextEntry) {
+  Use(1);
+  Tick();
+  UseRequest own;
+  own.autoexec = QStringLiteral("C:\\CFG\\P2.BAT");
+  own.config = QStringLiteral("C:\\CONFIG.SYS");
+  own.preset = 2;
+  own.label = QStringLiteral("&2 Set");
+  own.confirm = false;
+  ASSERT_TRUE(UseLivePair(tm.platform(), own));
+  ASSERT_EQ(Live(), "A2\r\n|C1\r\n");
+  Use(3);
+  const QList<HistoryEntry> entries = History(tm.machine()).Entries();
+  ASSERT_EQ(entries.size(), 3);
+  ASSERT_EQ(entries[1].files, QStringList{"c:\\autoexec.bat"});
+
+  EXPECT_EQ(
+      Answered([&](const Platform& platform) { return RestoreBefore(platform, entries[1].name); }),
+      std::make_pair(QString("Put back c:\\autoexec.bat and c:\\config.sys as they were "
+                             "before the Use of preset 2 (2 Set) on 7/4/1994 12:32:00 PM?"),
+                     true));
+  EXPECT_EQ(Live(), "1");
+  EXPECT_TRUE(Answered(UndoLastUse).second);
+  EXPECT_EQ(Live(), "3");
+}
+
 // The history's disk is full (here: no file may grow past 64 bytes, which the live files
 // never reach, the undo's use.ini does): one question, and Yes undoes all the same. The
 // entry undone goes, as its files are live again, so the next undo steps on from there.

@@ -151,11 +151,12 @@ Invocation ParseCommandLine(const QStringList& arguments, const CommandList& com
   }
   if (words.isEmpty()) return invocation;
   if (commands.empty()) return UnexpectedArgument(words.first());
-  // "help" and "help NAME" print what --help and "NAME --help" print.
+  // "help" and "help NAME" print what --help and "NAME --help" print; help's own help (it is
+  // listed among the commands) is the main one.
   if (words.first() == kHelpCommand) {
     if (words.size() > 2) return UnexpectedArgument(words.at(2));
     if (words.size() == 1 || words.at(1) == QStringLiteral("--help") ||
-        words.at(1) == QStringLiteral("-h")) {
+        words.at(1) == QStringLiteral("-h") || words.at(1) == kHelpCommand) {
       return Success(HelpText(commands));
     }
     const Command* command = CommandNamed(commands, words.at(1));

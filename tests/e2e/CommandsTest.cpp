@@ -402,7 +402,8 @@ TEST_F(CommandsWithMorePresetsTest, StatusesAndOutputs) {
   ExpectPlainPair();
   EXPECT_FALSE(QFileInfo::exists(m.Root() + "/history"));
 
-  for (const QString& command : {QString(), QStringLiteral("use"), QStringLiteral("list")}) {
+  for (const QString& command :
+       {QString(), QStringLiteral("use"), QStringLiteral("list"), QStringLiteral("help")}) {
     const QStringList asked =
         command.isEmpty() ? QStringList{"--help"} : QStringList{command, "--help"};
     const Result help = Run(command.isEmpty() ? QStringList{"help"} : QStringList{"help", command});

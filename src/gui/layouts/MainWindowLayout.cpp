@@ -118,6 +118,7 @@ void BuildCommandButtons(MainWindowControls& c, QWidget* window) {
   // "&Save &As" marks two access keys; Qt takes only the first "&" (S, shared with Setup),
   // so A is bound here.
   c.saveAsShortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_A), c.saveAsButton);
+  c.saveAsShortcut->setObjectName(QStringLiteral("saveAsShortcut"));
   QPushButton* saveAs = c.saveAsButton;
   QObject::connect(c.saveAsShortcut, &QShortcut::activated, saveAs, [saveAs] {
     if (saveAs->isVisible() && saveAs->isEnabled()) saveAs->animateClick();

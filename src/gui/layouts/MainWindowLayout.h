@@ -62,7 +62,7 @@ struct MainWindowControls {
   QPushButton* closeButton = nullptr;
   QPushButton* helpButton = nullptr;
   // Alt+A: the second access key of "&Save &As", which Qt does not take from the caption.
-  QShortcut* saveAsShortcut = nullptr;
+  QShortcut* saveAsShortcut = nullptr;  // (saveAsShortcut)
 
   Panel3D* statusPanel = nullptr;     // (Status)
   Panel3D* infoPanel = nullptr;       // (Info)

@@ -34,8 +34,6 @@ class MainWindow : public QWidget {
   // loaded window saves its preferences when it closes.
   bool IsLoaded() const { return loaded_; }
 
-  const MainWindowControls& controls() const { return c_; }
-  ProfileStore& profile() { return profile_; }
   const PresetSlots& presets() const { return presets_; }
   bool confirm() const { return confirm_; }
   bool autoExit() const { return autoExit_; }

@@ -10,6 +10,10 @@
 
 namespace bootdeck::testing {
 
+// The controls of a main window, found by their object names (those of the layout tables),
+// as a user's tools find them; a control that is missing fails the test.
+MainWindowControls FindControls(const QWidget& window);
+
 // A main window on a temporary machine, with the scripted user and system. Each test puts
 // the files and the settings it starts from, then calls Start().
 class MainWindowTest : public ::testing::Test {
@@ -28,7 +32,7 @@ class MainWindowTest : public ::testing::Test {
   // Closes the window, which runs the unload step.
   void Close() { window->close(); }
 
-  const MainWindowControls& c() const { return window->controls(); }
+  MainWindowControls c() const { return FindControls(*window); }
   QRadioButton* Element(int n) const { return c().presetButtons.at(n); }
   // Selects a file of File1 by name, as a click on it would (without the click event).
   void SelectFile(const QString& name) const;

@@ -10,7 +10,7 @@
 
 #include "core/settings/ProfileStore.h"
 #include "core/system/ConfirmedEditors.h"
-#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/MainWindowFixture.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck::testing {
@@ -500,7 +500,7 @@ TEST(SetupCommandTest, MainWindowTakesUpTheDialogsChoice) {
     window.Load();
     if (window.windowTitle() != "Bootdeck" || window.presets().currentPreset() != 1)
       GTEST_SKIP() << "the main window does not load yet";
-    window.controls().statusPanel->setCaption(QStringLiteral("123 bytes"));
+    testing::FindControls(window).statusPanel->setCaption(QStringLiteral("123 bytes"));
     tm.ui.Clear();
 
     bool opened = false;
@@ -513,13 +513,13 @@ TEST(SetupCommandTest, MainWindowTakesUpTheDialogsChoice) {
       c.confirmationOptions[1]->setChecked(true);
       (test.ok ? c.okButton : c.cancelButton)->click();
     });
-    window.controls().setupButton->click();
+    testing::FindControls(window).setupButton->click();
 
     EXPECT_TRUE(opened);
     EXPECT_EQ(tm.ui.modalForms, QList<QString>{"Setup3D"});
     EXPECT_EQ(window.presets().currentPreset(), test.preset);
     EXPECT_EQ(window.confirm(), test.confirm);
-    EXPECT_EQ(window.controls().statusPanel->caption(), "");
+    EXPECT_EQ(testing::FindControls(window).statusPanel->caption(), "");
     EXPECT_TRUE(tm.ui.boxes.isEmpty()) << tm.ui.Texts().join("\n").toStdString();
   }
 }

@@ -2,6 +2,7 @@
 // program, run side by side.
 
 #include <gtest/gtest.h>
+#include <sys/file.h>
 
 #include <QDir>
 #include <QFile>
@@ -121,6 +122,12 @@ TEST(SharedDrivesTest, ImageWorkLeavesNoFolderBehindAndNeedsNoTmpdir) {
   QFile alive(dead + "/alive");
   ASSERT_TRUE(alive.open(QIODevice::WriteOnly));
   alive.close();
+  // Another run's, still going: its lock on "alive" keeps it.
+  const QString running = runtime.path() + "/bootdeck/mtools-RUNNING";
+  ASSERT_TRUE(QDir().mkpath(running));
+  QFile held(running + "/alive");
+  ASSERT_TRUE(held.open(QIODevice::WriteOnly));
+  ASSERT_EQ(::flock(held.handle(), LOCK_EX), 0);
   QProcess list;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("XDG_RUNTIME_DIR", runtime.path());
@@ -131,7 +138,9 @@ TEST(SharedDrivesTest, ImageWorkLeavesNoFolderBehindAndNeedsNoTmpdir) {
   ASSERT_TRUE(list.waitForFinished(30000));
   EXPECT_EQ(list.exitCode(), 0) << list.readAllStandardError().toStdString();
   EXPECT_TRUE(list.readAllStandardOutput().contains("Three"));
-  EXPECT_EQ(QDir(runtime.path() + "/bootdeck").entryList({"mtools-*"}, QDir::Dirs), QStringList());
+  EXPECT_EQ(QDir(runtime.path() + "/bootdeck")
+                .entryList({"mtools-*", ".making-*"}, QDir::Dirs | QDir::Hidden),
+            QStringList{"mtools-RUNNING"});
 }
 
 }  // namespace

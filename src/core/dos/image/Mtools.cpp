@@ -67,30 +67,37 @@ class PrivateFolder {
   QString Path(const QString& name) const { return path_ + QLatin1Char('/') + name; }
 
  private:
+  // The folder gets its "mtools-" name only once its "alive" file is locked: a run that
+  // starts meanwhile must not take a folder being made for a dead run's.
   bool Make(const QString& parent) {
     if (parent.isEmpty() || !QDir().mkpath(parent)) return false;
     RemoveDeadRuns(parent);
-    QByteArray pattern = QFile::encodeName(parent + QStringLiteral("/mtools-XXXXXX"));
-    if (::mkdtemp(pattern.data()) == nullptr) return false;
-    const int alive = ::open((pattern + "/alive").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (alive < 0 || ::flock(alive, LOCK_EX | LOCK_NB) != 0) {
+    QByteArray making = QFile::encodeName(parent + QStringLiteral("/.making-XXXXXX"));
+    if (::mkdtemp(making.data()) == nullptr) return false;
+    const QByteArray named = QFile::encodeName(parent) + "/mtools-" + making.right(6);
+    const int alive = ::open((making + "/alive").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (alive < 0 || ::flock(alive, LOCK_EX | LOCK_NB) != 0 ||
+        ::rename(making.constData(), named.constData()) != 0) {
       if (alive >= 0) ::close(alive);
-      QDir(QFile::decodeName(pattern)).removeRecursively();
+      QDir(QFile::decodeName(making)).removeRecursively();
       return false;
     }
-    path_ = QFile::decodeName(pattern);
+    path_ = QFile::decodeName(named);
     alive_ = alive;
     return true;
   }
 
   // A folder whose "alive" file nobody holds belongs to a run that ended without removing
-  // it; one still without that file is being made, unless it is older than a minute.
+  // it, as does one that a killed run was still making (older than a minute).
   static void RemoveDeadRuns(const QString& parent) {
-    const QFileInfoList folders = QDir(parent).entryInfoList(
-        {QStringLiteral("mtools-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QFileInfoList folders =
+        QDir(parent).entryInfoList({QStringLiteral("mtools-*"), QStringLiteral(".making-*")},
+                                   QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QFileInfo& folder : folders) {
       const QByteArray alive = QFile::encodeName(folder.filePath() + QStringLiteral("/alive"));
-      const int fd = ::open(alive.constData(), O_RDONLY | O_CLOEXEC);
+      const int fd = folder.fileName().startsWith(QLatin1Char('.'))
+                         ? -1
+                         : ::open(alive.constData(), O_RDONLY | O_CLOEXEC);
       const bool dead = fd >= 0 ? ::flock(fd, LOCK_EX | LOCK_NB) == 0
                                 : folder.lastModified().secsTo(QDateTime::currentDateTime()) > 60;
       if (dead) QDir(folder.filePath()).removeRecursively();

@@ -102,9 +102,14 @@ bool IsEarlierTemporaryName(QByteArrayView name, QByteArrayView target) {
 
 // Removes the leftovers of crashed writes in folder: plain files under our temporary names,
 // or the earlier ones of targetName, last changed more than ten minutes ago.
-void RemoveLeftovers(const QString& folder, const QByteArray& targetName) {
-  DIR* dir = ::opendir(Native(folder).constData());
-  if (dir == nullptr) return;
+void RemoveLeftovers(int folder, const QByteArray& targetName) {
+  const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  DIR* dir = ::fdopendir(fd);
+  if (dir == nullptr) {
+    ::close(fd);
+    return;
+  }
   const time_t cutoff = std::time(nullptr) - kLeftoverAgeSeconds;
   while (const dirent* entry = ::readdir(dir)) {
     const QByteArrayView name(entry->d_name);
@@ -130,49 +135,63 @@ bool ModesUnsupported(int hostErrno) {
 
 }  // namespace
 
-AtomicReplace::AtomicReplace(const QString& hostTarget, Sync sync)
-    : target_(hostTarget), sync_(sync) {
-  if (char* real = ::realpath(Native(hostTarget).constData(), nullptr)) {
-    target_ = QFile::decodeName(real);
-    std::free(real);
-  }
-  folder_ = target_.left(target_.lastIndexOf(QLatin1Char('/')) + 1);
+AtomicReplace::AtomicReplace(HostPlace target, Sync sync) : sync_(sync) {
+  Open(std::move(target));
+}
 
+AtomicReplace::AtomicReplace(const QString& hostTarget, Sync sync) : sync_(sync) {
+  const qsizetype slash = hostTarget.lastIndexOf(QLatin1Char('/'));
+  const QString folder = slash <= 0 ? QStringLiteral("/") : hostTarget.left(slash);
+  Open(HostTree(folder).Walk({hostTarget.mid(slash + 1)}, HostTree::Names::kExact));
+}
+
+void AtomicReplace::Open(HostPlace target) {
+  target_ = target.HostPath();
+  if (target.rootMissing ||
+      (target.missingAt >= 0 && target.missingAt < target.spelling.size() - 1)) {
+    throw DosError(kPathNotFound, target_, ENOENT);
+  }
+  if (target.outsideAt >= 0 || !target.folder.valid()) {
+    throw DosError(kPathFileAccessError, target_, ELOOP);
+  }
+  folder_ = std::move(target.folder);
+  name_ = Native(target.name);
+
+  // Looked at again in the folder now held: the walk's look may be a moment old.
   struct stat st {};
-  if (::stat(Native(target_).constData(), &st) == 0) {
-    if (S_ISCHR(st.st_mode)) {
-      // A device has no content to lose, and renaming over it would remove the device.
-      fd_ = ::open(Native(target_).constData(), O_WRONLY | O_CLOEXEC);
-      if (fd_ < 0) ThrowForPath(errno, target_);
-      inPlace_ = true;
-      return;
-    }
+  if (::fstatat(folder_.get(), name_.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+      !(S_ISLNK(st.st_mode) && !target.exists)) {
+    // Only a regular file has content to replace: renaming over a device, a pipe or a socket
+    // would remove it, and a link here now is one swapped in since the walk.
     if (!S_ISREG(st.st_mode) || IsReadOnlyMode(st.st_mode)) {
       throw DosError(kPathFileAccessError, target_, S_ISDIR(st.st_mode) ? EISDIR : EACCES);
     }
     // Beyond the read-only rule, the host's own permissions: a file we may not write in
     // place is not ours to replace either.
-    if (::access(Native(target_).constData(), W_OK) != 0) ThrowForPath(errno, target_);
+    if (::faccessat(folder_.get(), name_.constData(), W_OK, 0) != 0) ThrowForPath(errno, target_);
     targetExists_ = true;
     targetDevice_ = st.st_dev;
     targetInode_ = st.st_ino;
-  } else if (errno != ENOENT) {
+  } else if (errno != ENOENT && !S_ISLNK(st.st_mode)) {
     ThrowForPath(errno, target_);
   }
 
   struct stat folderStat {};
-  if (::stat(Native(folder_).constData(), &folderStat) != 0) ThrowForPath(errno, target_);
+  if (::fstat(folder_.get(), &folderStat) != 0) ThrowForPath(errno, target_);
   if (!S_ISDIR(folderStat.st_mode)) ThrowForPath(ENOTDIR, target_);
-  if (IsReadOnlyMode(folderStat.st_mode)) throw DosError(kPathFileAccessError, folder_, EACCES);
+  if (IsReadOnlyMode(folderStat.st_mode)) {
+    throw DosError(kPathFileAccessError, target.folderPath, EACCES);
+  }
 
-  RemoveLeftovers(folder_, Native(target_.mid(folder_.size())));
+  RemoveLeftovers(folder_.get(), name_);
 
   // Unnamed until Complete: a crash while the content is written leaves nothing behind.
-  fd_ = ::open(Native(folder_).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  fd_ = ::openat(folder_.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (fd_ < 0 && UnnamedFilesUnsupported(errno)) {
     for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
-      const QString candidate = folder_ + TemporaryName();
-      fd_ = ::open(Native(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      const QByteArray candidate = Native(TemporaryName());
+      fd_ = ::openat(folder_.get(), candidate.constData(),
+                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
       if (fd_ >= 0) temporary_ = candidate;
       if (fd_ < 0 && errno != EEXIST) break;
     }
@@ -218,13 +237,13 @@ void AtomicReplace::SetLastModified(const QDateTime& when) {
   lastModified_ = when;
 }
 
-bool AtomicReplace::LinkUnnamedFileAs(const QString& path) {
+bool AtomicReplace::LinkUnnamedFileAs(const QByteArray& name) {
   const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
   int result =
-      ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, Native(path).constData(), AT_SYMLINK_FOLLOW);
+      ::linkat(AT_FDCWD, self.constData(), folder_.get(), name.constData(), AT_SYMLINK_FOLLOW);
   // Without /proc, a privileged process can still link the descriptor itself.
   if (result != 0 && errno == ENOENT) {
-    result = ::linkat(fd_, "", AT_FDCWD, Native(path).constData(), AT_EMPTY_PATH);
+    result = ::linkat(fd_, "", folder_.get(), name.constData(), AT_EMPTY_PATH);
   }
   if (result == 0) return true;
   if (errno != EEXIST) Fail(errno);
@@ -233,7 +252,7 @@ bool AtomicReplace::LinkUnnamedFileAs(const QString& path) {
 
 void AtomicReplace::LinkUnnamedFile() {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const QString candidate = folder_ + TemporaryName();
+    const QByteArray candidate = Native(TemporaryName());
     if (LinkUnnamedFileAs(candidate)) {
       temporary_ = candidate;
       return;
@@ -245,9 +264,7 @@ void AtomicReplace::LinkUnnamedFile() {
 void AtomicReplace::SyncContent() {
   if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
   if (completed_) return;
-  if (!inPlace_ && sync_ == Sync::kContentAndFolder && ::fsync(fd_) != 0 && errno != EINVAL) {
-    Fail(errno);
-  }
+  if (sync_ == Sync::kContentAndFolder && ::fsync(fd_) != 0 && errno != EINVAL) Fail(errno);
   completed_ = true;
 }
 
@@ -255,30 +272,25 @@ void AtomicReplace::Complete() {
   SyncContent();
   // Named now, so that a writer that completes several files before it commits them has
   // each one's room in its folder before the first commit: a commit is then a rename alone.
-  if (!inPlace_ && temporary_.isEmpty()) LinkUnnamedFile();
+  if (temporary_.isEmpty()) LinkUnnamedFile();
 }
 
 void AtomicReplace::Commit() {
   SyncContent();
-  if (inPlace_) {
-    const int result = ::close(fd_);
-    const int error = errno;
-    fd_ = -1;
-    if (result != 0) throw DosError(WriteErrorNumber(error), target_, error);
-    return;
-  }
   // A new file committed without a Complete before is linked under the target's name at once:
   // a step less than naming and then renaming it, and the name never shows a part-written
   // file either. Should the name have been taken meanwhile, the file there is replaced like
   // any other.
-  if (!temporary_.isEmpty() || targetExists_ || !LinkUnnamedFileAs(target_)) {
+  if (!temporary_.isEmpty() || targetExists_ || !LinkUnnamedFileAs(name_)) {
     if (temporary_.isEmpty()) LinkUnnamedFile();
-    if (::rename(Native(temporary_).constData(), Native(target_).constData()) != 0) Fail(errno);
+    if (::renameat(folder_.get(), temporary_.constData(), folder_.get(), name_.constData()) != 0) {
+      Fail(errno);
+    }
   }
   temporary_.clear();
   // The rename is on the disk only once the folder is.
   if (sync_ != Sync::kNeither) {
-    const int folder = ::open(Native(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::openat(folder_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
       ::fsync(folder);
       ::close(folder);
@@ -297,7 +309,8 @@ void AtomicReplace::Commit() {
 void AtomicReplace::Abort() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (!temporary_.isEmpty()) ::unlink(Native(temporary_).constData());
+  if (!temporary_.isEmpty() && folder_.valid())
+    ::unlinkat(folder_.get(), temporary_.constData(), 0);
   temporary_.clear();
 }
 

@@ -103,13 +103,16 @@ int DosErrorForHostPath(int hostErrno, const QString& hostPath) {
   return folderExists ? DosErrorNumber::kFileNotFound : DosErrorNumber::kPathNotFound;
 }
 
-DosError::DosError(int errorNumber, QString path, int errnoValue)
+DosError::DosError(int errorNumber, QString path, int errnoValue, QString why)
     : number(errorNumber),
       hostPath(std::move(path)),
       hostErrno(errnoValue),
+      reason(std::move(why)),
       what_(ErrorDescription(errorNumber).toUtf8()) {}
 
 QString DosError::HostDetails() const {
+  if (!reason.isEmpty())
+    return hostPath.isEmpty() ? reason : hostPath + QStringLiteral(": ") + reason;
   if (hostPath.isEmpty()) return {};
   if (hostErrno == 0) return hostPath;
   return hostPath + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(hostErrno));

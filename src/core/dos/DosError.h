@@ -55,13 +55,16 @@ int DosErrorForHostPath(int hostErrno, const QString& hostPath);
 // message can say which file and why in its details.
 class DosError : public std::exception {
  public:
-  explicit DosError(int number, QString hostPath = {}, int hostErrno = 0);
+  explicit DosError(int number, QString hostPath = {}, int hostErrno = 0, QString reason = {});
   int number;
   QString hostPath;
   int hostErrno;
+  // Why, where the system's own error text would not say it ("C:\GAMES leads outside drive
+  // C"); it then stands in the details in place of that text.
+  QString reason;
   QString Description() const { return ErrorDescription(number); }
-  // The host path and the system's own error text, for a message's details; empty when the
-  // error did not come from a host file operation.
+  // The host path and the system's own error text (or the reason), for a message's details;
+  // empty when the error did not come from a host file operation.
   QString HostDetails() const;
   const char* what() const noexcept override { return what_.constData(); }
 

@@ -43,27 +43,6 @@ QString Join(const QString& root, const QStringList& names) {
   return path;
 }
 
-bool Exists(const QString& hostPath) {
-  struct stat st {};
-  return ::lstat(Native(hostPath).constData(), &st) == 0;
-}
-
-// The name in folder that a DOS name stands for: the exact spelling when it exists, else the
-// first case-insensitive match in sorted order; empty when there is none.
-QString MatchName(const QString& folder, const QString& name) {
-  if (Exists(folder + QLatin1Char('/') + name)) return name;
-  DIR* dir = ::opendir(Native(folder).constData());
-  if (dir == nullptr) return {};
-  QString best;
-  while (const dirent* entry = ::readdir(dir)) {
-    const QString candidate = DecodeHostName(entry->d_name);
-    if (candidate.compare(name, Qt::CaseInsensitive) != 0) continue;
-    if (best.isEmpty() || candidate < best) best = candidate;
-  }
-  ::closedir(dir);
-  return best;
-}
-
 // Names in the order FolderListing gives: by case-folded name, then by name, both compared
 // code unit by code unit as QString compares them. A folder of thousands of names is sorted
 // on the first twelve code units of each folded name (all of an 8.3 name), packed four to a
@@ -120,8 +99,10 @@ QStringList SortedNames(const std::vector<QString>& names) {
   return sorted;
 }
 
-// Reads an open folder into its folders and files, sorted as FolderListing says.
-void ReadFolder(DIR* dir, FolderListing& listing) {
+// Reads an open folder into its folders and files, sorted as FolderListing says. A link is
+// what it leads to inside the tree; one that leads outside, like anything but a file or a
+// folder, is left out.
+void ReadFolder(DIR* dir, const HostTree& tree, const QString& folderPath, FolderListing& listing) {
   std::vector<QString> folders;
   std::vector<QString> files;
   while (const dirent* entry = ::readdir(dir)) {
@@ -138,7 +119,15 @@ void ReadFolder(DIR* dir, FolderListing& listing) {
     bool isFile = entry->d_type == DT_REG;
     if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
       struct stat st {};
-      if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) != 0) continue;
+      if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      if (S_ISLNK(st.st_mode)) {
+        HostPlace target;
+        if (tree.FollowLink(::dirfd(dir), folderPath, entry->d_name, target) !=
+            HostTree::Reach::kReached) {
+          continue;
+        }
+        st = target.status;
+      }
       isDirectory = S_ISDIR(st.st_mode);
       isFile = S_ISREG(st.st_mode);
     }
@@ -173,11 +162,11 @@ QByteArray IdentityOf(const struct stat& st) {
          QByteArray::number(qulonglong(st.st_ino));
 }
 
-// A host file open for reading. Its status is read only when asked for: a settings read,
-// the most frequent of all, needs none.
+// A host file open for reading, with its status as it was looked at when opened.
 class HostFileSource : public FileSource {
  public:
-  HostFileSource(int fd, QString hostPath) : fd_(fd), hostPath_(std::move(hostPath)) {}
+  HostFileSource(int fd, QString hostPath, const struct stat& status)
+      : fd_(fd), hostPath_(std::move(hostPath)), stat_(status), statusRead_(true) {}
   ~HostFileSource() override { ::close(fd_); }
   HostFileSource(const HostFileSource&) = delete;
   HostFileSource& operator=(const HostFileSource&) = delete;
@@ -260,8 +249,34 @@ bool HostDirectoryDrive::IsReady() const {
   return ::stat(Native(Root()).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The path as written is tried first: on a drive where names are spelled as DOS spells them,
-// one look at the whole path replaces a look at every folder on the way.
+QString LeadsOutsideText(QChar letter, const QStringList& components) {
+  return DosPath{letter, components}.ToString() + QStringLiteral(" leads outside drive ") + letter;
+}
+
+// Every name is looked at in the folder held open before it, the exact spelling first: on a
+// drive where names are spelled as DOS spells them, that is one call for each name.
+HostPlace HostDirectoryDrive::Walk(const QStringList& names, HostTree::LastLink last) const {
+  HostPlace place = Tree().Walk(names, HostTree::Names::kAnyCase, last);
+  if (place.rootMissing) throw DosError(kDiskNotReady, Root(), ENOENT);
+  return place;
+}
+
+void HostDirectoryDrive::RequireReadable(const HostPlace& place, qsizetype count) const {
+  const QString host = Join(Root(), place.spelling);
+  if (place.outsideAt >= 0) {
+    throw DosError(place.outsideAt < count - 1 ? kPathNotFound : kFileNotFound, host, ENOENT,
+                   LeadsOutsideText(letter_, place.spelling.mid(0, place.outsideAt + 1)));
+  }
+  if (place.missingAt >= 0) {
+    throw DosError(place.missingAt < count - 1 ? kPathNotFound : kFileNotFound, host, ENOENT);
+  }
+  if (!S_ISREG(place.status.st_mode) && !S_ISDIR(place.status.st_mode)) {
+    throw DosError(kFileNotFound, host, ENOENT,
+                   DosPath{letter_, place.spelling}.ToString() +
+                       QStringLiteral(" is a pipe, a device or a socket, not a file"));
+  }
+}
+
 ResolvedPath HostDirectoryDrive::Resolve(const QStringList& components) const {
   const QStringList names = Names(components);
   const QString root = Root();
@@ -272,59 +287,49 @@ ResolvedPath HostDirectoryDrive::Resolve(const QStringList& components) const {
     resolved.exists = true;
     return resolved;
   }
-  if (Exists(resolved.hostPath)) {
-    resolved.spelling = names;
-    resolved.exists = true;
-    return resolved;
-  }
-  if (!IsReady()) throw DosError(kDiskNotReady, root, ENOENT);
-  QString current = root;
-  bool existing = true;
-  for (const QString& component : names) {
-    QString name = existing ? MatchName(current, component) : QString();
-    if (name.isEmpty()) {
-      existing = false;  // a new name, and everything below it, is kept as written
-      name = component;
-    }
-    current = Join(current, {name});
-    resolved.spelling.append(name);
-  }
-  resolved.hostPath = current;
-  resolved.exists = existing;
+  const HostPlace place = Walk(names);
+  resolved.spelling = place.spelling;
+  resolved.hostPath = Join(root, place.spelling);
+  resolved.exists = place.exists && place.missingAt < 0 && place.outsideAt < 0 &&
+                    (S_ISREG(place.status.st_mode) || S_ISDIR(place.status.st_mode));
+  if (place.outsideAt >= 0) resolved.leadsOutside = place.spelling.mid(0, place.outsideAt + 1);
   return resolved;
 }
 
 FolderListing HostDirectoryDrive::List(const QStringList& folder) const {
   const QStringList names = Names(folder);
-  FolderListing listing;
-  QString host = Join(Root(), names);
-  listing.spelling = names;
-  DIR* dir = ::opendir(Native(host).constData());
-  if (dir == nullptr && MissingOnTheWay(errno)) {
-    const ResolvedPath resolved = Resolve(names);
-    host = resolved.hostPath;
-    listing.spelling = resolved.spelling;
-    if (!resolved.exists) throw DosError(kPathNotFound, host, ENOENT);
-    dir = ::opendir(Native(host).constData());
+  const HostPlace place = Walk(names);
+  try {
+    RequireReadable(place, names.size() + 1);
+  } catch (DosError& error) {
+    error.number = kPathNotFound;
+    throw;
   }
+  const QString host = Join(Root(), place.spelling);
+  if (!S_ISDIR(place.status.st_mode)) throw DosError(kPathNotFound, host, ENOTDIR);
+  const int fd = ::openat(place.folder.get(), Native(place.name).constData(),
+                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
   if (dir == nullptr) {
     const int error = errno;
+    if (fd >= 0) ::close(fd);
     throw DosError(MissingOnTheWay(error) ? kPathNotFound : DosErrorFromErrno(error), host, error);
   }
+  FolderListing listing;
+  listing.spelling = place.spelling;
   // Stamped before reading, so that a change made meanwhile is seen at the next look.
   struct stat st {};
   if (::fstat(::dirfd(dir), &st) == 0) listing.stamp = StampOf(st);
-  ReadFolder(dir, listing);
+  ReadFolder(dir, Tree(), place.HostPath(), listing);
   ::closedir(dir);
   return listing;
 }
 
 QByteArray HostDirectoryDrive::FolderStamp(const QStringList& folder) const {
   try {
-    struct stat st {};
-    const QString host = Resolve(folder).hostPath;
-    if (::stat(Native(host).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
-    return StampOf(st);
+    const HostPlace place = Walk(Names(folder));
+    if (!place.exists || place.outsideAt >= 0 || !S_ISDIR(place.status.st_mode)) return {};
+    return StampOf(place.status);
   } catch (const DosError&) {
     return {};
   }
@@ -332,15 +337,11 @@ QByteArray HostDirectoryDrive::FolderStamp(const QStringList& folder) const {
 
 DriveEntry HostDirectoryDrive::Examine(const QStringList& path) const {
   const QStringList names = Names(path);
-  QString host = Join(Root(), names);
-  struct stat st {};
-  if (::stat(Native(host).constData(), &st) != 0) {
-    if (!MissingOnTheWay(errno)) ThrowForPath(errno, host);
-    host = Resolve(names).hostPath;
-    if (::stat(Native(host).constData(), &st) != 0) ThrowForPath(errno, host);
-  }
+  const HostPlace place = Walk(names);
+  RequireReadable(place, names.size());
+  const struct stat& st = place.status;
   DriveEntry entry;
-  entry.name = names.isEmpty() ? QString() : host.mid(host.lastIndexOf(QLatin1Char('/')) + 1);
+  entry.name = names.isEmpty() ? QString() : place.spelling.last();
   entry.isDirectory = S_ISDIR(st.st_mode);
   entry.size = st.st_size;
   entry.modified = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
@@ -363,6 +364,12 @@ QByteArray Drive::ReadFile(const QStringList& path) const {
   constexpr qint64 kChunk = 64 * 1024;
   for (;;) {
     const qsizetype used = content.size();
+    if (used > kMaxWholeFile) {
+      throw DosError(kPathFileAccessError, {}, EFBIG,
+                     DosPath{Letter(), path}.ToString() +
+                         QStringLiteral(" is larger than 16 MiB, far more than any DOS start-up "
+                                        "or settings file"));
+    }
     content.resize(used + kChunk);
     const qint64 got = source->Read(content.data() + used, kChunk);
     content.resize(used + got);
@@ -370,67 +377,112 @@ QByteArray Drive::ReadFile(const QStringList& path) const {
   }
 }
 
-// Opened as written first; only a missing path is resolved name by name.
+// Opened without following a link and without waiting: a pipe swapped in after the walk's
+// look is told apart by its status before anything is read.
 std::unique_ptr<FileSource> HostDirectoryDrive::OpenRead(const QStringList& path) const {
   const QStringList names = Names(path);
-  QString host = Join(Root(), names);
-  int fd = ::open(Native(host).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && MissingOnTheWay(errno)) {
-    host = Resolve(names).hostPath;
-    fd = ::open(Native(host).constData(), O_RDONLY | O_CLOEXEC);
-  }
+  const HostPlace place = Walk(names);
+  RequireReadable(place, names.size());
+  const QString host = Join(Root(), place.spelling);
+  if (S_ISDIR(place.status.st_mode)) throw DosError(kPathFileAccessError, host, EISDIR);
+  const int fd = ::openat(place.folder.get(), Native(place.name).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) ThrowForPath(errno, host);
-  return std::make_unique<HostFileSource>(fd, host);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw DosError(kFileNotFound, host, ENOENT);
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return std::make_unique<HostFileSource>(fd, host, st);
 }
 
 std::unique_ptr<FileReplacement> HostDirectoryDrive::Replace(const QStringList& path) const {
-  return std::make_unique<AtomicReplace>(Resolve(path).hostPath);
+  const QStringList names = Names(path);
+  HostPlace place = Walk(names);
+  if (place.outsideAt >= 0) {
+    throw DosError(kPathFileAccessError, Join(Root(), place.spelling), ELOOP,
+                   LeadsOutsideText(letter_, place.spelling.mid(0, place.outsideAt + 1)));
+  }
+  return std::make_unique<AtomicReplace>(std::move(place));
 }
 
 void HostDirectoryDrive::MakeFolder(const QStringList& folder) const {
-  const QString host = Resolve(folder).hostPath;
+  const QStringList names = Names(folder);
+  HostPlace place = Walk(names);
+  const QString host = Join(Root(), place.spelling);
+  if (place.outsideAt >= 0) {
+    throw DosError(kPathFileAccessError, host, ELOOP,
+                   LeadsOutsideText(letter_, place.spelling.mid(0, place.outsideAt + 1)));
+  }
+  if (place.missingAt < 0) {
+    if (!S_ISDIR(place.status.st_mode)) throw DosError(kPathFileAccessError, host, EEXIST);
+    return;
+  }
   // The new folders go into the nearest one that exists: a read-only one keeps them out,
   // whoever runs the program, as it keeps out a replace.
   struct stat st {};
-  if (::stat(Native(host).constData(), &st) != 0) {
-    QString existing = host;
-    do {
-      existing.truncate(existing.lastIndexOf(QLatin1Char('/')));
-    } while (!existing.isEmpty() && ::stat(Native(existing).constData(), &st) != 0);
-    if (!existing.isEmpty() && S_ISDIR(st.st_mode) && IsReadOnlyMode(st.st_mode)) {
-      throw DosError(kPathFileAccessError, host, EACCES);
-    }
+  if (::fstat(place.folder.get(), &st) != 0 || IsReadOnlyMode(st.st_mode)) {
+    throw DosError(kPathFileAccessError, host, EACCES);
   }
-  if (!QDir().mkpath(host)) throw DosError(kPathFileAccessError, host, EACCES);
+  UniqueFd current = std::move(place.folder);
+  for (qsizetype i = place.missingAt; i < names.size(); ++i) {
+    const QByteArray name = Native(place.spelling.at(i));
+    if (::mkdirat(current.get(), name.constData(), 0777) != 0 && errno != EEXIST) {
+      throw DosError(kPathFileAccessError, host, errno);
+    }
+    UniqueFd next(
+        ::openat(current.get(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!next.valid()) throw DosError(kPathFileAccessError, host, errno);
+    current = std::move(next);
+  }
 }
 
 void HostDirectoryDrive::Remove(const QStringList& path) const {
-  const QString host = Resolve(path).hostPath;
-  struct stat st {};
-  if (::lstat(Native(host).constData(), &st) != 0) ThrowForPath(errno, host);
+  const QStringList names = Names(path);
+  const HostPlace place = Walk(names, HostTree::LastLink::kKeep);
+  const QString host = Join(Root(), place.spelling);
+  const auto outside = [&](qsizetype at) {
+    return DosError(kPathFileAccessError, host, ELOOP,
+                    LeadsOutsideText(letter_, place.spelling.mid(0, at + 1)));
+  };
+  if (place.outsideAt >= 0) throw outside(place.outsideAt);
+  if (names.isEmpty() || place.missingAt >= 0) {
+    throw DosError(
+        place.missingAt >= 0 && place.missingAt < names.size() - 1 ? kPathNotFound : kFileNotFound,
+        host, ENOENT);
+  }
   // A link is the folder or file it points to, as the listing and Examine show it: the rules
-  // are that one's, though only the link goes.
-  struct stat pointed {};
-  if (S_ISLNK(st.st_mode) && ::stat(Native(host).constData(), &pointed) == 0) st = pointed;
+  // are that one's, though only the link goes. One that leads outside is none of the drive's.
+  struct stat st = place.status;
+  if (S_ISLNK(st.st_mode)) {
+    HostPlace target;
+    const HostTree::Reach reach =
+        Tree().FollowLink(place.folder.get(), place.folderPath, Native(place.name), target);
+    if (reach == HostTree::Reach::kOutside) throw outside(names.size() - 1);
+    if (reach == HostTree::Reach::kReached) st = target.status;
+  }
   if (S_ISDIR(st.st_mode)) throw DosError(kFileNotFound, host, EISDIR);
+  if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) throw DosError(kFileNotFound, host, ENOENT);
   if (S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode)) {
     throw DosError(kPathFileAccessError, host, EACCES);
   }
   // Removing a name writes its folder: a read-only folder keeps it, as it refuses a replace,
   // whoever runs the program.
   struct stat folder {};
-  if (::stat(Native(host.left(host.lastIndexOf(QLatin1Char('/')) + 1)).constData(), &folder) == 0 &&
-      IsReadOnlyMode(folder.st_mode)) {
+  if (::fstat(place.folder.get(), &folder) == 0 && IsReadOnlyMode(folder.st_mode)) {
     throw DosError(kPathFileAccessError, host, EACCES);
   }
-  if (::unlink(Native(host).constData()) != 0) ThrowForPath(errno, host);
+  if (::unlinkat(place.folder.get(), Native(place.name).constData(), 0) != 0) {
+    ThrowForPath(errno, host);
+  }
 }
 
 QByteArray HostDirectoryDrive::Identity(const QStringList& path) const {
   try {
-    struct stat st {};
-    if (::stat(Native(Resolve(path).hostPath).constData(), &st) != 0) return {};
-    return IdentityOf(st);
+    const HostPlace place = Walk(Names(path));
+    if (!place.exists || place.missingAt >= 0 || place.outsideAt >= 0) return {};
+    return IdentityOf(place.status);
   } catch (const DosError&) {
     return {};
   }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/dos/FileReplacement.h"
+#include "core/dos/HostTree.h"
 
 namespace bootdeck {
 
@@ -50,13 +51,25 @@ struct ResolvedPath {
   // Where the file is, or would be created, on the host.
   QString hostPath;
   bool exists = false;
+  // The components up to a link that leads outside the drive, where the path passes one:
+  // nothing there can be reached. Empty otherwise.
+  QStringList leadsOutside;
 };
+
+// "C:\GAMES leads outside drive C": why a path through such a link cannot be reached.
+QString LeadsOutsideText(QChar letter, const QStringList& components);
 
 // One drive of the machine: the seam through which every file access of the program passes.
 // Components are the names below the drive's root; they pass the DOS path rules again, so no
 // caller's ".." or "/" inside a name leaves the drive. Failures throw DosError: 64 for a NUL in
 // a name, 68 when the drive's entry is gone, 71 when the drive is not ready, 53 or 76 for a
 // missing file or folder, 75 for one that cannot be read.
+//
+// A drive is a boundary: on a host folder drive a link is followed only to a place inside the
+// drive (or inside a folder the machine lets links lead into); one that leads anywhere else
+// is a file that cannot be reached, and so is anything but a regular file or a folder (a
+// pipe, a device, a socket). Reads, Examine and the lists take it as not there (53, 76 on
+// the way), a write or Remove refuses it with 75; the error's reason says which link.
 class Drive {
  public:
   virtual ~Drive() = default;
@@ -76,8 +89,11 @@ class Drive {
   // Opens a file for reading. Throws 53 (76 when a folder on the way is missing), 75 when it
   // cannot be read or is a folder.
   virtual std::unique_ptr<FileSource> OpenRead(const QStringList& path) const = 0;
-  // The whole content of a file, as OpenRead reads it.
+  // The whole content of a file, as OpenRead reads it; 75 for one larger than kMaxWholeFile.
   QByteArray ReadFile(const QStringList& path) const;
+  // Far beyond any DOS start-up or settings file: a file read whole stops here rather than
+  // fill the memory.
+  static constexpr qint64 kMaxWholeFile = 16 * 1024 * 1024;
   // New content for a file, put in place at Commit (see FileReplacement). Throws 75 for a
   // folder or a read-only file, or a folder that cannot be written; 76 for a missing folder.
   virtual std::unique_ptr<FileReplacement> Replace(const QStringList& path) const = 0;
@@ -121,8 +137,18 @@ class HostDirectoryDrive : public Drive {
   // The entry's link text as last read by the machine, so the drive knows when the real root
   // it keeps must be looked up again; empty for an entry that is a directory itself.
   void SetLinkText(const QByteArray& linkText) const;
+  // Host folders that links on the drive may lead into besides the drive itself.
+  void SetLinkFolders(const QStringList& folders) const { linkFolders_ = folders; }
 
  private:
+  HostTree Tree() const { return HostTree(Root(), linkFolders_); }
+  // The walk to a path, with its DOS spelling; throws 71 when the drive is not ready.
+  HostPlace Walk(const QStringList& names,
+                 HostTree::LastLink last = HostTree::LastLink::kFollow) const;
+  // Throws what reading the path's place gives: 76 or 53 for a name that is missing or
+  // leads outside the drive, 53 for a file that is no regular file or folder.
+  void RequireReadable(const HostPlace& place, qsizetype count) const;
+
   // The real directory of the root (symlinks resolved), or the entry itself while dangling.
   QString Root() const;
 
@@ -133,6 +159,7 @@ class HostDirectoryDrive : public Drive {
   mutable bool chained_ = false;  // the link leads through further links
   mutable unsigned long long rootDevice_ = 0;
   mutable unsigned long long rootInode_ = 0;
+  mutable QStringList linkFolders_;
 };
 
 }  // namespace bootdeck

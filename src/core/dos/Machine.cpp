@@ -133,9 +133,17 @@ const Drive* Machine::DriveFor(QChar letter) const {
   if (entry.isEmpty()) return nullptr;
   if (IsImageEntry(entry, linkText)) return ImageDriveFor(letter, entry);
   auto& drive = drives_[entry];
-  if (!drive) drive = std::make_unique<HostDirectoryDrive>(letter.toUpper(), entry);
+  if (!drive) {
+    drive = std::make_unique<HostDirectoryDrive>(letter.toUpper(), entry);
+    drive->SetLinkFolders(linkFolders_);
+  }
   drive->SetLinkText(linkText);
   return drive.get();
+}
+
+void Machine::SetLinkFolders(QStringList folders) const {
+  linkFolders_ = std::move(folders);
+  for (const auto& [entry, drive] : drives_) drive->SetLinkFolders(linkFolders_);
 }
 
 const Drive& Machine::DriveOf(const DosPath& dosPath) const {

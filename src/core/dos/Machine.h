@@ -53,6 +53,10 @@ class Machine {
   QString HostPath(const QString& dosPath) const;
   QString HostPath(const DosPath& dosPath) const;
 
+  // Host folders that links on the machine's folder drives may lead into besides their own
+  // drive (bootdeck.conf's AllowLinksTo=): a games folder on another disk.
+  void SetLinkFolders(QStringList folders) const;
+
   QString WindowsDirectory() const { return QStringLiteral("C:\\WINDOWS"); }
   QString SystemDirectory() const { return QStringLiteral("C:\\WINDOWS\\SYSTEM"); }
 
@@ -73,6 +77,7 @@ class Machine {
   // Entries last seen linking to a folder, with their link text: while it stays the same,
   // the entry is not looked at again.
   mutable std::map<QString, QByteArray> folderLinks_;
+  mutable QStringList linkFolders_;
 };
 
 }  // namespace bootdeck

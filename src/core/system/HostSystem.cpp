@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -85,7 +86,17 @@ pid_t StartShell(const QString& command) {
 }  // namespace
 
 HostSystem::HostSystem(const Machine& machine)
-    : machine_(machine), config_(MachineConfig::Read(machine.ConfigFile())) {}
+    : machine_(machine), config_(MachineConfig::Read(machine.ConfigFile())) {
+  QStringList folders;
+  for (const QString& folder : config_.allowLinksTo) {
+    if (folder == u'~' || folder.startsWith(QStringLiteral("~/"))) {
+      folders.append(QDir::homePath() + folder.mid(1));
+    } else {
+      folders.append(QDir(machine.Directory()).absoluteFilePath(folder));
+    }
+  }
+  machine.SetLinkFolders(folders);
+}
 
 uint32_t HostSystem::GetVersion() {
   // The environment wins where it names a version; bootdeck.conf's is valid when present.

@@ -2,6 +2,10 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <cerrno>
+
+#include "core/dos/DosError.h"
+#include "core/dos/FileBytes.h"
 
 namespace bootdeck {
 
@@ -31,15 +35,17 @@ std::optional<uint32_t> DosVersionWord(const QString& text) {
 }
 
 MachineConfig MachineConfig::Read(const QString& hostPath) {
-  QFile file(hostPath);
-  if (!file.exists()) return {};
-  if (!file.open(QIODevice::ReadOnly)) {
+  try {
+    return Parse(ReadHostFile(hostPath));
+  } catch (const DosError& error) {
+    if (error.hostErrno == ENOENT || error.hostErrno == ENOTDIR) return {};
     MachineConfig config;
-    config.problems.append(kFileName + QStringLiteral(": cannot be read (") + file.errorString() +
-                           u')');
+    config.problems.append(
+        kFileName + QStringLiteral(": cannot be read (") +
+        (error.reason.isEmpty() ? error.HostDetails().mid(hostPath.size() + 2) : error.reason) +
+        u')');
     return config;
   }
-  return Parse(file.readAll());
 }
 
 MachineConfig MachineConfig::Parse(const QByteArray& text) {
@@ -92,6 +98,10 @@ MachineConfig MachineConfig::Parse(const QByteArray& text) {
         config.problems.append(Problem(
             number, QStringLiteral("DosVersion is not a DOS version such as 6.22: ") + value));
       }
+    } else if (is("AllowLinksTo")) {
+      for (const QString& folder : value.split(u';')) {
+        if (!folder.trimmed().isEmpty()) config.allowLinksTo.append(folder.trimmed());
+      }
     } else if (is("Os")) {
       if (const std::optional<DosKind> os = DosKindNamed(value.toUpper())) {
         config.os = os;
@@ -102,7 +112,7 @@ MachineConfig MachineConfig::Parse(const QByteArray& text) {
     } else {
       config.problems.append(
           Problem(number, QStringLiteral("unknown key ") + key +
-                              QStringLiteral(" (Name, Restart, DosVersion or Os)")));
+                              QStringLiteral(" (Name, Restart, DosVersion, Os or AllowLinksTo)")));
     }
   }
   return config;

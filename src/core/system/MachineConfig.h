@@ -16,6 +16,7 @@ namespace bootdeck {
 //   Restart=systemctl reboot
 //   DosVersion=6.22
 //   Os=MSDOS            (or NWDOS, or FREEDOS)
+//   AllowLinksTo=/mnt/games;~/dos   (host folders that links on the drives may lead into)
 // Sections and keys are read in any case, blanks around them and around values are ignored,
 // and lines beginning with ";" or "#" are comments. A value given twice counts the last time.
 // The environment variable of the same meaning, where set, wins over the file (HostSystem).
@@ -26,11 +27,15 @@ struct MachineConfig {
   QString dosVersion;
   // Os=, in any case; nothing when not given.
   std::optional<DosKind> os;
+  // AllowLinksTo=, its folders as written, separated by ";" (see HostSystem for "~" and
+  // folders relative to the machine directory).
+  QStringList allowLinksTo;
   // One text for each line that could not be read, "bootdeck.conf, line 3: ...", in order;
   // the line itself is ignored.
   QStringList problems;
 
-  // Reads the file; a missing file gives an empty configuration without problems.
+  // Reads the file; a missing file gives an empty configuration without problems, one that
+  // is no regular file or larger than 16 MiB one problem.
   static MachineConfig Read(const QString& hostPath);
   // Parses the file's text.
   static MachineConfig Parse(const QByteArray& text);

@@ -132,8 +132,7 @@ TEST_F(DosFilesTest, CopyCreatesOrReplacesTheTarget) {
 
 TEST_F(DosFilesTest, CopyOntoItselfLeavesTheFileUntouched) {
   tm_.Put(S("C:\\Config.Sys"), "FILES=30\r\n");
-  tm_.MapDrive(QChar('D'));
-  ASSERT_TRUE(QFile::link(Host("C:\\Config.Sys"), Host("D:\\LINKED.SYS")));
+  ASSERT_TRUE(QFile::link(Host("C:\\Config.Sys"), Host("C:\\") + S("/LINKED.SYS")));
   ASSERT_EQ(::link(QFile::encodeName(Host("C:\\Config.Sys")).constData(),
                    QFile::encodeName(Host("C:\\HARD.SYS")).constData()),
             0);
@@ -144,14 +143,14 @@ TEST_F(DosFilesTest, CopyOntoItselfLeavesTheFileUntouched) {
   }();
 
   for (const char* target : {"C:\\Config.Sys", "c:\\CONFIG.SYS", "C:\\.\\WINDOWS\\..\\config.sys",
-                             "D:\\linked.sys", "C:\\HARD.SYS"}) {
+                             "C:\\linked.sys", "C:\\HARD.SYS"}) {
     files().FileCopy(S("C:\\CONFIG.SYS"), S(target));
     EXPECT_EQ(tm_.Get(S("C:\\CONFIG.SYS")), "FILES=30\r\n") << target;
   }
   struct stat after {};
   ::stat(QFile::encodeName(Host("C:\\Config.Sys")).constData(), &after);
   EXPECT_EQ(after.st_ino, before.st_ino);  // not even replaced by a copy of itself
-  EXPECT_TRUE(QFileInfo(Host("D:\\LINKED.SYS")).isSymLink());
+  EXPECT_TRUE(QFileInfo(Host("C:\\LINKED.SYS")).isSymLink());
 }
 
 TEST_F(DosFilesTest, CopyThroughASymlinkWritesTheFileItPointsTo) {
@@ -170,7 +169,9 @@ TEST_F(DosFilesTest, FailedCopyLeavesTheOldTargetWhole) {
   tm_.Put(S("C:\\FILE"), "a file where a folder should be");
   QDir().mkpath(Host("C:\\FOLDER.BAT"));
   ASSERT_EQ(::chmod(QFile::encodeName(Host("C:\\RO.BAT")).constData(), 0444), 0);
-  // Reading this file fails part-way with EIO (nothing is mapped at address 0).
+  // Reading this file fails part-way with EIO (nothing is mapped at address 0); links may
+  // lead there once the machine lets them.
+  tm_.machine().SetLinkFolders({S("/proc/self")});
   ASSERT_TRUE(QFile::link(S("/proc/self/mem"), tm_.DriveC() + S("/BROKEN.BIN")));
 
   const struct {

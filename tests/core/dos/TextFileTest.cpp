@@ -9,6 +9,7 @@
 #include "core/dos/DosError.h"
 #include "core/dos/TextFile.h"
 #include "support/DosErrorOf.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck {
@@ -17,6 +18,7 @@ namespace {
 using testing::TempMachine;
 
 using testing::ErrorOf;
+using testing::FileSizeLimit;
 
 QString S(const char* text) {
   return QString::fromLatin1(text);
@@ -151,9 +153,9 @@ TEST(TextFileTest, WritingIntoAReadOnlyFolderIs75) {
 }
 
 TEST(TextFileTest, FullDiskIsReportedOnce) {
-  // /dev/full accepts no byte: every write fails with ENOSPC.
+  // No file may grow at all: every write fails with EFBIG, as on a full disk.
   TempMachine tm;
-  ASSERT_TRUE(QFile::link(S("/dev/full"), tm.DriveC() + S("/FULL.TXT")));
+  const FileSizeLimit full(0);
 
   // Few lines stay in the buffer until Close, which reports them lost and closes anyway.
   TextFileWriter writer;

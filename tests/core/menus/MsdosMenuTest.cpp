@@ -368,7 +368,9 @@ TEST_P(MsdosMenuFaults, LeaveTheEarlierMenuWhole) {
                      "\r\nDescription=Four\r\n");
   const QString drive = m.tm.DriveC();
   const QString menu = m.tm.machine().HostPath(kBootConfig);
-  // Reading this file fails part-way with EIO (nothing is mapped at address 0).
+  // Reading this file fails part-way with EIO (nothing is mapped at address 0); links may
+  // lead there once the machine lets them.
+  m.tm.machine().SetLinkFolders({QStringLiteral("/proc/self")});
   ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), drive + QStringLiteral("/BROKEN.SYS")));
   m.tm.Put(QStringLiteral("C:\\CFG\\BIG.SYS"), QByteArray(200 * 1024, 'x'));
   ASSERT_TRUE(QFile::link(menu, drive + QStringLiteral("/LOOP.SYS")));

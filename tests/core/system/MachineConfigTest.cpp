@@ -42,7 +42,8 @@ TEST(MachineConfig, EachUnreadableLineIsReportedAndIgnored) {
                 "bootdeck.conf, line 3: not Key=Value: Restart",
                 "bootdeck.conf, line 4: Os is MSDOS, NWDOS or FREEDOS, not FreeBSD",
                 "bootdeck.conf, line 5: DosVersion is not a DOS version such as 6.22: six",
-                "bootdeck.conf, line 6: unknown key Restrat (Name, Restart, DosVersion or Os)",
+                "bootdeck.conf, line 6: unknown key Restrat (Name, Restart, DosVersion, Os or "
+                "AllowLinksTo)",
                 "bootdeck.conf, line 7: unknown section [Other] (only [Machine])",
                 "bootdeck.conf, line 9: a section name lacks its \"]\"",
             }));

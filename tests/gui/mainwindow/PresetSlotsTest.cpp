@@ -355,7 +355,9 @@ TEST_F(PresetSlotsTest, BacksUpBothLiveFilesOrNeither) {
     if (test.autoexec) tm.Put("C:\\AUTOEXEC.BAT", "@ECHO OFF\r\n");
     if (test.config == Config::kFile) tm.Put("C:\\CONFIG.SYS", "FILES=30\r\n");
     if (test.config == Config::kFolder) QDir().mkpath(configHost);
-    // Reading this file fails part-way with EIO (nothing is mapped at address 0).
+    // Reading this file fails part-way with EIO (nothing is mapped at address 0); links may
+    // lead there once the machine lets them.
+    tm.machine().SetLinkFolders({QStringLiteral("/proc/self")});
     if (test.config == Config::kFailsWhileRead) QFile::link("/proc/self/mem", configHost);
     const QStringList entries = QDir(tm.DriveC()).entryList(QDir::AllEntries | QDir::Hidden);
 

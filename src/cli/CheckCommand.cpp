@@ -43,7 +43,7 @@ int CheckCommand::Execute(const CommandContext& context, const QCommandLineParse
   ProfileStore profile(platform.profile);
   OpenSettings(profile);
   const std::optional<settings::StoredPreset> preset =
-      settings::ReadWholePreset(profile, platform.ui, *number);
+      ReadWholePreset(profile, platform.ui, *number);
   if (!preset) return kCannotCheck;
   if (!SelectionUsable(platform, preset->autoexec, preset->config)) return kCannotCheck;
   const std::optional<PairSelection> pair =

@@ -54,7 +54,7 @@ int DiffCommand::Execute(const CommandContext& context, const QCommandLineParser
   ProfileStore profile(platform.profile);
   OpenSettings(profile);
   const std::optional<settings::StoredPreset> preset =
-      settings::ReadWholePreset(profile, platform.ui, *number);
+      ReadWholePreset(profile, platform.ui, *number);
   if (!preset) return kCannotCompare;
   if (!SelectionUsable(platform, preset->autoexec, preset->config)) return kCannotCompare;
   const std::optional<PairSelection> pair =

@@ -62,8 +62,7 @@ int ListCommand::Execute(const CommandContext& context, const QCommandLineParser
   QJsonArray objects;
   bool allRead = true;
   for (int16_t n = settings::kFirstPreset; n <= settings::kMultiConfigPreset; ++n) {
-    const std::optional<settings::StoredPreset> preset =
-        settings::ReadWholePreset(profile, platform.ui, n);
+    const std::optional<settings::StoredPreset> preset = ReadWholePreset(profile, platform.ui, n);
     // One preset that cannot be read hides none of the others; the status tells of it.
     if (!preset) {
       allRead = false;

@@ -46,7 +46,7 @@ int UseCommand::Execute(const CommandContext& context, const QCommandLineParser&
   ProfileStore profile(platform.profile);
   OpenSettings(profile);
   const std::optional<settings::StoredPreset> preset =
-      settings::ReadWholePreset(profile, platform.ui, *number);
+      ReadWholePreset(profile, platform.ui, *number);
   if (!preset) return 1;
   // Confirm as the window reads it: a command asks where the window would.
   const settings::PreferenceRead<bool> confirm = settings::Preferences(profile).Confirm();

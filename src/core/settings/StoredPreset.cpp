@@ -1,6 +1,5 @@
 #include "core/settings/StoredPreset.h"
 
-#include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
 
 namespace bootdeck::settings {
@@ -30,16 +29,6 @@ PresetReading ReadStoredPreset(ProfileStore& profile, int16_t number, EmptyLabel
   preset.description = profile.Read(section, kDescription).value;
   ++reading.keysRead;
   return reading;
-}
-
-std::optional<StoredPreset> ReadWholePreset(ProfileStore& profile, UserInterface& ui,
-                                            int16_t number) {
-  PresetReading reading = ReadStoredPreset(profile, number, EmptyLabel::kReads);
-  if (!reading.complete()) {
-    ReportSettingsFailure(ui, *reading.failure, FailureWording::kGetProfileString);
-    return std::nullopt;
-  }
-  return std::move(reading.preset);
 }
 
 }  // namespace bootdeck::settings

@@ -6,10 +6,6 @@
 
 #include "core/settings/ProfileStore.h"
 
-namespace bootdeck {
-class UserInterface;
-}
-
 namespace bootdeck::settings {
 
 // A preset as [Button n] stores it, read by its key rows: the label defaults to the preset's
@@ -41,10 +37,5 @@ enum class EmptyLabel { kStops, kReads };
 
 PresetReading ReadStoredPreset(ProfileStore& profile, int16_t number,
                                EmptyLabel emptyLabel = EmptyLabel::kStops);
-
-// The whole preset as the commands read it (an empty label reads), or nullopt after its
-// failure has been reported as "Could not get profile string: Button 3:Autoexec".
-std::optional<StoredPreset> ReadWholePreset(ProfileStore& profile, UserInterface& ui,
-                                            int16_t number);
 
 }  // namespace bootdeck::settings

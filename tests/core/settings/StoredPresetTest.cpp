@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/OpenSettings.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck::settings {
@@ -53,9 +54,9 @@ TEST(StoredPresetTest, AWholePresetOrTheMessageNamingTheKey) {
   tm.PutIni("[Button 2]\r\nConfig=\r\n[Button 4]\r\nLabel=&4 Net\r\n");
   ProfileStore profile(tm.profile());
   profile.SetProfileFile(kFileName);
-  EXPECT_FALSE(ReadWholePreset(profile, tm.ui, 2));
+  EXPECT_FALSE(cli::ReadWholePreset(profile, tm.ui, 2));
   EXPECT_EQ(tm.ui.Texts(), QStringList{"Could not get profile string: Button 2:Config"});
-  const std::optional<StoredPreset> preset = ReadWholePreset(profile, tm.ui, 4);
+  const std::optional<StoredPreset> preset = cli::ReadWholePreset(profile, tm.ui, 4);
   ASSERT_TRUE(preset);
   EXPECT_EQ(preset->number, 4);
   EXPECT_EQ(preset->label, "&4 Net");
@@ -70,7 +71,7 @@ TEST(StoredPresetTest, AnEmptyLabelStopsOnlyTheWindowsLoad) {
   ProfileStore profile(tm.profile());
   profile.SetProfileFile(kFileName);
   EXPECT_EQ(FailedKey(ReadStoredPreset(profile, 5)), "Label");
-  const std::optional<StoredPreset> preset = ReadWholePreset(profile, tm.ui, 5);
+  const std::optional<StoredPreset> preset = cli::ReadWholePreset(profile, tm.ui, 5);
   ASSERT_TRUE(preset);
   EXPECT_EQ((QStringList{preset->label, preset->autoexec, preset->config}),
             (QStringList{"", "C:\\G.BAT", "C:\\G.SYS"}));

@@ -8,9 +8,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "core/dos/DriveLock.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck {
@@ -77,6 +80,31 @@ TEST(SharedDrivesTest, TwoMachinesOnOneDriveNeverMixThePair) {
     EXPECT_TRUE(autoexec == "REM THREE" || autoexec == "REM FOUR") << autoexec.toStdString();
     EXPECT_EQ(Head(first, "C:\\CONFIG.SYS"), autoexec);
   }
+}
+
+// Another Bootdeck (here: this test) writes drive C: every command that writes it or reads
+// it waits a moment, then gives up without touching it and names the lock.
+TEST(SharedDrivesTest, EveryCommandWaitsForTheDrivesWriter) {
+  testing::TempMachine m;
+  PutPresets(m);
+  const QByteArray ini = m.Ini();
+  const DriveLock writer(m.DriveC(), DriveLock::Mode::kExclusive);
+  const QString lockFile = DriveLock::LockFileFor(m.DriveC());
+  const std::vector<QStringList> commands{
+      {"use", "3", "--yes"}, {"menu"}, {"list"}, {"diff", "3"}, {"check", "3"}};
+  std::vector<std::unique_ptr<Started>> runs;
+  for (const QStringList& command : commands) {
+    runs.push_back(std::make_unique<Started>(m.Root(), command));
+  }
+  for (size_t i = 0; i < runs.size(); ++i) {
+    SCOPED_TRACE(commands[i].join(' ').toStdString());
+    const auto [code, err] = runs[i]->Finish();
+    EXPECT_NE(code, 0) << err.toStdString();
+    EXPECT_TRUE(err.contains(lockFile + ": " + std::strerror(EWOULDBLOCK))) << err.toStdString();
+  }
+  EXPECT_EQ(Head(m, "C:\\AUTOEXEC.BAT"), "@ECHO OFF");
+  EXPECT_EQ(m.Ini(), ini);
+  EXPECT_FALSE(m.Exists("C:\\CFG\\BDCONFIG.SYS"));
 }
 
 // Uses, menus and reads side by side on one disk image wait for each other: none is refused

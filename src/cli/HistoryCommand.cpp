@@ -38,10 +38,20 @@ QString KindName(HistoryKind kind) {
   return {};
 }
 
-// "Use of preset 2 Net", "Undo of 2027-01-02T20-14-08", ...
+// A Use of the window's manual selection, which is no preset (its number 0 is none to use).
+bool OfPreset(const HistoryEntry& entry) {
+  return entry.kind == HistoryKind::kUse && entry.preset != settings::kManualPreset;
+}
+
+// "Use of preset 2 Net", "Use of C:\A.BAT and C:\C.SYS" (the manual selection, as the undo's
+// question names it), "Undo of 2027-01-02T20-14-08", ...
 QString WhatItWas(const HistoryEntry& entry) {
   switch (entry.kind) {
     case HistoryKind::kUse:
+      if (!OfPreset(entry)) {
+        return QStringLiteral("Use of ") + entry.autoexecSource + QStringLiteral(" and ") +
+               entry.configSource;
+      }
       return QStringLiteral("Use of preset ") + QString::number(entry.preset) + u' ' +
              settings::LabelAsShown(entry.label);
     case HistoryKind::kUndo:
@@ -65,9 +75,9 @@ QJsonObject Json(const HistoryEntry& entry) {
       {QStringLiteral("time"), IsoTime(entry.time)},
       {QStringLiteral("kind"), KindName(entry.kind)},
       {QStringLiteral("of"), TextOrNull(entry.of)},
-      {QStringLiteral("preset"), use ? QJsonValue(entry.preset) : QJsonValue()},
+      {QStringLiteral("preset"), OfPreset(entry) ? QJsonValue(entry.preset) : QJsonValue()},
       {QStringLiteral("label"),
-       use ? QJsonValue(settings::LabelAsShown(entry.label)) : QJsonValue()},
+       OfPreset(entry) ? QJsonValue(settings::LabelAsShown(entry.label)) : QJsonValue()},
       {QStringLiteral("autoexec"), use ? TextOrNull(entry.autoexecSource) : QJsonValue()},
       {QStringLiteral("config"), use ? TextOrNull(entry.configSource) : QJsonValue()},
       {QStringLiteral("files"), QJsonArray::fromStringList(entry.files)},

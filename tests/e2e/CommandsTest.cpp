@@ -16,6 +16,8 @@
 #include <optional>
 
 #include "core/dos/DriveLock.h"
+#include "core/settings/SettingsKeys.h"
+#include "core/use/UseLivePair.h"
 #include "support/CaseNames.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScopedEnvironment.h"
@@ -232,6 +234,28 @@ TEST_F(CommandsTest, HistoryAsJson) {
   EXPECT_EQ(undo["of"].toString(), use["id"].toString());
   EXPECT_TRUE(undo["preset"].isNull());
   EXPECT_TRUE(undo["label"].isNull());
+}
+
+// A Use of the window's manual selection is of no preset: history names its two files, as
+// the undo's question does, and its JSON has no preset number (there is no preset 0 to use).
+TEST_F(CommandsTest, HistoryTellsAManualSelectionByItsFiles) {
+  UseRequest manual;
+  manual.autoexec = "C:\\CFG\\NET.BAT";
+  manual.config = "C:\\CFG\\NET.SYS";
+  manual.preset = settings::kManualPreset;
+  manual.label = "&2 Net";
+  manual.confirm = false;
+  ASSERT_TRUE(UseLivePair(m.platform(), manual));
+  const Result lines = Run({"history"});
+  EXPECT_EQ(lines.out.section('\t', 2).toStdString(),
+            "Use of C:\\CFG\\NET.BAT and C:\\CFG\\NET.SYS\tC:\\CFG\\NET.BAT\tC:\\CFG\\NET.SYS\t"
+            "c:\\autoexec.bat, c:\\config.sys\n");
+  const QJsonObject entry =
+      QJsonDocument::fromJson(Run({"history", "--json"}).out.toUtf8()).array().at(0).toObject();
+  EXPECT_EQ(entry["kind"], "use");
+  EXPECT_TRUE(entry["preset"].isNull());
+  EXPECT_TRUE(entry["label"].isNull());
+  EXPECT_EQ(entry["autoexec"], "C:\\CFG\\NET.BAT");
 }
 
 // When the history's disk is full (no file may grow past 64 bytes: the live files stay

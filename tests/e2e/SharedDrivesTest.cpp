@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -169,6 +170,18 @@ TEST(SharedDrivesTest, ImageWorkLeavesNoFolderBehindAndNeedsNoTmpdir) {
   EXPECT_EQ(QDir(runtime.path() + "/bootdeck")
                 .entryList({"mtools-*", ".making-*"}, QDir::Dirs | QDir::Hidden),
             QStringList{"mtools-RUNNING"});
+
+  // Without a runtime folder (nor a temporary one) mtools works in /tmp.
+  QFile notAFolder(runtime.path() + "/file");
+  ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+  notAFolder.close();
+  environment.insert("XDG_RUNTIME_DIR", notAFolder.fileName());
+  list.setProcessEnvironment(environment);
+  list.start(BOOTDECK_EXECUTABLE, {"--machine", m.Root(), "list"});
+  list.closeWriteChannel();
+  ASSERT_TRUE(list.waitForFinished(30000));
+  EXPECT_EQ(list.exitCode(), 0) << list.readAllStandardError().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(runtime.path() + "/missing"));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ class SilentUserInterface : public UserInterface {
 
 class BenchSystem : public SystemServices {
  public:
-  uint32_t GetVersion() override { return 0x06160000u; }
+  DosVersion ReportedDosVersion() override { return {6, 22}; }
   bool DosVersionIsSet() override { return true; }
   QString EnvironmentString(int) override { return {}; }
   QDateTime Now() override { return QDateTime::currentDateTime(); }

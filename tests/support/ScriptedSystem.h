@@ -18,7 +18,7 @@ class ScriptedSystem : public SystemServices {
     QStringList arguments;
   };
 
-  uint32_t GetVersion() override { return version; }
+  DosVersion ReportedDosVersion() override { return version; }
   bool DosVersionIsSet() override { return versionSet; }
   QString EnvironmentString(int index) override {
     return index >= 1 && index <= environment.size() ? environment.at(index - 1) : QString();
@@ -43,8 +43,8 @@ class ScriptedSystem : public SystemServices {
     ++closingLooks;
   }
 
-  uint32_t version = 0x06160000u;  // MS-DOS 6.22
-  bool versionSet = false;         // version is the platform's default
+  DosVersion version{6, 22};  // MS-DOS 6.22
+  bool versionSet = false;    // version is the platform's default
   QStringList environment{QStringLiteral("PATH=C:\\DOS"),
                           QStringLiteral("COMSPEC=C:\\COMMAND.COM")};
   QDateTime now{QDate(1994, 7, 4), QTime(12, 30, 0)};

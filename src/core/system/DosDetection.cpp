@@ -16,8 +16,7 @@ DosInfo DetectOperatingSystem(SystemServices& system) {
   if (dos.kind == DosKind::kNwdos || (dos.kind == DosKind::kFreedos && !system.DosVersionIsSet())) {
     dos.dosVersion = 7;
   } else {
-    const uint32_t version = system.GetVersion();
-    dos.dosVersion = static_cast<int16_t>((version / 65536 / 256) % 256);
+    dos.dosVersion = system.ReportedDosVersion().major;
   }
   return dos;
 }

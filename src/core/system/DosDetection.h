@@ -7,7 +7,7 @@ namespace bootdeck {
 
 // The DOS kind and major version of the machine: the kind of the first environment string
 // that announces one (MS-DOS when none does), version 7 under Novell DOS and under FreeDOS
-// without a version of the machine's own, else the major version GetVersion reports.
+// without a version of the machine's own, else the major version the machine reports.
 DosInfo DetectOperatingSystem(SystemServices& system);
 
 }  // namespace bootdeck

@@ -24,6 +24,18 @@ std::optional<DosKind> DosKindNamed(const QString& name);
 // prefix, compared case-sensitively, as DOS sets it); nothing for another string.
 std::optional<DosKind> DosKindOfEnvironmentString(const QString& entry);
 
+// A DOS version such as 6.22. The minor part counts hundredths: 6.2 is 6.20, as DOS has it.
+struct DosVersion {
+  uint8_t major = 0;
+  uint8_t minor = 0;
+
+  bool operator==(const DosVersion&) const = default;
+  // "6.22", "5.00".
+  QString Text() const {
+    return QString::number(major) + u'.' + QString::number(minor).rightJustified(2, u'0');
+  }
+};
+
 // The DOS kind and major version that the main window detected.
 struct DosInfo {
   DosInfo() = default;

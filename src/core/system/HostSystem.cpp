@@ -34,9 +34,7 @@ namespace {
 // How long the restart command may take to refuse before the program ends without it.
 constexpr int kRefusalWindowMs = 2000;
 constexpr int kPollMs = 10;
-// Windows 3.10 in the low-order word: major version in the low byte, minor in the high one.
-constexpr uint32_t kWindowsVersion = 0x0A03u;
-constexpr uint32_t kDefaultDosVersion = (6u << 24) | (22u << 16) | kWindowsVersion;
+constexpr DosVersion kDefaultDosVersion{6, 22};
 
 // Qt's long time format may name the time zone ("t"); the General Date never shows one.
 QString WithoutTimeZone(const QString& format) {
@@ -98,16 +96,16 @@ HostSystem::HostSystem(const Machine& machine)
   machine.SetLinkFolders(folders);
 }
 
-uint32_t HostSystem::GetVersion() {
+DosVersion HostSystem::ReportedDosVersion() {
   // The environment wins where it names a version; bootdeck.conf's is valid when present.
-  std::optional<uint32_t> word = DosVersionWord(environment::DosVersion());
-  if (!word) word = DosVersionWord(config_.dosVersion);
-  return word ? *word | kWindowsVersion : kDefaultDosVersion;
+  std::optional<DosVersion> version = ParseDosVersion(environment::DosVersion());
+  if (!version) version = ParseDosVersion(config_.dosVersion);
+  return version.value_or(kDefaultDosVersion);
 }
 
 bool HostSystem::DosVersionIsSet() {
-  return DosVersionWord(environment::DosVersion()).has_value() ||
-         DosVersionWord(config_.dosVersion).has_value();
+  return ParseDosVersion(environment::DosVersion()).has_value() ||
+         ParseDosVersion(config_.dosVersion).has_value();
 }
 
 QString HostSystem::EnvironmentString(int index) {

@@ -20,7 +20,7 @@ class HostSystem : public SystemServices {
   // Reads the machine's bootdeck.conf once, here.
   explicit HostSystem(const Machine& machine);
 
-  uint32_t GetVersion() override;
+  DosVersion ReportedDosVersion() override;
   bool DosVersionIsSet() override;
   QString EnvironmentString(int index) override;
   QDateTime Now() override;

@@ -20,7 +20,7 @@ QString Problem(int line, const QString& text) {
 
 }  // namespace
 
-std::optional<uint32_t> DosVersionWord(const QString& text) {
+std::optional<DosVersion> ParseDosVersion(const QString& text) {
   // "6.22", "5.0", "7": the minor part counts hundredths, so "6.2" is 6.20 as DOS has it.
   static const QRegularExpression kVersion(
       QStringLiteral(R"(^\s*(\d{1,3})\s*(?:\.\s*(\d{1,2})\s*)?$)"));
@@ -31,7 +31,7 @@ std::optional<uint32_t> DosVersionWord(const QString& text) {
   QString minorText = match.captured(2);
   if (minorText.size() == 1) minorText += u'0';
   const uint32_t minor = minorText.isEmpty() ? 0u : minorText.toUInt();
-  return (major << 24) | (minor << 16);
+  return DosVersion{static_cast<uint8_t>(major), static_cast<uint8_t>(minor)};
 }
 
 MachineConfig MachineConfig::Read(const QString& hostPath) {
@@ -92,7 +92,7 @@ MachineConfig MachineConfig::Parse(const QByteArray& text) {
     } else if (is("Restart")) {
       config.restart = value;
     } else if (is("DosVersion")) {
-      if (DosVersionWord(value)) {
+      if (ParseDosVersion(value)) {
         config.dosVersion = value;
       } else {
         config.problems.append(Problem(

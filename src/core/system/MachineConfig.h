@@ -41,8 +41,8 @@ struct MachineConfig {
   static MachineConfig Parse(const QByteArray& text);
 };
 
-// The DOS version word (major in the high byte of the high word, minor in its low byte) of a
-// version such as "6.22", "5.0" or "7"; nothing for a text that is not a DOS version.
-std::optional<uint32_t> DosVersionWord(const QString& text);
+// The DOS version that a text such as "6.22", "5.0" or "7" names; nothing for a text that is
+// not a DOS version.
+std::optional<DosVersion> ParseDosVersion(const QString& text);
 
 }  // namespace bootdeck

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/dos/DosError.h"
+#include "core/system/DosKind.h"
 
 namespace bootdeck {
 
@@ -16,9 +17,9 @@ class SystemServices {
  public:
   virtual ~SystemServices() = default;
 
-  // DOS version in the high-order word: major version in its high byte, minor in its low.
-  virtual uint32_t GetVersion() = 0;
-  // True when the machine's DOS version is set; otherwise GetVersion reports a default, which
+  // The version the machine's DOS reports.
+  virtual DosVersion ReportedDosVersion() = 0;
+  // True when the machine's DOS version is set; otherwise ReportedDosVersion is a default, which
   // a DOS kind with a version of its own (FreeDOS) does not take.
   virtual bool DosVersionIsSet() = 0;
   // Environment string number index (from 1) as "NAME=value"; empty past the last one.

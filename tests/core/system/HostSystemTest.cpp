@@ -37,7 +37,7 @@ struct VersionCase {
   uint32_t minor;
 };
 
-TEST_F(HostSystemTest, GetVersionReadsTheDosVersionSetting) {
+TEST_F(HostSystemTest, TheReportedVersionReadsTheDosVersionSetting) {
   const VersionCase cases[] = {
       {std::nullopt, 6, 22}, {"6.22", 6, 22},  {"5.0", 5, 0},   {"7", 7, 0},   {" 6.22 ", 6, 22},
       {"6 . 0", 6, 0},       {"6.2", 6, 20},   {"3.30", 3, 30}, {"", 6, 22},   {"six", 6, 22},
@@ -45,11 +45,10 @@ TEST_F(HostSystemTest, GetVersionReadsTheDosVersionSetting) {
   };
   for (const VersionCase& c : cases) {
     ScopedEnvironment version("BOOTDECK_DOS_VERSION", c.setting);
-    const uint32_t word = host.GetVersion();
+    const DosVersion reported = host.ReportedDosVersion();
     const QByteArray name = c.setting.value_or("(unset)");
-    EXPECT_EQ(word / 65536 / 256 % 256, c.major) << name.constData();
-    EXPECT_EQ(word / 65536 % 256, c.minor) << name.constData();
-    EXPECT_EQ(word & 0xFFFFu, 0x0A03u) << name.constData();  // Windows 3.10
+    EXPECT_EQ(reported.major, c.major) << name.constData();
+    EXPECT_EQ(reported.minor, c.minor) << name.constData();
   }
 }
 
@@ -207,7 +206,7 @@ TEST_F(HostSystemTest, TheMachineFileGivesTheDosVersionAndKind) {
   {
     ScopedEnvironment version("BOOTDECK_DOS_VERSION", std::nullopt);
     HostSystem system(temp.machine());
-    EXPECT_EQ(system.GetVersion() >> 16, 0x0500u);
+    EXPECT_EQ(system.ReportedDosVersion().Text(), "5.00");
     const QStringList all = strings(system);
     ASSERT_FALSE(all.isEmpty());
     EXPECT_EQ(all.last(), "OS=NWDOS");
@@ -216,7 +215,7 @@ TEST_F(HostSystemTest, TheMachineFileGivesTheDosVersionAndKind) {
   ScopedEnvironment version("BOOTDECK_DOS_VERSION", "6.22");
   ScopedEnvironment osSet("OS", "MSDOS");
   HostSystem system(temp.machine());
-  EXPECT_EQ(system.GetVersion() >> 16, 0x0616u);
+  EXPECT_EQ(system.ReportedDosVersion().Text(), "6.22");
   EXPECT_FALSE(strings(system).contains("OS=NWDOS"));
 }
 

@@ -269,7 +269,7 @@ TEST_F(PresetSlotsTest, ClearOfTheMultiConfigPresetHidesItAndSelectsPresetOne) {
 
 struct StartupPresetCase {
   const char* ini;
-  uint32_t version;
+  DosVersion version;
   int selected;
   bool multiConfigShown;
   bool multiConfigListed;
@@ -280,10 +280,10 @@ TEST_F(PresetSlotsTest, TheStartupPresetComesFromTheSettings) {
       "[Button 11]\r\nLabel=DOS &MultiConfig\r\nAutoexec=C:\\CFG\\NET.BAT\r\n"
       "Config=C:\\CFG\\NET.SYS\r\nDescription=Multi\r\n";
   const StartupPresetCase cases[] = {
-      {"Preset= 3", 0x06160000u, 3, false, false}, {"Preset=3", 0x06160000u, 3, false, false},
-      {"Preset=11", 0x06160000u, 1, false, false},  // slot 11 undefined
-      {"Preset=42", 0x06160000u, 0, false, false},  // no such element: Manual
-      {"Preset=-1", 0x06160000u, 0, false, false},
+      {"Preset= 3", {6, 22}, 3, false, false}, {"Preset=3", {6, 22}, 3, false, false},
+      {"Preset=11", {6, 22}, 1, false, false},  // slot 11 undefined
+      {"Preset=42", {6, 22}, 0, false, false},  // no such element: Manual
+      {"Preset=-1", {6, 22}, 0, false, false},
   };
   for (const StartupPresetCase& test : cases) {
     SCOPED_TRACE(test.ini);
@@ -294,11 +294,11 @@ TEST_F(PresetSlotsTest, TheStartupPresetComesFromTheSettings) {
     EXPECT_TRUE(Element(test.selected)->isChecked());
   }
   const StartupPresetCase multiCases[] = {
-      {"Preset=11", 0x06160000u, 11, true, true},
-      {"Preset=11", 0x05000000u, 11, true, false},  // MS-DOS 5: shown but not listed
+      {"Preset=11", {6, 22}, 11, true, true},
+      {"Preset=11", {5, 0}, 11, true, false},  // MS-DOS 5: shown but not listed
   };
   for (const StartupPresetCase& test : multiCases) {
-    SCOPED_TRACE(test.version);
+    SCOPED_TRACE(test.version.Text().toStdString());
     tm.PutIni(kFourPresets + multi + "[Preferences]\r\n" + test.ini + "\r\n");
     tm.system.version = test.version;
     MainWindow& w = Start();

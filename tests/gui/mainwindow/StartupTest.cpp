@@ -76,7 +76,7 @@ TEST_F(StartupTest, EachPreferenceIsReadByTheMainWindowsOwnRule) {
 
 struct DosCase {
   QStringList environment;
-  uint32_t version;
+  DosVersion version;
   const char* osName;
   int dosVersion;
   bool versionSet = false;  // the version is the machine's own, not the platform's default
@@ -84,19 +84,19 @@ struct DosCase {
 
 TEST_F(StartupTest, DetectsTheDosKindFromTheEnvironmentAndTheVersion) {
   const DosCase cases[] = {
-      {{"PATH=C:\\DOS"}, 0x06160A03u, "MSDOS", 6},
-      {{"PATH=C:\\DOS"}, 0x05000A03u, "MSDOS", 5},
-      {{"PATH=C:\\DOS", "OS=NWDOS"}, 0x06000A03u, "NWDOS", 7},
-      {{"OS=NWDOS7"}, 0x05000000u, "NWDOS", 7},
-      {{"os=nwdos"}, 0x06160000u, "MSDOS", 6},
-      {{"", "OS=NWDOS"}, 0x06160000u, "MSDOS", 6},  // the search stops at the first empty string
+      {{"PATH=C:\\DOS"}, {6, 22}, "MSDOS", 6},
+      {{"PATH=C:\\DOS"}, {5, 0}, "MSDOS", 5},
+      {{"PATH=C:\\DOS", "OS=NWDOS"}, {6, 0}, "NWDOS", 7},
+      {{"OS=NWDOS7"}, {5, 0}, "NWDOS", 7},
+      {{"os=nwdos"}, {6, 22}, "MSDOS", 6},
+      {{"", "OS=NWDOS"}, {6, 22}, "MSDOS", 6},  // the search stops at the first empty string
       // FreeDOS reports 7.10 unless the machine sets a version of its own.
-      {{"PATH=C:\\FDOS\\BIN", "OS=FreeDOS"}, 0x06160000u, "FREEDOS", 7},
-      {{"OS=FREEDOS"}, 0x05000000u, "FREEDOS", 5, true},
-      {{"OS=FreeDOS 1.3"}, 0x06160000u, "FREEDOS", 7},
-      {{"OS=NWDOS", "OS=FreeDOS"}, 0x06160000u, "NWDOS", 7},  // the first marker found counts
-      {{"OS=freedos"}, 0x06160000u, "MSDOS", 6},
-      {{"OS=FreeDos"}, 0x06160000u, "MSDOS", 6},
+      {{"PATH=C:\\FDOS\\BIN", "OS=FreeDOS"}, {6, 22}, "FREEDOS", 7},
+      {{"OS=FREEDOS"}, {5, 0}, "FREEDOS", 5, true},
+      {{"OS=FreeDOS 1.3"}, {6, 22}, "FREEDOS", 7},
+      {{"OS=NWDOS", "OS=FreeDOS"}, {6, 22}, "NWDOS", 7},  // the first marker found counts
+      {{"OS=freedos"}, {6, 22}, "MSDOS", 6},
+      {{"OS=FreeDos"}, {6, 22}, "MSDOS", 6},
   };
   for (const DosCase& test : cases) {
     SCOPED_TRACE(test.environment.join(',').toStdString());

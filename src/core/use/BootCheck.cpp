@@ -277,6 +277,20 @@ class BootFolders {
   QHash<QString, QSet<QString>> filesByFolder_;  // by drive letter and folded folder path
 };
 
+// " (C:\GAMES leads outside drive C)" when the path passes a link out of its drive, which
+// is why a file that the host shows there counts as missing.
+QString OutsideNote(const Drive& drive, const QString& dosPath) {
+  const DosPath path = DosPath::Parse(dosPath);
+  QStringList outside;
+  try {
+    outside = drive.Resolve(path.components).leadsOutside;
+  } catch (const DosError&) {
+    return {};  // a drive that is not ready says nothing more
+  }
+  if (outside.isEmpty()) return {};
+  return QStringLiteral(" (") + LeadsOutsideText(path.drive, outside) + QLatin1Char(')');
+}
+
 }  // namespace
 
 QStringList MissingBootFiles(const DosFiles& files, const QByteArray& configText,
@@ -301,7 +315,7 @@ QStringList MissingBootFiles(const DosFiles& files, const QByteArray& configText
     const bool present = std::any_of(
         file.candidates.begin(), file.candidates.end(),
         [&](const QString& candidate) { return folders.HoldsFile(**drive, candidate); });
-    if (!present) missing.append(file.path);
+    if (!present) missing.append(file.path + OutsideNote(**drive, file.candidates.first()));
   }
   return missing;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "core/use/BootCheck.h"
 #include "support/TempMachine.h"
@@ -123,6 +124,13 @@ TEST(BootCheck, MissingFilesOnTheMachine) {
   EXPECT_EQ(MissingBootFiles(tm.files(), config, autoexec),
             QStringList({"c:\\dos\\emm386.exe", "C:\\EMM386.EXE", "C:\\NODIR\\SHARE.EXE",
                          "C:\\DOS\\SETVER.EXE", "C:\\DOS\\MSCDEX"}));
+  // A driver the host shows behind a link out of the drive is missing at boot, and the check
+  // says why.
+  QTemporaryDir outside;
+  ASSERT_TRUE(QFile(outside.path() + "/CDROM.SYS").open(QIODevice::WriteOnly));
+  ASSERT_TRUE(QFile::link(outside.path(), tm.DriveC() + "/GAMES"));
+  EXPECT_EQ(MissingBootFiles(tm.files(), "DEVICE=C:\\GAMES\\CDROM.SYS\r\n", ""),
+            QStringList({"C:\\GAMES\\CDROM.SYS (C:\\GAMES leads outside drive C)"}));
   EXPECT_EQ(MissingFilesText({"C:\\A.SYS", "C:\\B.EXE"}),
             "These files are missing on the DOS machine:\nC:\\A.SYS\nC:\\B.EXE");
 }

@@ -36,6 +36,10 @@ QByteArray Native(const QString& hostPath) {
 }
 
 [[noreturn]] void Throw(int hostErrno, const QString& hostPath) {
+  if (hostErrno == ELOOP) {
+    throw DosError(DosErrorNumber::kPathFileAccessError, hostPath, ELOOP,
+                   QStringLiteral("leads outside the machine directory"));
+  }
   throw DosError(DosErrorForHostPath(hostErrno, hostPath), hostPath, hostErrno);
 }
 
@@ -80,13 +84,31 @@ QString HistoryFolder::PathOf(const QString& entry, const QString& name) const {
   return directory_ + QLatin1Char('/') + entry + QLatin1Char('/') + name;
 }
 
+HostPlace HistoryFolder::Place(const QString& entry, const QString& name,
+                               HostTree::LastLink last) const {
+  return machine_.OwnFile({QStringLiteral("history"), entry, name}, last);
+}
+
+UniqueFd HistoryFolder::Folder(const QString& entry) const {
+  QStringList names{QStringLiteral("history")};
+  if (!entry.isEmpty()) names.append(entry);
+  UniqueFd folder = machine_.OpenOwnFolder(names);
+  if (!folder.valid()) {
+    Throw(errno, directory_ + (entry.isEmpty() ? QString() : u'/' + entry));
+  }
+  return folder;
+}
+
 QStringList HistoryFolder::Entries() const {
   QStringList entries;
-  DIR* dir = ::opendir(Native(directory_).constData());
-  if (dir == nullptr) {
+  UniqueFd folder = machine_.OpenOwnFolder({QStringLiteral("history")});
+  if (!folder.valid()) {
     if (errno == ENOENT) return entries;
     Throw(errno, directory_);
   }
+  DIR* dir = ::fdopendir(folder.get());
+  if (dir == nullptr) Throw(errno, directory_);
+  folder.Release();
   // Ordered by second, then by the number added for a second taken; each name's number is
   // read once, not at every comparison of the sort (every Use lists the whole history).
   std::vector<std::pair<QString, int>> named;
@@ -106,9 +128,13 @@ QStringList HistoryFolder::Entries() const {
 }
 
 QString HistoryFolder::CreateEntry(const QDateTime& when) const {
-  if (::mkdir(Native(directory_).constData(), 0755) != 0 && errno != EEXIST) {
+  // Made beside the machine's other files; a link in its place is never followed.
+  const UniqueFd machineFolder(machine_.OpenOwnFolder({}));
+  if (!machineFolder.valid() ||
+      (::mkdirat(machineFolder.get(), "history", 0755) != 0 && errno != EEXIST)) {
     Throw(errno, directory_);
   }
+  const UniqueFd history = Folder({});
   QString stamp = when.toString(kStampFormat);
   int number = 1;
   // Entries are ordered by name: after the clock went back (a flat clock battery, the end of
@@ -120,37 +146,47 @@ QString HistoryFolder::CreateEntry(const QDateTime& when) const {
     if (newest > stamp) stamp = newest;
     if (newest == stamp) number = EntryNumber(entries.first().toLatin1()) + 1;
   }
-  const QString spare = directory_ + QLatin1Char('/') + kSpareFolder;
+  const QByteArray spare = Native(kSpareFolder);
   for (;; ++number) {
     const QString name = number == 1 ? stamp : stamp + QLatin1Char('-') + QString::number(number);
-    const QString path = directory_ + QLatin1Char('/') + name;
+    const QByteArray native = Native(name);
     // Never over a folder of that name: a rename would replace an empty one.
-    if (::renameat2(AT_FDCWD, Native(spare).constData(), AT_FDCWD, Native(path).constData(),
+    if (::renameat2(history.get(), spare.constData(), history.get(), native.constData(),
                     RENAME_NOREPLACE) == 0) {
       return name;
     }
     if (errno == EEXIST) continue;
-    if (::mkdir(Native(path).constData(), 0755) == 0) return name;
-    if (errno != EEXIST) Throw(errno, path);
+    if (::mkdirat(history.get(), native.constData(), 0755) == 0) return name;
+    if (errno != EEXIST) Throw(errno, directory_ + u'/' + name);
   }
 }
 
 void HistoryFolder::RemoveEntry(const QString& entry) const {
   const QString path = directory_ + QLatin1Char('/') + entry;
+  const UniqueFd history = Folder({});
+  const QByteArray native = Native(entry);
   // An entry holds plain files: they go one by one, without the look at each name that QDir
   // takes. Whatever else is in it (a folder someone put there), or fails, is left to QDir.
+  // A link in an entry's place is no entry: only the link goes, never what it leads to.
   bool removed = false;
-  if (DIR* dir = ::opendir(Native(path).constData())) {
+  const int fd =
+      ::openat(history.get(), native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 && (errno == ELOOP || errno == ENOTDIR)) {
+    if (::unlinkat(history.get(), native.constData(), 0) != 0) Throw(errno, path);
+    return;
+  }
+  if (DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd)) {
     removed = true;
     while (const dirent* file = ::readdir(dir)) {
       if (qstrcmp(file->d_name, ".") == 0 || qstrcmp(file->d_name, "..") == 0) continue;
       if (::unlinkat(::dirfd(dir), file->d_name, 0) != 0) removed = false;
     }
     ::closedir(dir);
-    const QString spare = directory_ + QLatin1Char('/') + kSpareFolder;
-    removed = removed && (::renameat2(AT_FDCWD, Native(path).constData(), AT_FDCWD,
-                                      Native(spare).constData(), RENAME_NOREPLACE) == 0 ||
-                          ::rmdir(Native(path).constData()) == 0);
+    removed = removed && (::renameat2(history.get(), native.constData(), history.get(),
+                                      Native(kSpareFolder).constData(), RENAME_NOREPLACE) == 0 ||
+                          ::unlinkat(history.get(), native.constData(), AT_REMOVEDIR) == 0);
+  } else if (fd >= 0) {
+    ::close(fd);
   }
   if (!removed && !QDir(path).removeRecursively()) Throw(EACCES, path);
 }
@@ -158,13 +194,13 @@ void HistoryFolder::RemoveEntry(const QString& entry) const {
 bool HistoryFolder::Keep(const QString& entry, const QString& name, const QString& livePath) const {
   const DosPath path = DosPath::Parse(livePath);
   const Drive& drive = machine_.DriveOf(path);
-  const QString kept = PathOf(entry, name);
   if (drive.HostPathsAreFiles()) {
     const ResolvedPath live = drive.Resolve(path.components);
     if (!live.exists) return false;
     // A live file that is a symbolic link is kept as the file it points to.
-    if (::linkat(AT_FDCWD, Native(live.hostPath).constData(), AT_FDCWD, Native(kept).constData(),
-                 AT_SYMLINK_FOLLOW) == 0) {
+    const UniqueFd folder = Folder(entry);
+    if (::linkat(AT_FDCWD, Native(live.hostPath).constData(), folder.get(),
+                 Native(name).constData(), AT_SYMLINK_FOLLOW) == 0) {
       return true;
     }
   }
@@ -178,7 +214,7 @@ bool HistoryFolder::Keep(const QString& entry, const QString& name, const QStrin
     throw;
   }
   if (live.isDirectory) throw DosError(DosErrorNumber::kPathFileAccessError);
-  AtomicReplace out(kept);
+  AtomicReplace out(Place(entry, name));
   out.Write(drive.ReadFile(path.components));
   out.SetLastModified(live.modified);
   out.Commit();
@@ -187,33 +223,31 @@ bool HistoryFolder::Keep(const QString& entry, const QString& name, const QStrin
 
 void HistoryFolder::RemoveFile(const QString& entry, const QString& name) const {
   const QString path = PathOf(entry, name);
-  if (::unlink(Native(path).constData()) != 0 && errno != ENOENT) Throw(errno, path);
+  const UniqueFd folder = Folder(entry);
+  if (::unlinkat(folder.get(), Native(name).constData(), 0) != 0 && errno != ENOENT) {
+    Throw(errno, path);
+  }
 }
 
 void HistoryFolder::PutBack(const QString& entry, const QString& name,
                             const QString& livePath) const {
-  const QString kept = PathOf(entry, name);
-  struct stat st {};
-  if (::stat(Native(kept).constData(), &st) != 0) Throw(errno, kept);
+  const HostPlace kept = Place(entry, name);
+  if (!kept.exists) Throw(ENOENT, PathOf(entry, name));
   const DosPath path = DosPath::Parse(livePath);
   const std::unique_ptr<FileReplacement> out = machine_.DriveOf(path).Replace(path.components);
   out->Write(ReadHostFile(kept));
-  out->SetLastModified(QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec));
+  out->SetLastModified(QDateTime::fromSecsSinceEpoch(kept.status.st_mtim.tv_sec));
   out->Commit();
 }
 
 QByteArray HistoryFolder::Read(const QString& entry, const QString& name) const {
-  return ReadHostFile(PathOf(entry, name));
+  return ReadHostFile(Place(entry, name));
 }
 
 bool HistoryFolder::Holds(const QString& entry, const QString& name) const {
-  const QString path = PathOf(entry, name);
-  struct stat st {};
-  if (::lstat(Native(path).constData(), &st) != 0) {
-    if (errno == ENOENT) return false;
-    Throw(errno, path);
-  }
-  return st.st_size > 0;
+  const HostPlace place = Place(entry, name, HostTree::LastLink::kKeep);
+  if (place.outsideAt >= 0) Throw(ELOOP, PathOf(entry, name));
+  return place.exists && place.status.st_size > 0;
 }
 
 void HistoryFolder::Write(const QString& entry, const QString& name,
@@ -221,7 +255,7 @@ void HistoryFolder::Write(const QString& entry, const QString& name,
   // One sync, the entry folder's, puts the kept files' links and this file's name on the disk.
   // A crash may still empty the file, and an entry whose use.ini holds nothing is one a crash
   // cut short: it is never offered, just as when the crash came before the write.
-  AtomicReplace out(PathOf(entry, name), AtomicReplace::Sync::kFolderOnly);
+  AtomicReplace out(Place(entry, name), AtomicReplace::Sync::kFolderOnly);
   out.Write(bytes);
   out.Commit();
 }
@@ -229,7 +263,7 @@ void HistoryFolder::Write(const QString& entry, const QString& name,
 std::unique_ptr<FolderSync> HistoryFolder::WriteSyncingOn(const QString& entry, const QString& name,
                                                           const QByteArray& bytes) const {
   // The sync Write makes at its commit, begun here and left to run.
-  AtomicReplace out(PathOf(entry, name), AtomicReplace::Sync::kNeither);
+  AtomicReplace out(Place(entry, name), AtomicReplace::Sync::kNeither);
   out.Write(bytes);
   out.Commit();
   return std::make_unique<FolderSync>(directory_ + QLatin1Char('/') + entry);

@@ -52,6 +52,12 @@ class HistoryFolder {
 
  private:
   QString PathOf(const QString& entry, const QString& name) const;
+  // A file of an entry, walked beneath the machine directory.
+  HostPlace Place(const QString& entry, const QString& name,
+                  HostTree::LastLink last = HostTree::LastLink::kFollow) const;
+  // The history folder (entry empty) or an entry's folder, open; throws when it is missing
+  // or leads out of the machine directory.
+  UniqueFd Folder(const QString& entry) const;
 
   const Machine& machine_;
   QString directory_;

@@ -25,6 +25,8 @@ class UniqueFd {
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
   void Reset(int fd = -1);
+  // Gives the descriptor up to a new owner (closedir of an fdopendir'd folder).
+  int Release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_ = -1;

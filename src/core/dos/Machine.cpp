@@ -1,6 +1,7 @@
 #include "core/dos/Machine.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,6 +140,20 @@ const Drive* Machine::DriveFor(QChar letter) const {
   }
   drive->SetLinkText(linkText);
   return drive.get();
+}
+
+UniqueFd Machine::OpenOwnFolder(const QStringList& names) const {
+  const HostPlace place = OwnFile(names);
+  if (place.outsideAt >= 0) {
+    errno = ELOOP;
+    return {};
+  }
+  if (!place.exists) {
+    errno = ENOENT;
+    return {};
+  }
+  return UniqueFd(::openat(place.folder.get(), QFile::encodeName(place.name).constData(),
+                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
 void Machine::SetLinkFolders(QStringList folders) const {

@@ -53,6 +53,18 @@ class Machine {
   QString HostPath(const QString& dosPath) const;
   QString HostPath(const DosPath& dosPath) const;
 
+  // The machine directory as a tree of its own: its files (history/, editing/,
+  // confirmed-editors) are walked beneath it, and a link in there that leads out of it is
+  // neither followed nor written through.
+  HostTree OwnFiles() const { return HostTree(directory_); }
+  HostPlace OwnFile(const QStringList& names,
+                    HostTree::LastLink last = HostTree::LastLink::kFollow) const {
+    return OwnFiles().Walk(names, HostTree::Names::kExact, last);
+  }
+  // The folder at names, open for reading; invalid with errno set (ENOENT when missing, ELOOP
+  // when it leads out of the machine directory) otherwise.
+  UniqueFd OpenOwnFolder(const QStringList& names) const;
+
   // Host folders that links on the machine's folder drives may lead into besides their own
   // drive (bootdeck.conf's AllowLinksTo=): a games folder on another disk.
   void SetLinkFolders(QStringList folders) const;

@@ -5,14 +5,16 @@
 
 #include "core/dos/AtomicReplace.h"
 #include "core/dos/DosError.h"
+#include "core/dos/FileBytes.h"
 #include "core/dos/Machine.h"
 
 namespace bootdeck {
 
 namespace {
 
-QString ListPath(const Machine& machine) {
-  return machine.Directory() + QStringLiteral("/confirmed-editors");
+// Beneath the machine directory: a link there that leads out is neither read nor written.
+HostPlace ListFile(const Machine& machine) {
+  return machine.OwnFile({QStringLiteral("confirmed-editors")});
 }
 
 bool IsDefaultEditor(const QString& command) {
@@ -25,10 +27,14 @@ bool FitsOnOneLine(const QString& command) {
 }
 
 QStringList ReadList(const Machine& machine) {
-  QFile file(ListPath(machine));
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes;
+  try {
+    bytes = ReadHostFile(ListFile(machine));
+  } catch (const DosError&) {
+    return {};
+  }
   QStringList commands;
-  for (const QByteArray& line : file.readAll().split('\n')) {
+  for (const QByteArray& line : bytes.split('\n')) {
     if (!line.isEmpty()) commands.append(QString::fromUtf8(line));
   }
   return commands;
@@ -50,7 +56,7 @@ bool ConfirmEditor(const Machine& machine, const QString& command) {
   commands.append(command);
 
   try {
-    AtomicReplace file(ListPath(machine));
+    AtomicReplace file(ListFile(machine));
     for (const QString& entry : commands) file.Write(entry.toUtf8() + '\n');
     file.Commit();
   } catch (const DosError&) {

@@ -1,6 +1,9 @@
 #include "core/system/EditedCopies.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+
+#include <cerrno>
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +12,7 @@
 #include "core/dos/AtomicReplace.h"
 #include "core/dos/Drive.h"
 #include "core/dos/DriveLock.h"
+#include "core/dos/FileBytes.h"
 #include "core/dos/Machine.h"
 
 namespace bootdeck {
@@ -27,8 +31,26 @@ bool SamePath(const DosPath& a, const DosPath& b) {
   return true;
 }
 
-void WriteHostCopy(const QString& hostPath, const QByteArray& bytes) {
-  AtomicReplace replacement(hostPath);
+// The copies live beneath the machine directory and are walked there as its other files
+// are: a link in editing/ that leads out is neither written through nor read.
+QStringList OwnNames(const Machine& machine, const QString& hostPath) {
+  return hostPath.mid(machine.Directory().size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+bool MakeOwnFolders(const Machine& machine, const QStringList& names) {
+  UniqueFd folder = machine.OpenOwnFolder({});
+  for (const QString& name : names) {
+    if (!folder.valid()) return false;
+    const QByteArray native = QFile::encodeName(name);
+    if (::mkdirat(folder.get(), native.constData(), 0755) != 0 && errno != EEXIST) return false;
+    folder = UniqueFd(
+        ::openat(folder.get(), native.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  }
+  return folder.valid();
+}
+
+void WriteHostCopy(const Machine& machine, const QString& hostPath, const QByteArray& bytes) {
+  AtomicReplace replacement(machine.OwnFile(OwnNames(machine, hostPath)));
   replacement.Write(bytes);
   replacement.Commit();
 }
@@ -77,7 +99,8 @@ QString EditedCopies::BringOut(const QString& dosPath) {
     copy.dosPath = spelled;
     copy.hostPath = FolderOf(machine_) + QLatin1Char('/') + QChar(path.drive).toLower();
     for (const QString& name : resolved.spelling) copy.hostPath += QLatin1Char('/') + name;
-    if (!QDir().mkpath(QFileInfo(copy.hostPath).absolutePath())) {
+    const QStringList names = OwnNames(machine_, copy.hostPath);
+    if (!MakeOwnFolders(machine_, names.mid(0, names.size() - 1))) {
       throw DosError{DosErrorNumber::kPathFileAccessError, copy.hostPath};
     }
     copies_.append(copy);
@@ -91,7 +114,7 @@ QString EditedCopies::BringOut(const QString& dosPath) {
   if (!copy.pending) {
     if (resolved.exists) {
       const QByteArray bytes = drive.ReadFile(resolved.spelling);
-      WriteHostCopy(copy.hostPath, bytes);
+      WriteHostCopy(machine_, copy.hostPath, bytes);
       copy.known = bytes;
     } else {
       QFile::remove(copy.hostPath);
@@ -138,10 +161,12 @@ bool EditedCopies::WriteBack(Copy& copy) {
   // Gone for a moment while an editor renames its new file into place: the next change
   // brings it back.
   if (stamp.isEmpty()) return true;
-  QFile file(copy.hostPath);
-  if (!file.open(QIODevice::ReadOnly)) return true;
-  const QByteArray bytes = file.readAll();
-  file.close();
+  QByteArray bytes;
+  try {
+    bytes = ReadHostFile(machine_.OwnFile(OwnNames(machine_, copy.hostPath)));
+  } catch (const DosError&) {
+    return true;
+  }
   if (copy.known && *copy.known == bytes) {
     copy.pending = false;
     return true;

@@ -24,6 +24,9 @@
 #include "core/dos/DosError.h"
 #include "core/dos/Drive.h"
 #include "core/dos/FileBytes.h"
+#include "core/dos/HistoryFolder.h"
+#include "core/system/ConfirmedEditors.h"
+#include "core/system/EditedCopies.h"
 #include "core/system/MachineConfig.h"
 #include "support/DosErrorOf.h"
 #include "support/TempMachine.h"
@@ -190,6 +193,66 @@ TEST(DriveLinks, ALinkIsFollowedOnlyWhereItStaysInsideTheDriveOrIsAllowed) {
     EXPECT_EQ(ReadHost(Outside("games/GAME.BAT")), "SECRET GAME\r\n");
     EXPECT_EQ(QDir(Outside("games")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               P({"GAME.BAT"}));
+  }
+}
+
+// The machine directory's own files keep to it as a drive's keep to the drive: a link in
+// there that leads out is neither followed nor written through.
+TEST(DriveLinks, TheMachineDirectorysOwnFilesStayInsideIt) {
+  const auto link = [](const QString& target, const QString& at) {
+    ASSERT_TRUE(QFile::link(target, at)) << at.toStdString();
+  };
+  const struct {
+    const char* what;
+    std::function<void(World&)> setUp;
+    std::function<void(World&)> action;  // fails, or does nothing outside
+  } cases[] = {
+      {"history/ leads out",
+       [&](World& w) { link(w.Outside("games"), w.m.Root() + S("/history")); },
+       [](World& w) {
+         const HistoryFolder history(w.m.machine());
+         EXPECT_EQ(ErrorOf([&] { history.CreateEntry(QDateTime::currentDateTime()); }), 75);
+         EXPECT_EQ(ErrorOf([&] { history.Entries(); }), 75);
+       }},
+      {"an entry of history/ leads out",
+       [&](World& w) {
+         QDir().mkpath(w.m.Root() + S("/history"));
+         link(w.Outside("games"), w.m.Root() + S("/history/2027-01-02T10-00-00"));
+       },
+       [](World& w) {
+         const HistoryFolder history(w.m.machine());
+         EXPECT_EQ(ErrorOf([&] { history.Read(S("2027-01-02T10-00-00"), S("GAME.BAT")); }), 75);
+         EXPECT_EQ(ErrorOf([&] { history.Write(S("2027-01-02T10-00-00"), S("use.ini"), "x"); }),
+                   75);
+         history.RemoveEntry(S("2027-01-02T10-00-00"));  // only the link goes
+         EXPECT_FALSE(QFileInfo::exists(w.m.Root() + S("/history/2027-01-02T10-00-00")));
+       }},
+      {"confirmed-editors leads out",
+       [&](World& w) {
+         Write(w.Outside("games/editors"), "vi\n");
+         link(w.Outside("games/editors"), w.m.Root() + S("/confirmed-editors"));
+       },
+       [](World& w) {
+         EXPECT_FALSE(IsEditorConfirmed(w.m.machine(), S("vi")));
+         EXPECT_FALSE(ConfirmEditor(w.m.machine(), S("emacs")));
+         EXPECT_EQ(ReadHost(w.Outside("games/editors")), "vi\n");
+         QFile::remove(w.Outside("games/editors"));
+       }},
+      {"editing/ leads out",
+       [&](World& w) { link(w.Outside("games"), w.m.Root() + S("/editing")); },
+       [](World& w) {
+         EditedCopies copies(w.m.machine());
+         EXPECT_NE(ErrorOf([&] { copies.BringOut(S("C:\\CONFIGS\\REAL.BAT")); }), 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w;
+    c.setUp(w);
+    c.action(w);
+    EXPECT_EQ(QDir(w.Outside("games")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              P({"GAME.BAT"}));
+    EXPECT_EQ(ReadHost(w.Outside("games/GAME.BAT")), "SECRET GAME\r\n");
   }
 }
 

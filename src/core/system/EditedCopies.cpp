@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 
 #include <QDir>
@@ -71,6 +73,14 @@ QString EditedCopies::FolderOf(const Machine& machine) {
 }
 
 void EditedCopies::Clean(const Machine& machine) {
+  // A link in the folder's place goes as a link: removing "its" files would empty the
+  // folder it leads to.
+  const QByteArray folder = QFile::encodeName(FolderOf(machine));
+  struct stat st {};
+  if (::lstat(folder.constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+    ::unlink(folder.constData());
+    return;
+  }
   QDir(FolderOf(machine)).removeRecursively();
 }
 

@@ -243,6 +243,8 @@ TEST(DriveLinks, TheMachineDirectorysOwnFilesStayInsideIt) {
        [](World& w) {
          EditedCopies copies(w.m.machine());
          EXPECT_NE(ErrorOf([&] { copies.BringOut(S("C:\\CONFIGS\\REAL.BAT")); }), 0);
+         EditedCopies::Clean(w.m.machine());  // the link goes, not what it leads to
+         EXPECT_FALSE(QFileInfo(w.m.Root() + S("/editing")).isSymLink());
        }},
   };
   for (const auto& c : cases) {

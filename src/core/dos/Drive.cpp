@@ -478,6 +478,24 @@ void HostDirectoryDrive::Remove(const QStringList& path) const {
   }
 }
 
+bool Drive::LinkInto(const QStringList&, int, const QString&) const {
+  return false;
+}
+
+bool HostDirectoryDrive::LinkInto(const QStringList& path, int folder, const QString& name) const {
+  try {
+    const HostPlace place = Walk(Names(path));
+    if (!place.exists || place.missingAt >= 0 || place.outsideAt >= 0 ||
+        !S_ISREG(place.status.st_mode)) {
+      return false;
+    }
+    return ::linkat(place.folder.get(), Native(place.name).constData(), folder,
+                    Native(name).constData(), 0) == 0;
+  } catch (const DosError&) {
+    return false;
+  }
+}
+
 QByteArray HostDirectoryDrive::Identity(const QStringList& path) const {
   try {
     const HostPlace place = Walk(Names(path));

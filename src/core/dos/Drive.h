@@ -110,6 +110,10 @@ class Drive {
   QString HostPath(const QStringList& components) const { return Resolve(components).hostPath; }
   // Whether a host program can open the host paths that Resolve gives (not inside an image).
   virtual bool HostPathsAreFiles() const { return true; }
+  // Makes a hard link of the existing file at path as name in the open host folder, the file
+  // reached as every other access reaches it (a link out of the drive is none). False when
+  // there is no such file or the drive cannot link it (inside an image, across file systems).
+  virtual bool LinkInto(const QStringList& path, int folder, const QString& name) const;
 
  protected:
   // The components as DosPath::Normalized gives them. A NUL in a name is 64 on a ready drive;
@@ -133,6 +137,7 @@ class HostDirectoryDrive : public Drive {
   void MakeFolder(const QStringList& folder) const override;
   void Remove(const QStringList& path) const override;
   QByteArray Identity(const QStringList& path) const override;
+  bool LinkInto(const QStringList& path, int folder, const QString& name) const override;
 
   // The entry's link text as last read by the machine, so the drive knows when the real root
   // it keeps must be looked up again; empty for an entry that is a directory itself.

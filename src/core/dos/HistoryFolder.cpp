@@ -194,15 +194,9 @@ void HistoryFolder::RemoveEntry(const QString& entry) const {
 bool HistoryFolder::Keep(const QString& entry, const QString& name, const QString& livePath) const {
   const DosPath path = DosPath::Parse(livePath);
   const Drive& drive = machine_.DriveOf(path);
-  if (drive.HostPathsAreFiles()) {
-    const ResolvedPath live = drive.Resolve(path.components);
-    if (!live.exists) return false;
-    // A live file that is a symbolic link is kept as the file it points to.
-    const UniqueFd folder = Folder(entry);
-    if (::linkat(AT_FDCWD, Native(live.hostPath).constData(), folder.get(),
-                 Native(name).constData(), AT_SYMLINK_FOLLOW) == 0) {
-      return true;
-    }
+  // A live file that is a link inside its drive is kept as the file it points to.
+  if (drive.HostPathsAreFiles() && drive.LinkInto(path.components, Folder(entry).get(), name)) {
+    return true;
   }
   // Another file system, one without hard links, or a drive inside a disk image: the bytes
   // are copied.
@@ -210,7 +204,10 @@ bool HistoryFolder::Keep(const QString& entry, const QString& name, const QStrin
   try {
     live = drive.Examine(path.components);
   } catch (const DosError& error) {
-    if (error.number == DosErrorNumber::kFileNotFound) return false;
+    if (error.number == DosErrorNumber::kFileNotFound ||
+        error.number == DosErrorNumber::kPathNotFound) {
+      return false;
+    }
     throw;
   }
   if (live.isDirectory) throw DosError(DosErrorNumber::kPathFileAccessError);

@@ -40,7 +40,7 @@ const QString kOutputDirectory = QStringLiteral("C:\\BOOT\\");
 class SilentUserInterface : public UserInterface {
  public:
   void Beep() override {}
-  int MsgBox(const QString& text, int, const QString&, const QString&) override {
+  int MsgBox(const QString& text, BoxStyle, const QString&, const QString&) override {
     std::fprintf(stderr, "menu_bench: unexpected message: %s\n", qPrintable(text));
     ++messages;
     return kAnswerOk;

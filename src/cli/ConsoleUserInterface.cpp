@@ -4,12 +4,12 @@
 
 namespace bootdeck::cli {
 
-int ConsoleUserInterface::MsgBox(const QString& text, int flags, const QString& title,
+int ConsoleUserInterface::MsgBox(const QString& text, BoxStyle style, const QString& title,
                                  const QString& details) {
   err_ << title << QStringLiteral(": ") << text << u'\n';
   if (!details.isEmpty()) err_ << details << u'\n';
   err_.flush();
-  return (flags & 0x0F) == MsgBoxFlag::kYesNo ? kAnswerNo : kAnswerOk;
+  return style.AsksYesOrNo() ? kAnswerNo : kAnswerOk;
 }
 
 }  // namespace bootdeck::cli

@@ -6,10 +6,10 @@
 
 namespace bootdeck::cli {
 
-int TerminalUserInterface::MsgBox(const QString& text, int flags, const QString& title,
+int TerminalUserInterface::MsgBox(const QString& text, BoxStyle style, const QString& title,
                                   const QString& details) {
-  if ((flags & 0x0F) != MsgBoxFlag::kYesNo) {
-    return ConsoleUserInterface::MsgBox(text, flags, title, details);
+  if (!style.AsksYesOrNo()) {
+    return ConsoleUserInterface::MsgBox(text, style, title, details);
   }
   // After an interrupt nobody answers any more: this question and every later one are No.
   if (InterruptRequested()) return kAnswerNo;

@@ -103,7 +103,7 @@ bool Application::DeliverShowingErrors(UserInterface* ui, const std::function<bo
   if (ui == nullptr) {
     std::fprintf(stderr, "%s\n", qUtf8Printable(text));
   } else {
-    ui->MsgBox(text, MsgBoxFlag::kStop, ApplicationTitle(), details);
+    ui->MsgBox(text, BoxStyle::kStop, ApplicationTitle(), details);
   }
   return false;
 }

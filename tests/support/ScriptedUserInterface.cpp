@@ -2,18 +2,52 @@
 
 namespace bootdeck::testing {
 
-int ScriptedUserInterface::MsgBox(const QString& text, int flags, const QString& title,
+namespace {
+
+constexpr struct {
+  BoxStyle::Icon icon;
+  int flag;
+} kIconFlags[] = {
+    {BoxStyle::Icon::kNone, 0},
+    {BoxStyle::Icon::kStop, MsgBoxFlag::kStop},
+    {BoxStyle::Icon::kQuestion, MsgBoxFlag::kQuestion},
+    {BoxStyle::Icon::kExclamation, MsgBoxFlag::kExclamation},
+    {BoxStyle::Icon::kInformation, MsgBoxFlag::kInformation},
+};
+
+}  // namespace
+
+int WindowsFlagsOf(BoxStyle style) {
+  int flags = style.AsksYesOrNo() ? MsgBoxFlag::kYesNo : MsgBoxFlag::kOkOnly;
+  for (const auto& icon : kIconFlags) {
+    if (icon.icon == style.icon) flags += icon.flag;
+  }
+  return flags + (style.noIsDefault ? MsgBoxFlag::kDefaultButton2 : 0);
+}
+
+BoxStyle StyleOfWindowsFlags(int flags) {
+  BoxStyle style;
+  style.buttons =
+      (flags & 0x0F) == MsgBoxFlag::kYesNo ? BoxStyle::Buttons::kYesNo : BoxStyle::Buttons::kOk;
+  for (const auto& icon : kIconFlags) {
+    if (icon.flag == (flags & 0x70)) style.icon = icon.icon;
+  }
+  style.noIsDefault = (flags & 0x300) == MsgBoxFlag::kDefaultButton2;
+  return style;
+}
+
+int ScriptedUserInterface::MsgBox(const QString& text, BoxStyle style, const QString& title,
                                   const QString& details) {
-  const Box box{text, flags, title, details};
+  const Box box{text, WindowsFlagsOf(style), title, details};
   boxes.append(box);
   if (onBox) onBox(box);
-  if (withdrawn) return (flags & MsgBoxFlag::kYesNo) ? kAnswerNo : kAnswerOk;
+  if (withdrawn) return style.AsksYesOrNo() ? kAnswerNo : kAnswerOk;
   if (!answers.empty()) {
     const int answer = answers.front();
     answers.pop_front();
     return answer;
   }
-  return (flags & MsgBoxFlag::kYesNo) ? kAnswerNo : kAnswerOk;
+  return style.AsksYesOrNo() ? kAnswerNo : kAnswerOk;
 }
 
 QString ScriptedUserInterface::InputBox(const QString& prompt, const QString& title,

@@ -9,7 +9,27 @@
 #include "core/system/UserInterface.h"
 #include "gui/controls/ModalForms.h"
 
+namespace bootdeck {
+
+// The Windows numbers of the message box styles: the scripted user records each box's style
+// by them, and the tests compare and print the boxes so.
+namespace MsgBoxFlag {
+constexpr int kOkOnly = 0;
+constexpr int kYesNo = 4;
+constexpr int kStop = 16;
+constexpr int kQuestion = 32;
+constexpr int kExclamation = 48;
+constexpr int kInformation = 64;
+constexpr int kDefaultButton2 = 256;
+constexpr int kConfirmQuestion = kYesNo + kQuestion + kDefaultButton2;
+}  // namespace MsgBoxFlag
+
+}  // namespace bootdeck
+
 namespace bootdeck::testing {
+
+int WindowsFlagsOf(BoxStyle style);
+BoxStyle StyleOfWindowsFlags(int flags);
 
 // The user, scripted: records every beep, message box, input box and modal form, and
 // answers from queues. A message box without a queued answer answers OK (or No for a
@@ -35,7 +55,8 @@ class ScriptedUserInterface : public UserInterface, public ModalForms {
 
   using UserInterface::MsgBox;
   void Beep() override { ++beeps; }
-  int MsgBox(const QString& text, int flags, const QString& title, const QString& details) override;
+  int MsgBox(const QString& text, BoxStyle style, const QString& title,
+             const QString& details) override;
   QString InputBox(const QString& prompt, const QString& title,
                    const QString& defaultText) override;
   void ShowModal(QDialog& form) override;

@@ -66,7 +66,7 @@ QStringList ReadConfigLines(GeneratorFiles& files, const QString& path) {
       files.ui().MsgBox(QStringLiteral("Error!  ") + path +
                             QStringLiteral(" has a boot menu of its own.  Processing of this "
                                            "file has been skipped."),
-                        MsgBoxFlag::kStop, kSetupTitle);
+                        BoxStyle::kStop, kSetupTitle);
       return {};
     }
   }

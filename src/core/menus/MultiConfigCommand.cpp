@@ -44,7 +44,7 @@ bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
   try {
     drives.emplace(machine, QList<QChar>{DosPath::Parse(outputDirectory).drive, QLatin1Char('C')});
   } catch (const DosError& error) {
-    ui.MsgBox(NumberedErrorMessage(error.number), MsgBoxFlag::kStop, kSetupTitle,
+    ui.MsgBox(NumberedErrorMessage(error.number), BoxStyle::kStop, kSetupTitle,
               error.HostDetails());
     return false;
   }
@@ -75,7 +75,7 @@ bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
   ui.MsgBox(BuiltFor(dos) + QStringLiteral(" Multi-Configuration has been built") + kLineFeed +
                 QStringLiteral("and assigned to the 'DOS MultiConfig' Preset") + kLineFeed +
                 QStringLiteral("Button."),
-            MsgBoxFlag::kInformation, kSetupTitle);
+            BoxStyle::kInformation, kSetupTitle);
   return assigned;
 }
 

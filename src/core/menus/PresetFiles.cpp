@@ -30,7 +30,7 @@ void GeneratorFiles::ReportGeneratorError(const DosError& error, const QString& 
       text = NumberedErrorMessage(error.number);
       break;
   }
-  ui_.MsgBox(text, MsgBoxFlag::kStop, kSetupTitle, error.HostDetails());
+  ui_.MsgBox(text, BoxStyle::kStop, kSetupTitle, error.HostDetails());
   CloseAll();
 }
 
@@ -46,7 +46,7 @@ bool GeneratorFiles::OpenPresetConfig(const QString& path) {
         e.number != DosErrorNumber::kDeviceUnavailable) {
       throw;
     }
-    ui_.MsgBox(MissingConfigMessage(path), MsgBoxFlag::kStop, kSetupTitle, e.HostDetails());
+    ui_.MsgBox(MissingConfigMessage(path), BoxStyle::kStop, kSetupTitle, e.HostDetails());
     return false;
   }
 }

@@ -59,7 +59,7 @@ class GeneratorFiles {
 
   // Puts both output files in place of the earlier menu, the CONFIG-type file first.
   void CommitOutputs();
-  // Shows the message for the error's number (flags 16, title "Setup"; its host path and
+  // Shows the message for the error's number (a stop box, title "Setup"; its host path and
   // system error as details) and closes every open file, dropping the unfinished menu.
   // configPath names the preset Config being processed, for error 53.
   void ReportGeneratorError(const DosError& error, const QString& configPath);

@@ -44,7 +44,7 @@ void ReportRefusal(UserInterface& ui, const SettingsFailure& failure) {
   ui.Beep();
   ui.MsgBox(
       QStringLiteral("Application name not specified in ") + RefusedAccessName(failure.access),
-      MsgBoxFlag::kExclamation, QStringLiteral("ERROR"));
+      BoxStyle::kExclamation, QStringLiteral("ERROR"));
 }
 
 void ReportSettingsFailure(UserInterface& ui, const SettingsFailure& failure,

@@ -1,21 +1,42 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 namespace bootdeck {
 
-// Message box flags and answers, with their Windows values.
-namespace MsgBoxFlag {
-constexpr int kOkOnly = 0;
-constexpr int kYesNo = 4;
-constexpr int kStop = 16;
-constexpr int kQuestion = 32;
-constexpr int kExclamation = 48;
-constexpr int kInformation = 64;
-constexpr int kDefaultButton2 = 256;
-// The program's questions: Yes and No, question icon, No as the default button.
-constexpr int kConfirmQuestion = kYesNo + kQuestion + kDefaultButton2;
-}  // namespace MsgBoxFlag
+// How a message box looks: its buttons, its icon, and whether No (the second button) is the
+// default one rather than the first.
+struct BoxStyle {
+  enum class Buttons : uint8_t { kOk, kYesNo };
+  enum class Icon : uint8_t { kNone, kStop, kQuestion, kExclamation, kInformation };
+
+  Buttons buttons = Buttons::kOk;
+  Icon icon = Icon::kNone;
+  bool noIsDefault = false;
+
+  bool operator==(const BoxStyle&) const = default;
+  bool AsksYesOrNo() const { return buttons == Buttons::kYesNo; }
+
+  // The styles the program shows: OK alone, with one of the icons, or Yes and No.
+  static const BoxStyle kOkOnly;
+  static const BoxStyle kStop;
+  static const BoxStyle kQuestion;
+  static const BoxStyle kExclamation;
+  static const BoxStyle kInformation;
+  static const BoxStyle kYesNo;
+  // The program's questions: Yes and No, question icon, No as the default button.
+  static const BoxStyle kConfirmQuestion;
+};
+inline constexpr BoxStyle BoxStyle::kOkOnly{};
+inline constexpr BoxStyle BoxStyle::kStop{Buttons::kOk, Icon::kStop};
+inline constexpr BoxStyle BoxStyle::kQuestion{Buttons::kOk, Icon::kQuestion};
+inline constexpr BoxStyle BoxStyle::kExclamation{Buttons::kOk, Icon::kExclamation};
+inline constexpr BoxStyle BoxStyle::kInformation{Buttons::kOk, Icon::kInformation};
+inline constexpr BoxStyle BoxStyle::kYesNo{Buttons::kYesNo};
+inline constexpr BoxStyle BoxStyle::kConfirmQuestion{Buttons::kYesNo, Icon::kQuestion, true};
+
+// The answers of a message box, with their Windows values.
 constexpr int kAnswerOk = 1;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
@@ -33,13 +54,13 @@ class UserInterface {
   virtual void Beep() = 0;
   // Returns the answer (kAnswerOk, kAnswerYes, kAnswerNo). details, when not empty, is the
   // box's detailed text (its "Show Details..." part): what a user needs to tell causes apart.
-  virtual int MsgBox(const QString& text, int flags, const QString& title,
+  virtual int MsgBox(const QString& text, BoxStyle style, const QString& title,
                      const QString& details) = 0;
-  int MsgBox(const QString& text, int flags, const QString& title) {
-    return MsgBox(text, flags, title, QString());
+  int MsgBox(const QString& text, BoxStyle style, const QString& title) {
+    return MsgBox(text, style, title, QString());
   }
-  int MsgBox(const QString& text, int flags = MsgBoxFlag::kOkOnly) {
-    return MsgBox(text, flags, ApplicationTitle());
+  int MsgBox(const QString& text, BoxStyle style = BoxStyle::kOkOnly) {
+    return MsgBox(text, style, ApplicationTitle());
   }
   // The text typed; empty on Cancel.
   virtual QString InputBox(const QString& prompt, const QString& title,

@@ -64,10 +64,10 @@ bool CheckPairFiles(const Platform& platform, const QString& autoexec, const QSt
   try {
     const QStringList missing = PairMissingFiles(platform, *pair);
     if (missing.isEmpty()) {
-      platform.ui.MsgBox(kNoFileMissing, MsgBoxFlag::kInformation);
+      platform.ui.MsgBox(kNoFileMissing, BoxStyle::kInformation);
       return true;
     }
-    platform.ui.MsgBox(MissingFilesText(missing), MsgBoxFlag::kExclamation);
+    platform.ui.MsgBox(MissingFilesText(missing), BoxStyle::kExclamation);
   } catch (const DosError& error) {
     ReportUseError(platform.ui, error.number, error.hostPath, error.HostDetails());
   }

@@ -8,7 +8,7 @@ bool CanRestart(const Platform& platform) {
       QStringLiteral(
           "No restart command is set for this machine. Add Restart= under [Machine] in ") +
           platform.machine.ConfigFile() + QStringLiteral(" (see the README)."),
-      MsgBoxFlag::kExclamation);
+      BoxStyle::kExclamation);
   return false;
 }
 

@@ -28,7 +28,7 @@ bool CheckUsable(const Platform& platform, const QString& path, bool& usable) {
     if (!usable && platform.ui.IsCommandLine()) {
       platform.ui.MsgBox(
           QStringLiteral("The file ") + path.toUpper() + QStringLiteral(" is empty."),
-          MsgBoxFlag::kExclamation);
+          BoxStyle::kExclamation);
     }
     return true;
   } catch (const DosError& error) {
@@ -99,11 +99,11 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
         MissingBootFiles(platform.files, copies[1].bytes, copies[0].bytes, startFiles);
     if (!missing.isEmpty()) {
       if (request.refuseMissingFiles) {
-        ui.MsgBox(MissingFilesText(missing), MsgBoxFlag::kExclamation);
+        ui.MsgBox(MissingFilesText(missing), BoxStyle::kExclamation);
         return false;
       }
       if (ui.MsgBox(MissingFilesText(missing) + kLineFeed + QStringLiteral("Use anyway?"),
-                    MsgBoxFlag::kConfirmQuestion, kConfirmTitle) != kAnswerYes) {
+                    BoxStyle::kConfirmQuestion, kConfirmTitle) != kAnswerYes) {
         return false;
       }
     }
@@ -123,7 +123,7 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
       if (request.confirm &&
           ui.MsgBox(QStringLiteral("Overwrite ") + copy.file + QStringLiteral(" with ") +
                         copy.source + QLatin1Char('?'),
-                    MsgBoxFlag::kConfirmQuestion, kConfirmTitle,
+                    BoxStyle::kConfirmQuestion, kConfirmTitle,
                     OverwriteDetails(platform, copy,
                                      copy.file == live.config ? ShellStartSentence(live, startFiles)
                                                               : QString())) != kAnswerYes) {

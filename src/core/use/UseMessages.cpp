@@ -18,11 +18,11 @@ bool ReportUseError(UserInterface& ui, int dosError, const QString& path, const 
       ui.MsgBox(QStringLiteral("The file ") + path.toUpper() +
                     QStringLiteral(" could not be located. ") + kLineFeed +
                     QStringLiteral("Use Aborted."),
-                MsgBoxFlag::kExclamation, ApplicationTitle(), details);
+                BoxStyle::kExclamation, ApplicationTitle(), details);
       return true;
     case DosErrorNumber::kFileAlreadyOpen:
       ui.MsgBox(QStringLiteral("Cannot copy an open file. Close it and try again."),
-                MsgBoxFlag::kExclamation, ApplicationTitle(), details);
+                BoxStyle::kExclamation, ApplicationTitle(), details);
       return false;
     default:
       ReportUseFailure(ui, dosError, details, step);
@@ -40,7 +40,7 @@ void ReportUseFailure(UserInterface& ui, int dosError, const QString& details,
   if (!commandLine || dosError != DosErrorNumber::kDiskFull) {
     text += kLineFeed + QStringLiteral("Please report this error to the Author.");
   }
-  ui.MsgBox(text, MsgBoxFlag::kStop, ApplicationTitle(), details);
+  ui.MsgBox(text, BoxStyle::kStop, ApplicationTitle(), details);
 }
 
 }  // namespace bootdeck

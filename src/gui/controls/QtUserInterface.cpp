@@ -12,50 +12,33 @@ namespace bootdeck {
 
 namespace {
 
-// The buttons of the low four flag bits, in their Windows order.
-QList<QMessageBox::StandardButton> ButtonsFor(int flags) {
-  switch (flags & 0x0F) {
-    case 1:
-      return {QMessageBox::Ok, QMessageBox::Cancel};
-    case 2:
-      return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
-    case 3:
-      return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
-    case MsgBoxFlag::kYesNo:
-      return {QMessageBox::Yes, QMessageBox::No};
-    case 5:
-      return {QMessageBox::Retry, QMessageBox::Cancel};
-    default:
-      return {QMessageBox::Ok};
-  }
+// The buttons of a style, in their Windows order.
+QList<QMessageBox::StandardButton> ButtonsFor(BoxStyle style) {
+  if (style.AsksYesOrNo()) return {QMessageBox::Yes, QMessageBox::No};
+  return {QMessageBox::Ok};
 }
 
-QMessageBox::Icon IconFor(int flags) {
-  switch (flags & 0x70) {
-    case MsgBoxFlag::kStop:
+QMessageBox::Icon IconFor(BoxStyle::Icon icon) {
+  switch (icon) {
+    case BoxStyle::Icon::kStop:
       return QMessageBox::Critical;
-    case MsgBoxFlag::kQuestion:
+    case BoxStyle::Icon::kQuestion:
       return QMessageBox::Question;
-    case MsgBoxFlag::kExclamation:
+    case BoxStyle::Icon::kExclamation:
       return QMessageBox::Warning;
-    case MsgBoxFlag::kInformation:
+    case BoxStyle::Icon::kInformation:
       return QMessageBox::Information;
-    default:
-      return QMessageBox::NoIcon;
+    case BoxStyle::Icon::kNone:
+      break;
   }
+  return QMessageBox::NoIcon;
 }
 
-// The Windows answer numbers: 1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No.
+// The Windows answer numbers: 1 OK, 2 Cancel, 6 Yes, 7 No.
 int AnswerFor(QMessageBox::StandardButton button) {
   switch (button) {
     case QMessageBox::Ok:
       return kAnswerOk;
-    case QMessageBox::Abort:
-      return 3;
-    case QMessageBox::Retry:
-      return 4;
-    case QMessageBox::Ignore:
-      return 5;
     case QMessageBox::Yes:
       return kAnswerYes;
     case QMessageBox::No:
@@ -71,12 +54,12 @@ void QtUserInterface::Beep() {
   QApplication::beep();
 }
 
-int QtUserInterface::MsgBox(const QString& text, int flags, const QString& title,
+int QtUserInterface::MsgBox(const QString& text, BoxStyle style, const QString& title,
                             const QString& details) {
   if (!asking_) {
     qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(text));
     if (!details.isEmpty()) qWarning("%s", qUtf8Printable(details));
-    return (flags & MsgBoxFlag::kYesNo) ? kAnswerNo : kAnswerOk;
+    return style.AsksYesOrNo() ? kAnswerNo : kAnswerOk;
   }
   // For logs of runs without a screen (and tests of the real program): every box is told on
   // the standard error as it opens.
@@ -90,11 +73,10 @@ int QtUserInterface::MsgBox(const QString& text, int flags, const QString& title
   box.setTextFormat(Qt::PlainText);
   box.setText(text);
   if (!details.isEmpty()) box.setDetailedText(details);
-  box.setIcon(IconFor(flags));
-  const QList<QMessageBox::StandardButton> buttons = ButtonsFor(flags);
+  box.setIcon(IconFor(style.icon));
+  const QList<QMessageBox::StandardButton> buttons = ButtonsFor(style);
   for (const QMessageBox::StandardButton button : buttons) box.addButton(button);
-  const int defaultIndex = (flags >> 8) & 0x03;
-  box.setDefaultButton(buttons.value(defaultIndex, buttons.first()));
+  box.setDefaultButton(style.noIsDefault ? buttons.last() : buttons.first());
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   if (clicked == nullptr) return buttons.contains(QMessageBox::No) ? kAnswerNo : 2;

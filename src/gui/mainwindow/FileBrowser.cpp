@@ -68,7 +68,7 @@ bool MainWindow::AcceptanceCheck() {
     platform_.ui.MsgBox(QStringLiteral("Sorry, you can't assign your current ") + name +
                             QStringLiteral(" to a preset.  Use  SAVE AS  first, and then assign "
                                            "the file you create."),
-                        MsgBoxFlag::kExclamation);
+                        BoxStyle::kExclamation);
     return false;
   }
   const QString extension = Extension(name);
@@ -76,7 +76,7 @@ bool MainWindow::AcceptanceCheck() {
     platform_.ui.MsgBox(QStringLiteral("Sorry, a file of type ") + extension +
                             QStringLiteral(" is not a valid file type to use in a boot "
                                            "configuration."),
-                        MsgBoxFlag::kExclamation);
+                        BoxStyle::kExclamation);
     return false;
   }
   return true;

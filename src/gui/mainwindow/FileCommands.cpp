@@ -58,7 +58,7 @@ void MainWindow::OnEdit() {
   if (!IsEditorConfirmed(platform_.machine, editor)) {
     if (platform_.ui.MsgBox(QStringLiteral("Start the editor ") + editor +
                                 QStringLiteral(" named in the settings file?"),
-                            MsgBoxFlag::kConfirmQuestion, kConfirmTitle) != kAnswerYes) {
+                            BoxStyle::kConfirmQuestion, kConfirmTitle) != kAnswerYes) {
       return;
     }
     // A list that cannot be written only means the question comes again next time.
@@ -70,11 +70,11 @@ void MainWindow::OnEdit() {
   } catch (const DosError& error) {
     if (error.number == DosErrorNumber::kFileNotFound) {
       platform_.ui.MsgBox(QStringLiteral("Cannot locate your editor.  Check Setup and try again."),
-                          MsgBoxFlag::kOkOnly, ApplicationTitle(), error.HostDetails());
+                          BoxStyle::kOkOnly, ApplicationTitle(), error.HostDetails());
     } else {
       platform_.ui.MsgBox(QStringLiteral("Error during Edit: ") + QString::number(error.number) +
                               QStringLiteral(". Please report this error to the Author."),
-                          MsgBoxFlag::kOkOnly, ApplicationTitle(), error.HostDetails());
+                          BoxStyle::kOkOnly, ApplicationTitle(), error.HostDetails());
     }
   }
   RefreshFileList();
@@ -94,7 +94,7 @@ void MainWindow::OnSaveAs() {
       QStringLiteral("SaveAs"), defaultText);
   if (answer.isEmpty() || answer == name) return;
   if (!IsEightDotThreeName(answer)) {
-    platform_.ui.MsgBox(kInvalidFileName, MsgBoxFlag::kExclamation);
+    platform_.ui.MsgBox(kInvalidFileName, BoxStyle::kExclamation);
     return;
   }
 
@@ -105,7 +105,7 @@ void MainWindow::OnSaveAs() {
   const auto failed = [this](const DosError& error) {
     platform_.ui.MsgBox(
         error.number == DosErrorNumber::kFileAlreadyOpen ? kOpenFile : kInvalidFileName,
-        MsgBoxFlag::kExclamation, ApplicationTitle(), error.HostDetails());
+        BoxStyle::kExclamation, ApplicationTitle(), error.HostDetails());
   };
 
   qint64 length = 0;
@@ -124,7 +124,7 @@ void MainWindow::OnSaveAs() {
     c_.infoPanel->setCaption(QStringLiteral(" ") + WithoutLeadingBlanks(answer) +
                              QStringLiteral("  ") + FileInfoText(target));
     const int reply = platform_.ui.MsgBox(QStringLiteral("Overwrite ") + target + QLatin1Char('?'),
-                                          MsgBoxFlag::kConfirmQuestion, kConfirmTitle);
+                                          BoxStyle::kConfirmQuestion, kConfirmTitle);
     c_.infoPanel->setCaption(QString());
     if (reply != kAnswerYes) return;
   }
@@ -154,8 +154,8 @@ void MainWindow::OnDelete() {
 // True when the file is gone by this command.
 bool MainWindow::DeleteOneFile(const QString& path) {
   if (confirm_ && platform_.ui.MsgBox(QStringLiteral("Delete ") + path + QLatin1Char('?'),
-                                      MsgBoxFlag::kConfirmQuestion, kConfirmTitle) != kAnswerYes) {
-    platform_.ui.MsgBox(path + QStringLiteral(" was not deleted."), MsgBoxFlag::kExclamation,
+                                      BoxStyle::kConfirmQuestion, kConfirmTitle) != kAnswerYes) {
+    platform_.ui.MsgBox(path + QStringLiteral(" was not deleted."), BoxStyle::kExclamation,
                         kConfirmTitle);
     return false;
   }
@@ -167,12 +167,12 @@ bool MainWindow::DeleteOneFile(const QString& path) {
     if (error.number == DosErrorNumber::kFileNotFound) {
       platform_.ui.MsgBox(
           QStringLiteral("Sorry, the file ") + path + QStringLiteral(" could not be found."),
-          MsgBoxFlag::kExclamation, kConfirmTitle, error.HostDetails());
+          BoxStyle::kExclamation, kConfirmTitle, error.HostDetails());
     } else {
       platform_.ui.MsgBox(QStringLiteral("Error Deleting: ") + path + QStringLiteral(" : ") +
                               QString::number(error.number) + QStringLiteral(" : ") +
                               error.Description(),
-                          MsgBoxFlag::kExclamation, kConfirmTitle, error.HostDetails());
+                          BoxStyle::kExclamation, kConfirmTitle, error.HostDetails());
     }
   }
   // Also after a failure: a file that vanished elsewhere leaves the list.
@@ -186,11 +186,11 @@ void MainWindow::ShowEditWriteBackFailure(const QString& dosPath, const DosError
   QString details = dosPath;
   if (!error.HostDetails().isEmpty()) details += QLatin1Char('\n') + error.HostDetails();
   if (error.number == DosErrorNumber::kFileAlreadyOpen) {
-    platform_.ui.MsgBox(kOpenFile, MsgBoxFlag::kExclamation, ApplicationTitle(), details);
+    platform_.ui.MsgBox(kOpenFile, BoxStyle::kExclamation, ApplicationTitle(), details);
   } else {
     platform_.ui.MsgBox(QStringLiteral("Error during Edit: ") + QString::number(error.number) +
                             QStringLiteral(". Please report this error to the Author."),
-                        MsgBoxFlag::kOkOnly, ApplicationTitle(), details);
+                        BoxStyle::kOkOnly, ApplicationTitle(), details);
   }
   RefreshFileList();
 }

@@ -33,7 +33,7 @@ QString MainWindow::HelpText() {
 }
 
 void MainWindow::OnHelp() {
-  platform_.ui.MsgBox(HelpText(), MsgBoxFlag::kQuestion, QStringLiteral("Help"));
+  platform_.ui.MsgBox(HelpText(), BoxStyle::kQuestion, QStringLiteral("Help"));
 }
 
 void MainWindow::OnAbout() {

@@ -48,7 +48,7 @@ void PresetSlots::OnPresetButtonClick(int element) {
   if (setMode()) {
     c_.setBox->setChecked(false);  // leaves Set mode, taking up the typed label
     if (element == kMultiConfigPreset) {
-      platform_.ui.MsgBox(QStringLiteral("Sorry, this button is reserved."), MsgBoxFlag::kStop);
+      platform_.ui.MsgBox(QStringLiteral("Sorry, this button is reserved."), BoxStyle::kStop);
       SelectElement(kManualPreset);
       return;
     }
@@ -152,7 +152,7 @@ bool PresetSlots::CheckPresetFile(const QString& path) {
     platform_.ui.MsgBox(
         QStringLiteral("The file ") + path.toUpper() + QStringLiteral(" could not be located. ") +
             lineFeed_ + QStringLiteral("You must re-Set this preset button in order to Use it."),
-        MsgBoxFlag::kStop, ApplicationTitle(), error.HostDetails());
+        BoxStyle::kStop, ApplicationTitle(), error.HostDetails());
     return false;
   }
 }

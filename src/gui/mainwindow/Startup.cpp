@@ -127,7 +127,7 @@ void MainWindow::ShowDirectoryFailure(int dosError, const QString& path, const Q
   TellMtoolsMissing();  // the cause first
   platform_.ui.MsgBox(QStringLiteral("Cannot open ") + path + QStringLiteral(" - ") +
                           ErrorDescription(dosError) + QLatin1Char('.'),
-                      MsgBoxFlag::kExclamation, ApplicationTitle(), details);
+                      BoxStyle::kExclamation, ApplicationTitle(), details);
 }
 
 // A drive inside a disk image that could not be read because mtools is missing: said once in
@@ -135,7 +135,7 @@ void MainWindow::ShowDirectoryFailure(int dosError, const QString& path, const Q
 // failed drive or folder, the window's activation after a command).
 void MainWindow::TellMtoolsMissing() {
   const QString notice = TakeMtoolsMissingNotice();
-  if (!notice.isEmpty()) platform_.ui.MsgBox(notice, MsgBoxFlag::kExclamation);
+  if (!notice.isEmpty()) platform_.ui.MsgBox(notice, BoxStyle::kExclamation);
 }
 
 }  // namespace bootdeck

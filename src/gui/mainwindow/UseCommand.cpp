@@ -88,8 +88,7 @@ void MainWindow::OnShowChanges() {
     const LiveFiles live = LivePairFor(platform_);
     platform_.ui.MsgBox(QStringLiteral("The changes that Use makes to ") +
                             JoinFileNames(FilesOf(live)) + QLatin1Char('.'),
-                        MsgBoxFlag::kInformation, ApplicationTitle(),
-                        PairChanges(platform_, *pair));
+                        BoxStyle::kInformation, ApplicationTitle(), PairChanges(platform_, *pair));
   } catch (const DosError& error) {
     ReportUseError(platform_.ui, error.number, error.hostPath, error.HostDetails());
   }
@@ -101,7 +100,7 @@ void MainWindow::OnCheckFiles() {
 
 void MainWindow::OnExitWin() {
   if (confirm_ &&
-      platform_.ui.MsgBox(QStringLiteral("Exit Windows and Reboot?"), MsgBoxFlag::kConfirmQuestion,
+      platform_.ui.MsgBox(QStringLiteral("Exit Windows and Reboot?"), BoxStyle::kConfirmQuestion,
                           QStringLiteral("Confirm")) != kAnswerYes) {
     return;
   }

@@ -189,7 +189,7 @@ void SetupDialog::OnDefault() {
 }
 
 void SetupDialog::OnHelp() {
-  platform_.ui.MsgBox(HelpText(), MsgBoxFlag::kQuestion, QStringLiteral("Help"));
+  platform_.ui.MsgBox(HelpText(), BoxStyle::kQuestion, QStringLiteral("Help"));
 }
 
 void SetupDialog::OnMultiConfig() {

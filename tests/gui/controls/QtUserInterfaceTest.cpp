@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "support/ScriptedUserInterface.h"
+
 namespace bootdeck {
 namespace {
 
@@ -75,7 +77,9 @@ TEST(QtUserInterface, MsgBoxShowsTheFlagsAndReturnsTheWindowsAnswer) {
         box.button(c.click)->click();
       }
     });
-    EXPECT_EQ(QtUserInterface().MsgBox(text, c.flags, QStringLiteral("Confirm")), c.answer);
+    EXPECT_EQ(QtUserInterface().MsgBox(text, ::bootdeck::testing::StyleOfWindowsFlags(c.flags),
+                                       QStringLiteral("Confirm")),
+              c.answer);
   }
 }
 

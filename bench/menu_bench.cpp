@@ -40,10 +40,10 @@ const QString kOutputDirectory = QStringLiteral("C:\\BOOT\\");
 class SilentUserInterface : public UserInterface {
  public:
   void Beep() override {}
-  int MsgBox(const QString& text, BoxStyle, const QString&, const QString&) override {
+  BoxAnswer MsgBox(const QString& text, BoxStyle, const QString&, const QString&) override {
     std::fprintf(stderr, "menu_bench: unexpected message: %s\n", qPrintable(text));
     ++messages;
-    return kAnswerOk;
+    return BoxAnswer::kOk;
   }
   QString InputBox(const QString&, const QString&, const QString& defaultText) override {
     return defaultText;

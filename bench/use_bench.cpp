@@ -45,10 +45,10 @@ constexpr int kDrivers = 40;  // lines that load a file, among the comments
 class SilentUserInterface : public UserInterface {
  public:
   void Beep() override {}
-  int MsgBox(const QString& text, BoxStyle, const QString&, const QString&) override {
+  BoxAnswer MsgBox(const QString& text, BoxStyle, const QString&, const QString&) override {
     std::fprintf(stderr, "use_bench: unexpected message: %s\n", qPrintable(text));
     ++messages;
-    return kAnswerNo;
+    return BoxAnswer::kNo;
   }
   QString InputBox(const QString&, const QString&, const QString& defaultText) override {
     return defaultText;

@@ -4,12 +4,12 @@
 
 namespace bootdeck::cli {
 
-int ConsoleUserInterface::MsgBox(const QString& text, BoxStyle style, const QString& title,
-                                 const QString& details) {
+BoxAnswer ConsoleUserInterface::MsgBox(const QString& text, BoxStyle style, const QString& title,
+                                       const QString& details) {
   err_ << title << QStringLiteral(": ") << text << u'\n';
   if (!details.isEmpty()) err_ << details << u'\n';
   err_.flush();
-  return style.AsksYesOrNo() ? kAnswerNo : kAnswerOk;
+  return style.AsksYesOrNo() ? BoxAnswer::kNo : BoxAnswer::kOk;
 }
 
 }  // namespace bootdeck::cli

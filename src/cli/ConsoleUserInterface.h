@@ -15,8 +15,8 @@ class ConsoleUserInterface : public UserInterface {
 
   using UserInterface::MsgBox;
   void Beep() override {}
-  int MsgBox(const QString& text, BoxStyle style, const QString& title,
-             const QString& details) override;
+  BoxAnswer MsgBox(const QString& text, BoxStyle style, const QString& title,
+                   const QString& details) override;
   QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
   bool IsCommandLine() const override { return true; }
 

@@ -6,19 +6,19 @@
 
 namespace bootdeck::cli {
 
-int TerminalUserInterface::MsgBox(const QString& text, BoxStyle style, const QString& title,
-                                  const QString& details) {
+BoxAnswer TerminalUserInterface::MsgBox(const QString& text, BoxStyle style, const QString& title,
+                                        const QString& details) {
   if (!style.AsksYesOrNo()) {
     return ConsoleUserInterface::MsgBox(text, style, title, details);
   }
   // After an interrupt nobody answers any more: this question and every later one are No.
-  if (InterruptRequested()) return kAnswerNo;
+  if (InterruptRequested()) return BoxAnswer::kNo;
   if (!details.isEmpty()) err_ << details << u'\n';
   err_ << title << QStringLiteral(": ") << text;
   if (answers_ == Answers::kAlwaysYes) {
     err_ << QStringLiteral(" yes\n");
     err_.flush();
-    return kAnswerYes;
+    return BoxAnswer::kYes;
   }
   err_ << QStringLiteral(" [y/N] ");
   err_.flush();
@@ -26,9 +26,10 @@ int TerminalUserInterface::MsgBox(const QString& text, BoxStyle style, const QSt
   if (InterruptRequested()) {
     err_ << u'\n';
     err_.flush();
-    return kAnswerNo;
+    return BoxAnswer::kNo;
   }
-  return answer == QStringLiteral("y") || answer == QStringLiteral("yes") ? kAnswerYes : kAnswerNo;
+  return answer == QStringLiteral("y") || answer == QStringLiteral("yes") ? BoxAnswer::kYes
+                                                                          : BoxAnswer::kNo;
 }
 
 bool TerminalUserInterface::Answering() const {

@@ -15,8 +15,8 @@ class TerminalUserInterface : public ConsoleUserInterface {
       : ConsoleUserInterface(err), err_(err), answers_(answers) {}
 
   using UserInterface::MsgBox;
-  int MsgBox(const QString& text, BoxStyle style, const QString& title,
-             const QString& details) override;
+  BoxAnswer MsgBox(const QString& text, BoxStyle style, const QString& title,
+                   const QString& details) override;
   // Ctrl+C (or the terminal closing) ends the answers.
   bool Answering() const override;
 

@@ -36,18 +36,18 @@ BoxStyle StyleOfWindowsFlags(int flags) {
   return style;
 }
 
-int ScriptedUserInterface::MsgBox(const QString& text, BoxStyle style, const QString& title,
-                                  const QString& details) {
+BoxAnswer ScriptedUserInterface::MsgBox(const QString& text, BoxStyle style, const QString& title,
+                                        const QString& details) {
   const Box box{text, WindowsFlagsOf(style), title, details};
   boxes.append(box);
   if (onBox) onBox(box);
-  if (withdrawn) return style.AsksYesOrNo() ? kAnswerNo : kAnswerOk;
+  if (withdrawn) return style.AsksYesOrNo() ? BoxAnswer::kNo : BoxAnswer::kOk;
   if (!answers.empty()) {
-    const int answer = answers.front();
+    const BoxAnswer answer = answers.front();
     answers.pop_front();
     return answer;
   }
-  return style.AsksYesOrNo() ? kAnswerNo : kAnswerOk;
+  return style.AsksYesOrNo() ? BoxAnswer::kNo : BoxAnswer::kOk;
 }
 
 QString ScriptedUserInterface::InputBox(const QString& prompt, const QString& title,

@@ -55,15 +55,15 @@ class ScriptedUserInterface : public UserInterface, public ModalForms {
 
   using UserInterface::MsgBox;
   void Beep() override { ++beeps; }
-  int MsgBox(const QString& text, BoxStyle style, const QString& title,
-             const QString& details) override;
+  BoxAnswer MsgBox(const QString& text, BoxStyle style, const QString& title,
+                   const QString& details) override;
   QString InputBox(const QString& prompt, const QString& title,
                    const QString& defaultText) override;
   void ShowModal(QDialog& form) override;
 
   // Queue answers: AnswerYes(), AnswerNo(), Type("NEW.BAT").
-  void AnswerYes() { answers.push_back(kAnswerYes); }
-  void AnswerNo() { answers.push_back(kAnswerNo); }
+  void AnswerYes() { answers.push_back(BoxAnswer::kYes); }
+  void AnswerNo() { answers.push_back(BoxAnswer::kNo); }
   void Type(const QString& text) { typed.push_back(text); }
   // From now on nobody answers, as when the program is asked to end while a box is open:
   // called from onBox, that box and every later one answer No (or OK).
@@ -86,7 +86,7 @@ class ScriptedUserInterface : public UserInterface, public ModalForms {
   QList<Input> inputs;
   QList<QString> modalForms;  // objectName of each form shown
   int beeps = 0;
-  std::deque<int> answers;
+  std::deque<BoxAnswer> answers;
   std::deque<QString> typed;
   std::deque<std::function<void(QDialog&)>> modalActions;
   bool withdrawn = false;

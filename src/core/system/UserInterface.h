@@ -36,10 +36,8 @@ inline constexpr BoxStyle BoxStyle::kInformation{Buttons::kOk, Icon::kInformatio
 inline constexpr BoxStyle BoxStyle::kYesNo{Buttons::kYesNo};
 inline constexpr BoxStyle BoxStyle::kConfirmQuestion{Buttons::kYesNo, Icon::kQuestion, true};
 
-// The answers of a message box, with their Windows values.
-constexpr int kAnswerOk = 1;
-constexpr int kAnswerYes = 6;
-constexpr int kAnswerNo = 7;
+// The button that closed a message box; Cancel when none did (a box closed otherwise).
+enum class BoxAnswer : uint8_t { kOk, kCancel, kYes, kNo };
 
 // The title of a message box that states none.
 inline QString ApplicationTitle() {
@@ -52,14 +50,14 @@ class UserInterface {
  public:
   virtual ~UserInterface() = default;
   virtual void Beep() = 0;
-  // Returns the answer (kAnswerOk, kAnswerYes, kAnswerNo). details, when not empty, is the
+  // Returns the answer. details, when not empty, is the
   // box's detailed text (its "Show Details..." part): what a user needs to tell causes apart.
-  virtual int MsgBox(const QString& text, BoxStyle style, const QString& title,
-                     const QString& details) = 0;
-  int MsgBox(const QString& text, BoxStyle style, const QString& title) {
+  virtual BoxAnswer MsgBox(const QString& text, BoxStyle style, const QString& title,
+                           const QString& details) = 0;
+  BoxAnswer MsgBox(const QString& text, BoxStyle style, const QString& title) {
     return MsgBox(text, style, title, QString());
   }
-  int MsgBox(const QString& text, BoxStyle style = BoxStyle::kOkOnly) {
+  BoxAnswer MsgBox(const QString& text, BoxStyle style = BoxStyle::kOkOnly) {
     return MsgBox(text, style, ApplicationTitle());
   }
   // The text typed; empty on Cancel.

@@ -19,7 +19,7 @@ namespace {
 const QString kConfirmTitle = QStringLiteral("Confirm");
 
 bool Asked(const Platform& platform, const QString& question) {
-  return platform.ui.MsgBox(question, BoxStyle::kConfirmQuestion, kConfirmTitle) == kAnswerYes;
+  return platform.ui.MsgBox(question, BoxStyle::kConfirmQuestion, kConfirmTitle) == BoxAnswer::kYes;
 }
 
 // "preset 2 (Net)", or the two files of a manual selection.

@@ -103,7 +103,7 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
         return false;
       }
       if (ui.MsgBox(MissingFilesText(missing) + kLineFeed + QStringLiteral("Use anyway?"),
-                    BoxStyle::kConfirmQuestion, kConfirmTitle) != kAnswerYes) {
+                    BoxStyle::kConfirmQuestion, kConfirmTitle) != BoxAnswer::kYes) {
         return false;
       }
     }
@@ -126,7 +126,7 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
                     BoxStyle::kConfirmQuestion, kConfirmTitle,
                     OverwriteDetails(platform, copy,
                                      copy.file == live.config ? ShellStartSentence(live, startFiles)
-                                                              : QString())) != kAnswerYes) {
+                                                              : QString())) != BoxAnswer::kYes) {
         // Nobody answered (the program was asked to end, Ctrl+C): no choice of the user's
         // leaves a mismatched pair, so what was copied goes back.
         if (!ui.Answering()) {

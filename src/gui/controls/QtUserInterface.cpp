@@ -34,17 +34,16 @@ QMessageBox::Icon IconFor(BoxStyle::Icon icon) {
   return QMessageBox::NoIcon;
 }
 
-// The Windows answer numbers: 1 OK, 2 Cancel, 6 Yes, 7 No.
-int AnswerFor(QMessageBox::StandardButton button) {
+BoxAnswer AnswerFor(QMessageBox::StandardButton button) {
   switch (button) {
     case QMessageBox::Ok:
-      return kAnswerOk;
+      return BoxAnswer::kOk;
     case QMessageBox::Yes:
-      return kAnswerYes;
+      return BoxAnswer::kYes;
     case QMessageBox::No:
-      return kAnswerNo;
+      return BoxAnswer::kNo;
     default:
-      return 2;
+      return BoxAnswer::kCancel;
   }
 }
 
@@ -54,12 +53,12 @@ void QtUserInterface::Beep() {
   QApplication::beep();
 }
 
-int QtUserInterface::MsgBox(const QString& text, BoxStyle style, const QString& title,
-                            const QString& details) {
+BoxAnswer QtUserInterface::MsgBox(const QString& text, BoxStyle style, const QString& title,
+                                  const QString& details) {
   if (!asking_) {
     qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(text));
     if (!details.isEmpty()) qWarning("%s", qUtf8Printable(details));
-    return style.AsksYesOrNo() ? kAnswerNo : kAnswerOk;
+    return style.AsksYesOrNo() ? BoxAnswer::kNo : BoxAnswer::kOk;
   }
   // For logs of runs without a screen (and tests of the real program): every box is told on
   // the standard error as it opens.
@@ -79,7 +78,8 @@ int QtUserInterface::MsgBox(const QString& text, BoxStyle style, const QString& 
   box.setDefaultButton(style.noIsDefault ? buttons.last() : buttons.first());
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
-  if (clicked == nullptr) return buttons.contains(QMessageBox::No) ? kAnswerNo : 2;
+  if (clicked == nullptr)
+    return buttons.contains(QMessageBox::No) ? BoxAnswer::kNo : BoxAnswer::kCancel;
   return AnswerFor(box.standardButton(clicked));
 }
 

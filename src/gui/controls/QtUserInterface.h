@@ -11,8 +11,8 @@ class QtUserInterface : public UserInterface, public ModalForms {
  public:
   using UserInterface::MsgBox;
   void Beep() override;
-  int MsgBox(const QString& text, BoxStyle style, const QString& title,
-             const QString& details) override;
+  BoxAnswer MsgBox(const QString& text, BoxStyle style, const QString& title,
+                   const QString& details) override;
   QString InputBox(const QString& prompt, const QString& title,
                    const QString& defaultText) override;
   void ShowModal(QDialog& form) override;

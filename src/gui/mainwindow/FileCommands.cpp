@@ -58,7 +58,7 @@ void MainWindow::OnEdit() {
   if (!IsEditorConfirmed(platform_.machine, editor)) {
     if (platform_.ui.MsgBox(QStringLiteral("Start the editor ") + editor +
                                 QStringLiteral(" named in the settings file?"),
-                            BoxStyle::kConfirmQuestion, kConfirmTitle) != kAnswerYes) {
+                            BoxStyle::kConfirmQuestion, kConfirmTitle) != BoxAnswer::kYes) {
       return;
     }
     // A list that cannot be written only means the question comes again next time.
@@ -123,10 +123,11 @@ void MainWindow::OnSaveAs() {
   if (length > 0) {
     c_.infoPanel->setCaption(QStringLiteral(" ") + WithoutLeadingBlanks(answer) +
                              QStringLiteral("  ") + FileInfoText(target));
-    const int reply = platform_.ui.MsgBox(QStringLiteral("Overwrite ") + target + QLatin1Char('?'),
-                                          BoxStyle::kConfirmQuestion, kConfirmTitle);
+    const BoxAnswer reply =
+        platform_.ui.MsgBox(QStringLiteral("Overwrite ") + target + QLatin1Char('?'),
+                            BoxStyle::kConfirmQuestion, kConfirmTitle);
     c_.infoPanel->setCaption(QString());
-    if (reply != kAnswerYes) return;
+    if (reply != BoxAnswer::kYes) return;
   }
 
   try {
@@ -153,8 +154,9 @@ void MainWindow::OnDelete() {
 
 // True when the file is gone by this command.
 bool MainWindow::DeleteOneFile(const QString& path) {
-  if (confirm_ && platform_.ui.MsgBox(QStringLiteral("Delete ") + path + QLatin1Char('?'),
-                                      BoxStyle::kConfirmQuestion, kConfirmTitle) != kAnswerYes) {
+  if (confirm_ &&
+      platform_.ui.MsgBox(QStringLiteral("Delete ") + path + QLatin1Char('?'),
+                          BoxStyle::kConfirmQuestion, kConfirmTitle) != BoxAnswer::kYes) {
     platform_.ui.MsgBox(path + QStringLiteral(" was not deleted."), BoxStyle::kExclamation,
                         kConfirmTitle);
     return false;

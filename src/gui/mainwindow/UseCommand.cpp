@@ -101,7 +101,7 @@ void MainWindow::OnCheckFiles() {
 void MainWindow::OnExitWin() {
   if (confirm_ &&
       platform_.ui.MsgBox(QStringLiteral("Exit Windows and Reboot?"), BoxStyle::kConfirmQuestion,
-                          QStringLiteral("Confirm")) != kAnswerYes) {
+                          QStringLiteral("Confirm")) != BoxAnswer::kYes) {
     return;
   }
   RequestRestart();

@@ -53,7 +53,7 @@ class UndoWalk : public ::testing::Test {
   std::pair<QString, bool> Answered(const std::function<bool(const Platform&)>& step) {
     Tick();
     tm.ui.Clear();
-    tm.ui.answers = {kAnswerYes};
+    tm.ui.answers = {BoxAnswer::kYes};
     const bool done = step(tm.platform());
     return {tm.ui.Texts().join(" / "), done};
   }

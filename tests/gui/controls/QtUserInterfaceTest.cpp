@@ -40,20 +40,32 @@ struct BoxCase {
   QMessageBox::StandardButton defaultButton;
   int key;  // pressed on the box; 0 clicks the button below
   QMessageBox::StandardButton click;
-  int answer;
+  BoxAnswer answer;
 };
 
-TEST(QtUserInterface, MsgBoxShowsTheFlagsAndReturnsTheWindowsAnswer) {
+TEST(QtUserInterface, MsgBoxShowsItsStyleAndReturnsTheButton) {
   using B = QMessageBox;
   const BoxCase cases[] = {
-      {0, B::NoIcon, {B::Ok}, B::Ok, Qt::Key_Return, B::NoButton, kAnswerOk},
-      {16, B::Critical, {B::Ok}, B::Ok, Qt::Key_Escape, B::NoButton, kAnswerOk},
-      {48, B::Warning, {B::Ok}, B::Ok, 0, B::Ok, kAnswerOk},
-      {64, B::Information, {B::Ok}, B::Ok, 0, B::Ok, kAnswerOk},
-      {4 + 32 + 256, B::Question, {B::Yes, B::No}, B::No, Qt::Key_Return, B::NoButton, kAnswerNo},
-      {4 + 32 + 256, B::Question, {B::Yes, B::No}, B::No, 0, B::Yes, kAnswerYes},
-      {4 + 32 + 256, B::Question, {B::Yes, B::No}, B::No, Qt::Key_Escape, B::NoButton, kAnswerNo},
-      {4 + 32, B::Question, {B::Yes, B::No}, B::Yes, Qt::Key_Return, B::NoButton, kAnswerYes},
+      {0, B::NoIcon, {B::Ok}, B::Ok, Qt::Key_Return, B::NoButton, BoxAnswer::kOk},
+      {16, B::Critical, {B::Ok}, B::Ok, Qt::Key_Escape, B::NoButton, BoxAnswer::kOk},
+      {48, B::Warning, {B::Ok}, B::Ok, 0, B::Ok, BoxAnswer::kOk},
+      {64, B::Information, {B::Ok}, B::Ok, 0, B::Ok, BoxAnswer::kOk},
+      {4 + 32 + 256,
+       B::Question,
+       {B::Yes, B::No},
+       B::No,
+       Qt::Key_Return,
+       B::NoButton,
+       BoxAnswer::kNo},
+      {4 + 32 + 256, B::Question, {B::Yes, B::No}, B::No, 0, B::Yes, BoxAnswer::kYes},
+      {4 + 32 + 256,
+       B::Question,
+       {B::Yes, B::No},
+       B::No,
+       Qt::Key_Escape,
+       B::NoButton,
+       BoxAnswer::kNo},
+      {4 + 32, B::Question, {B::Yes, B::No}, B::Yes, Qt::Key_Return, B::NoButton, BoxAnswer::kYes},
   };
   // Markup and line feeds are the message's own characters, shown as they are.
   const QString text = QStringLiteral("Overwrite <b>c:\\config.sys</b>?\nSecond line");

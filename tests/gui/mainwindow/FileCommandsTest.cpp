@@ -199,9 +199,9 @@ TEST_F(FileCommandsTest, AFailedWriteBackOfAnEditedCopyIsShown) {
 struct EditConfirmationCase {
   const char* name;
   QByteArray preferences;
-  const char* selected;      // in File1 ("" none)
-  bool confirmedBefore;      // the command is on the host's list already
-  std::vector<int> replies;  // to the boxes, in order
+  const char* selected;            // in File1 ("" none)
+  bool confirmedBefore;            // the command is on the host's list already
+  std::vector<BoxAnswer> replies;  // to the boxes, in order
   const char* boxes;
   bool started;
   const char* listAfter;  // confirmed-editors afterwards, "(none)" when there is none
@@ -218,13 +218,13 @@ const char* const kQuestion =
 
 // clang-format off
 const EditConfirmationCase kEditConfirmationCases[] = {
-    {"NoStartsNothing", "Editor=/bin/sh -c 'id >x'\r\n", "NET.BAT", false, {kAnswerNo},
+    {"NoStartsNothing", "Editor=/bin/sh -c 'id >x'\r\n", "NET.BAT", false, {BoxAnswer::kNo},
      kQuestion, false, "(none)"},
-    {"YesRecordsAndStarts", "Editor=/bin/sh -c 'id >x'\r\n", "NET.BAT", false, {kAnswerYes},
+    {"YesRecordsAndStarts", "Editor=/bin/sh -c 'id >x'\r\n", "NET.BAT", false, {BoxAnswer::kYes},
      kQuestion, true, "/bin/sh -c 'id >x'\n"},
     // The question is about the host, not about changes: it comes with Confirm=No as well.
     {"AskedWhateverConfirmSays", "Editor=/bin/sh -c 'id >x'\r\nConfirm=No\r\n", "NET.BAT",
-     false, {kAnswerYes}, kQuestion, true, "/bin/sh -c 'id >x'\n"},
+     false, {BoxAnswer::kYes}, kQuestion, true, "/bin/sh -c 'id >x'\n"},
     {"ConfirmedBefore", "Editor=/bin/sh -c 'id >x'\r\n", "NET.BAT", true, {}, "", true,
      "/bin/sh -c 'id >x'\n"},
     {"NothingToStartAsksNothing", "Editor=/bin/sh -c 'id >x'\r\n", "", false, {}, "", false,
@@ -232,7 +232,7 @@ const EditConfirmationCase kEditConfirmationCases[] = {
     {"DefaultEditor", "", "NET.BAT", false, {}, "", true, "(none)"},
     {"DefaultEditorInAnyCase", "Editor=NOTEPAD.EXE\r\n", "NET.BAT", false, {}, "", true,
      "(none)"},
-    {"DosProgramOnTheDrive", "Editor=C:\\RUN.SH\r\n", "NET.BAT", false, {kAnswerNo},
+    {"DosProgramOnTheDrive", "Editor=C:\\RUN.SH\r\n", "NET.BAT", false, {BoxAnswer::kNo},
      "292 Confirm: Start the editor C:\\RUN.SH named in the settings file?", false, "(none)"},
 };
 // clang-format on
@@ -246,7 +246,7 @@ TEST_P(EditConfirmationTest, AsksBeforeRunningACommandFromTheDrive) {
   }
   c().statusPanel->setCaption(" before");
   tm.ui.Clear();
-  for (const int reply : test.replies) tm.ui.answers.push_back(reply);
+  for (const BoxAnswer reply : test.replies) tm.ui.answers.push_back(reply);
 
   c().editButton->click();
 
@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditConfirmationTest, ::testing::ValuesIn(kEditC
 struct SaveAsCase {
   const char* name;
   const char* answer;
-  std::vector<int> replies;  // to the boxes, in order
+  std::vector<BoxAnswer> replies;  // to the boxes, in order
   const char* boxes;
   const char* written;  // the file that becomes a copy of NET.BAT, "" none
 };
@@ -320,16 +320,16 @@ const SaveAsCase kSaveAsCases[] = {
     {"Subdirectory", "SUB.DIR\\X.BAT", {}, kInvalid, ""},
     {"Slash", "SUB/X.BAT", {}, kInvalid, ""},
     {"Wildcard", "NE*.BAT", {}, kInvalid, ""},
-    {"OverwriteYes", "OLD.BAT", {kAnswerYes},
+    {"OverwriteYes", "OLD.BAT", {BoxAnswer::kYes},
      "292 Confirm: Overwrite C:\\CFG\\OLD.BAT?", "C:\\CFG\\OLD.BAT"},
-    {"OverwriteNo", "OLD.BAT", {kAnswerNo}, "292 Confirm: Overwrite C:\\CFG\\OLD.BAT?", ""},
+    {"OverwriteNo", "OLD.BAT", {BoxAnswer::kNo}, "292 Confirm: Overwrite C:\\CFG\\OLD.BAT?", ""},
     {"EmptyTargetWithoutQuestion", "EMPTY.BAT", {}, "", "C:\\CFG\\EMPTY.BAT"},
     // The selected file itself in another case: asked, and then left as it is.
-    {"SelectedFileInOtherCase", "net.bat", {kAnswerYes},
+    {"SelectedFileInOtherCase", "net.bat", {BoxAnswer::kYes},
      "292 Confirm: Overwrite C:\\CFG\\net.bat?", ""},
-    {"ReadOnlyTarget", "RO.BAT", {kAnswerYes},
+    {"ReadOnlyTarget", "RO.BAT", {BoxAnswer::kYes},
      "292 Confirm: Overwrite C:\\CFG\\RO.BAT?|48 Bootdeck: Please specify a valid file name.", ""},
-    {"DirectoryTarget", "SUB.DIR", {kAnswerYes}, kInvalid, ""},
+    {"DirectoryTarget", "SUB.DIR", {BoxAnswer::kYes}, kInvalid, ""},
 };
 // clang-format on
 
@@ -345,7 +345,7 @@ TEST_P(SaveAsTest, CopiesTheSelectedFileToTheAnsweredName) {
   std::map<std::string, std::string> expected = Disk();
   if (*test.written) expected[test.written] = kNetBat.toStdString();
   tm.ui.Type(test.answer);
-  for (int reply : test.replies) tm.ui.answers.push_back(reply);
+  for (BoxAnswer reply : test.replies) tm.ui.answers.push_back(reply);
 
   c().saveAsButton->click();
 
@@ -419,7 +419,7 @@ struct DeleteCase {
   const char* confirm;
   QByteArray preset2;  // empty: Manual selection
   const char* selected;
-  std::vector<int> replies;
+  std::vector<BoxAnswer> replies;
   const char* boxes;
   QStringList gone;  // the files deleted
   bool presetCleared;
@@ -432,14 +432,14 @@ class DeleteTest : public FileCommandsTest, public ::testing::WithParamInterface
 
 // clang-format off
 const DeleteCase kDeleteCases[] = {
-    {"ManualYes", "Yes", "", "NET.BAT", {kAnswerYes},
+    {"ManualYes", "Yes", "", "NET.BAT", {BoxAnswer::kYes},
      "292 Confirm: Delete C:\\CFG\\NET.BAT?",
      {"C:\\CFG\\NET.BAT"}, false},
-    {"ManualNo", "Yes", "", "NET.BAT", {kAnswerNo},
+    {"ManualNo", "Yes", "", "NET.BAT", {BoxAnswer::kNo},
      "292 Confirm: Delete C:\\CFG\\NET.BAT?|48 Confirm: C:\\CFG\\NET.BAT was not deleted.",
      {}, false},
     {"ManualWithoutConfirm", "No", "", "NET.BAT", {}, "", {"C:\\CFG\\NET.BAT"}, false},
-    {"ManualNothingSelected", "Yes", "", "", {kAnswerYes}, "", {}, false},
+    {"ManualNothingSelected", "Yes", "", "", {BoxAnswer::kYes}, "", {}, false},
     {"ManualReadOnly", "No", "", "RO.BAT", {},
      "48 Confirm: Error Deleting: C:\\CFG\\RO.BAT : 75 : Path/File access error",
      {}, false},
@@ -447,13 +447,13 @@ const DeleteCase kDeleteCases[] = {
      "",
      {"C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"}, true},
     {"PresetYesThenNo", "Yes", Preset2("C:\\CFG\\NET.BAT", "C:\\CFG\\NET.SYS"), "",
-     {kAnswerYes, kAnswerNo},
+     {BoxAnswer::kYes, BoxAnswer::kNo},
      "292 Confirm: Delete C:\\CFG\\NET.BAT?|292 Confirm: Delete C:\\CFG\\NET.SYS?|"
      "48 Confirm: C:\\CFG\\NET.SYS was not deleted.",
      {"C:\\CFG\\NET.BAT"}, false},
     // A placeholder is offered and then not found; the other file is still handled.
     {"PresetWithoutAutoexec", "Yes", Preset2("(None)", "C:\\CFG\\NET.SYS"), "",
-     {kAnswerYes, kAnswerOk, kAnswerYes},
+     {BoxAnswer::kYes, BoxAnswer::kOk, BoxAnswer::kYes},
      "292 Confirm: Delete (None)?|48 Confirm: Sorry, the file (None) could not be found.|"
      "292 Confirm: Delete C:\\CFG\\NET.SYS?",
      {"C:\\CFG\\NET.SYS"}, false},
@@ -477,7 +477,7 @@ TEST_P(DeleteTest, DeletesTheSelectionAndFreesAPresetWhoseFilesAreGone) {
   tm.ui.Clear();
   std::map<std::string, std::string> expected = Disk();
   for (const QString& path : test.gone) expected.erase(path.toStdString());
-  for (int reply : test.replies) tm.ui.answers.push_back(reply);
+  for (BoxAnswer reply : test.replies) tm.ui.answers.push_back(reply);
 
   c().deleteButton->click();
 

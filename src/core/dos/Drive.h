@@ -93,7 +93,7 @@ class Drive {
   QByteArray ReadFile(const QStringList& path) const;
   // Far beyond any DOS start-up or settings file: a file read whole stops here rather than
   // fill the memory.
-  static constexpr qint64 kMaxWholeFile = 16 * 1024 * 1024;
+  static constexpr qint64 kMaxWholeFile = qint64{16} * 1024 * 1024;
   // New content for a file, put in place at Commit (see FileReplacement). Throws 75 for a
   // folder or a read-only file, or a folder that cannot be written; 76 for a missing folder.
   virtual std::unique_ptr<FileReplacement> Replace(const QStringList& path) const = 0;

@@ -84,8 +84,8 @@ MachineConfig MachineConfig::Parse(const QByteArray& text) {
       config.problems.append(Problem(number, key + QStringLiteral(" comes before [Machine]")));
       continue;
     }
-    const auto is = [&key](const char* name) {
-      return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    const auto is = [&key](const char* wanted) {
+      return key.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
     };
     if (is("Name")) {
       config.name = value;

@@ -105,7 +105,8 @@ TEST(MachineTest, DrivesComeFromTheDosdevicesEntries) {
   const QString nul = QStringLiteral("A") + QChar(0) + QStringLiteral("B");
   for (const auto& [letter, error] : {std::pair{'E', 64}, {'F', 71}, {'G', 71}}) {
     SCOPED_TRACE(letter);
-    EXPECT_EQ(ErrorOf([&] { tm.machine().HostPath(DosPath{QChar(letter), {nul}}); }), error);
+    const QChar drive(letter);  // clang before 16 captures no structured binding in a lambda
+    EXPECT_EQ(ErrorOf([&] { tm.machine().HostPath(DosPath{drive, {nul}}); }), error);
   }
 }
 

@@ -62,7 +62,8 @@ QString DriveLock::Folder() {
   const QString runtime = environment::XdgRuntimeDir();
   if (!runtime.isEmpty()) return runtime + QStringLiteral("/bootdeck");
   const QString dataHome = environment::XdgDataHome();
-  return (dataHome.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : dataHome) +
+  return (dataHome.isEmpty() ? environment::HomeFolder() + QStringLiteral("/.local/share")
+                             : dataHome) +
          QStringLiteral("/bootdeck/runtime");
 }
 

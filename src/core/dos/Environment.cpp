@@ -1,5 +1,6 @@
 #include "core/dos/Environment.h"
 
+#include <QDir>
 #include <QtGlobal>
 
 // The process environment in its own order (QProcessEnvironment sorts it by name).
@@ -27,6 +28,7 @@ constexpr Variable kVariables[] = {
     {"XDG_CONFIG_HOME", "MimeApps", Audience::kUser},
     {"XDG_CONFIG_DIRS", "MimeApps", Audience::kUser},
     {"XDG_CURRENT_DESKTOP", "MimeApps", Audience::kUser},
+    {"HOME", "Machine, DriveLock, MimeApps, HostSystem", Audience::kUser},
     {"DISPLAY", "Application", Audience::kUser},
     {"OS", "DosDetection", Audience::kUser},
     {"BOOTDECK_LOG_MESSAGES", "QtUserInterface", Audience::kTests},
@@ -100,6 +102,10 @@ QString XdgConfigDirs() {
 
 QString XdgCurrentDesktop() {
   return Value("XDG_CURRENT_DESKTOP");
+}
+
+QString HomeFolder() {
+  return QDir::homePath();
 }
 
 bool DisplayIsSet() {

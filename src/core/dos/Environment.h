@@ -46,6 +46,9 @@ QString XdgConfigHome();
 QString XdgConfigDirs();
 // XDG_CURRENT_DESKTOP: the desktops whose own mimeapps.list counts (MimeApps).
 QString XdgCurrentDesktop();
+// HOME, through Qt: the home folder, where the XDG folders default to and "~/" of
+// AllowLinksTo= points (Machine, DriveLock, MimeApps, HostSystem).
+QString HomeFolder();
 // DISPLAY: whether it is set, to explain a display that cannot be opened (Application).
 bool DisplayIsSet();
 

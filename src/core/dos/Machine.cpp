@@ -47,7 +47,7 @@ QString Machine::DefaultDirectory() {
   if (!prefix.isEmpty()) return prefix;
   const QString dataHome = environment::XdgDataHome();
   if (!dataHome.isEmpty()) return dataHome + QStringLiteral("/bootdeck");
-  return QDir::homePath() + QStringLiteral("/.local/share/bootdeck");
+  return environment::HomeFolder() + QStringLiteral("/.local/share/bootdeck");
 }
 
 bool Machine::HasDeviceFolder() const {

@@ -88,7 +88,7 @@ HostSystem::HostSystem(const Machine& machine)
   QStringList folders;
   for (const QString& folder : config_.allowLinksTo) {
     if (folder == u'~' || folder.startsWith(QStringLiteral("~/"))) {
-      folders.append(QDir::homePath() + folder.mid(1));
+      folders.append(environment::HomeFolder() + folder.mid(1));
     } else {
       folders.append(QDir(machine.Directory()).absoluteFilePath(folder));
     }

@@ -21,7 +21,7 @@ QStringList BaseDirectories(const QString& value, const QStringList& fallback) {
 }
 
 QString Home() {
-  return QDir::homePath();
+  return environment::HomeFolder();
 }
 
 QString ConfigHome() {

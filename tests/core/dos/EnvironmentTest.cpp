@@ -59,7 +59,7 @@ TEST(Environment, TheManualPageListsWhatTheProgramReadsForItsUsers) {
 // Nothing but the one place reads a variable, so the table above stays the whole list.
 TEST(Environment, NoOtherSourceReadsIt) {
   const QRegularExpression reads(QStringLiteral(
-      "qEnvironmentVariable|getenv|systemEnvironment\\(|\\benviron\\[|=\\s*environ\\b"));
+      "qEnvironmentVariable|getenv|homePath|systemEnvironment\\(|\\benviron\\[|=\\s*environ\\b"));
   QDirIterator files(QStringLiteral(BOOTDECK_SOURCE_DIR "/src"), {"*.cpp", "*.h"}, QDir::Files,
                      QDirIterator::Subdirectories);
   while (files.hasNext()) {
@@ -112,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         VariableCase{"XDG_CONFIG_HOME", environment::XdgConfigHome},
         VariableCase{"XDG_CONFIG_DIRS", environment::XdgConfigDirs},
         VariableCase{"XDG_CURRENT_DESKTOP", environment::XdgCurrentDesktop},
+        VariableCase{"HOME", environment::HomeFolder},
         VariableCase{
             "DISPLAY",
             [] { return environment::DisplayIsSet() ? QStringLiteral("/some/value") : QString(); }},

@@ -32,7 +32,7 @@ bool OthersCanRun(const QString& path) {
 
 }  // namespace
 
-bool RanUnprivileged() {
+bool RanUnprivileged(const QProcessEnvironment& extra) {
   if (::geteuid() != 0) return false;
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   const QString filter = QString::fromUtf8(test->test_suite_name()) + QLatin1Char('.') +
@@ -60,6 +60,7 @@ bool RanUnprivileged() {
   environment.insert(QStringLiteral("TMPDIR"), scratch.path());
   environment.insert(QStringLiteral("HOME"), scratch.path());
   environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));  // root's, closed to the child
+  environment.insert(extra);
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.start(

@@ -1,6 +1,7 @@
 #include "core/dos/image/DiskImage.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "support/DiskImages.h"
 #include "support/DosErrorOf.h"
 #include "support/ScopedEnvironment.h"
+#include "support/Unprivileged.h"
 
 namespace bootdeck {
 namespace {
@@ -318,11 +321,12 @@ TEST(DiskImageTest, AnImageThatAnotherProcessHoldsIsReadButNotWritten) {
   EXPECT_EQ(floppy.image.Read(Path("CONFIG.SYS")), "FILES=40\r\n");
 }
 
-// A child process that holds a lock on the image as another user would (an emulator run as
-// another account, whose descriptors this user cannot see) until it is killed: QEMU's kind
-// (fcntl locks of an open file description on single bytes) or flock's.
-enum class HolderLock { kOpenFileDescription, kFlock };
-pid_t StartLockHolder(const QString& image, HolderLock kind) {
+// A child process that holds the image open as another user would (an emulator run under
+// another account) until it is killed, with a lock of QEMU's kind (fcntl locks of an open
+// file description on single bytes), of flock's, a POSIX fcntl lock, or none. As root it
+// runs as uid 65533: neither the suite's unprivileged user (65534) nor root.
+enum class HolderLock { kOpenFileDescription, kFlock, kPosix, kNone };
+pid_t StartHolder(const QString& image, HolderLock kind) {
   const QByteArray path = QFile::encodeName(image);
   int ready[2];
   if (::pipe(ready) != 0) return -1;
@@ -330,7 +334,8 @@ pid_t StartLockHolder(const QString& image, HolderLock kind) {
   if (child == 0) {
     // Only calls that are safe between fork and exec in a threaded program.
     if (::geteuid() == 0 &&
-        (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)) {
+        (::setgroups(0, nullptr) != 0 || ::setresgid(65533, 65533, 65533) != 0 ||
+         ::setresuid(65533, 65533, 65533) != 0)) {
       ::_exit(1);
     }
     const int fd = ::open(path.constData(), O_RDONLY);
@@ -339,10 +344,12 @@ pid_t StartLockHolder(const QString& image, HolderLock kind) {
     byte.l_whence = SEEK_SET;
     byte.l_start = 100;
     byte.l_len = 1;
-    const bool locked =
-        fd >= 0 && (kind == HolderLock::kFlock ? ::flock(fd, LOCK_SH) == 0
-                                               : ::fcntl(fd, F_OFD_SETLK, &byte) == 0);
-    if (!locked || ::write(ready[1], "1", 1) != 1) ::_exit(1);
+    bool held = fd >= 0;
+    if (held && kind == HolderLock::kOpenFileDescription)
+      held = ::fcntl(fd, F_OFD_SETLK, &byte) == 0;
+    if (held && kind == HolderLock::kPosix) held = ::fcntl(fd, F_SETLK, &byte) == 0;
+    if (held && kind == HolderLock::kFlock) held = ::flock(fd, LOCK_SH) == 0;
+    if (!held || ::write(ready[1], "1", 1) != 1) ::_exit(1);
     for (;;) ::pause();
   }
   ::close(ready[1]);
@@ -356,30 +363,63 @@ struct HolderCase {
   const char* name;
   HolderLock kind;
 };
+void PrintTo(const HolderCase& holderCase, std::ostream* out) {
+  *out << holderCase.name;
+}
+
+// Set for the unprivileged run: the image that the other user's process holds.
+constexpr char kHeldImage[] = "BOOTDECK_TEST_HELD_IMAGE";
+
+// What a user who cannot see the holder's descriptors finds: a lock of any kind refuses the
+// write; a holder without one goes unseen and the write goes ahead (a documented limit).
+void CheckHeldImage(const QString& path, HolderLock kind) {
+  const DiskImage image(path);
+  if (kind == HolderLock::kNone) {
+    EXPECT_FALSE(ImageInUse(path));
+    image.Write(Path("CONFIG.SYS"), "FILES=50\r\n");
+    EXPECT_EQ(image.Read(Path("CONFIG.SYS")), "FILES=50\r\n");
+    return;
+  }
+  EXPECT_TRUE(LockedByAnotherProcess(path));
+  EXPECT_EQ(ErrorOf([&] { image.Write(Path("CONFIG.SYS"), "FILES=40\r\n"); }), kFileAlreadyOpen);
+  EXPECT_EQ(image.Read(Path("CONFIG.SYS")), "FILES=30\r\n");
+}
 
 class LockHolderTest : public ::testing::TestWithParam<HolderCase> {};
 
-TEST_P(LockHolderTest, AnotherUsersLockOnTheImageRefusesTheWrite) {
+// As root the check runs as one unprivileged user and the holder as another, so that the
+// holder's /proc/PID/fd is closed to the check and only the lock probe can find it.
+TEST_P(LockHolderTest, AnotherUsersHolderIsSeenByItsLockAlone) {
+  const HolderLock kind = GetParam().kind;
+  if (const QByteArray held = qgetenv(kHeldImage); !held.isEmpty()) {
+    CheckHeldImage(QFile::decodeName(held), kind);
+    return;
+  }
+  if (::geteuid() != 0 && kind == HolderLock::kNone) {
+    GTEST_SKIP() << "a holder of another user needs root to start";
+  }
   Floppy floppy;
   floppy.image.Write(Path("CONFIG.SYS"), "FILES=30\r\n");
-  ASSERT_EQ(::chmod(QFile::encodeName(floppy.dir.path()).constData(), 0755), 0);
-  ASSERT_EQ(::chmod(QFile::encodeName(floppy.path).constData(), 0644), 0);
-  const pid_t holder = StartLockHolder(floppy.path, GetParam().kind);
+  ASSERT_EQ(::chmod(QFile::encodeName(floppy.dir.path()).constData(), 0777), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(floppy.path).constData(), 0666), 0);
+  const pid_t holder = StartHolder(floppy.path, kind);
   ASSERT_GT(holder, 0);
-  EXPECT_TRUE(LockedByAnotherProcess(floppy.path));
-  EXPECT_EQ(ErrorOf([&] { floppy.image.Write(Path("CONFIG.SYS"), "FILES=40\r\n"); }),
-            kFileAlreadyOpen);
+  QProcessEnvironment extra;
+  extra.insert(QString::fromLatin1(kHeldImage), floppy.path);
+  if (!RanUnprivileged(extra)) CheckHeldImage(floppy.path, kind);
   ::kill(holder, SIGKILL);
   ::waitpid(holder, nullptr, 0);
   EXPECT_FALSE(ImageInUse(floppy.path));
-  floppy.image.Write(Path("CONFIG.SYS"), "FILES=40\r\n");
-  EXPECT_EQ(floppy.image.Read(Path("CONFIG.SYS")), "FILES=40\r\n");
+  floppy.image.Write(Path("CONFIG.SYS"), "FILES=60\r\n");
+  EXPECT_EQ(floppy.image.Read(Path("CONFIG.SYS")), "FILES=60\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locks, LockHolderTest,
                          ::testing::Values(HolderCase{"OpenFileDescription",
                                                       HolderLock::kOpenFileDescription},
-                                           HolderCase{"Flock", HolderLock::kFlock}),
+                                           HolderCase{"Flock", HolderLock::kFlock},
+                                           HolderCase{"Posix", HolderLock::kPosix},
+                                           HolderCase{"NoLock", HolderLock::kNone}),
                          CaseName());
 
 // Writes staged before the emulator starts and refused at their commit: once it has quit,

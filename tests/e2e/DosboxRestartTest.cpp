@@ -19,6 +19,16 @@ QString Exe(qint64 pid) {
   return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
 }
 
+// When a process started, in clock ticks since boot (field 22 of /proc/PID/stat, counted after
+// the name in parentheses); empty once it has ended.
+QByteArray StartTime(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return {};
+  const QByteArray text = stat.readAll();
+  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+  return fields.size() > 19 ? fields[19] : QByteArray();
+}
+
 // A machine's folder with a stand-in emulator: a copy of sleep named dosbox, so that
 // /proc tells it apart from every other sleep.
 class DosboxRestart : public ::testing::Test {
@@ -79,6 +89,14 @@ TEST_F(DosboxRestart, EndsOnlyTheEmulatorOfThisMachineAndStartsItAgain) {
   QProcess otherMachine;
   otherMachine.start(dosbox_, {"300"});
   ASSERT_TRUE(otherMachine.waitForStarted());
+  // Started within the same clock tick as the first, it would carry the same start time and
+  // rightly pass for it; the case is an id that went to a DOSBox started later.
+  while (StartTime(otherMachine.processId()) == StartTime(first)) {
+    otherMachine.kill();
+    otherMachine.waitForFinished();
+    otherMachine.start(dosbox_, {"300"});
+    ASSERT_TRUE(otherMachine.waitForStarted());
+  }
 
   const qint64 first = Restart();
   ASSERT_NE(first, 0);

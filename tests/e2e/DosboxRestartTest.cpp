@@ -89,14 +89,6 @@ TEST_F(DosboxRestart, EndsOnlyTheEmulatorOfThisMachineAndStartsItAgain) {
   QProcess otherMachine;
   otherMachine.start(dosbox_, {"300"});
   ASSERT_TRUE(otherMachine.waitForStarted());
-  // Started within the same clock tick as the first, it would carry the same start time and
-  // rightly pass for it; the case is an id that went to a DOSBox started later.
-  while (StartTime(otherMachine.processId()) == StartTime(first)) {
-    otherMachine.kill();
-    otherMachine.waitForFinished();
-    otherMachine.start(dosbox_, {"300"});
-    ASSERT_TRUE(otherMachine.waitForStarted());
-  }
 
   const qint64 first = Restart();
   ASSERT_NE(first, 0);
@@ -117,6 +109,14 @@ TEST_F(DosboxRestart, AnIdReusedByAnotherDosboxIsLeftAlone) {
   QProcess otherMachine;
   otherMachine.start(dosbox_, {"300"});
   ASSERT_TRUE(otherMachine.waitForStarted());
+  // Started within the same clock tick as the first, it would carry the same start time and
+  // rightly pass for it; the case is an id that went to a DOSBox started later.
+  while (StartTime(otherMachine.processId()) == StartTime(first)) {
+    otherMachine.kill();
+    otherMachine.waitForFinished();
+    otherMachine.start(dosbox_, {"300"});
+    ASSERT_TRUE(otherMachine.waitForStarted());
+  }
   QFile file(pidFile_);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   QList<QByteArray> lines = file.readAll().split('\n');

@@ -11,11 +11,11 @@
 #include <cerrno>
 #include <chrono>
 #include <map>
-#include <thread>
 
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
 #include "core/dos/Environment.h"
+#include "core/dos/Flock.h"
 #include "core/dos/Machine.h"
 
 namespace bootdeck {
@@ -23,8 +23,6 @@ namespace bootdeck {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kWait = std::chrono::seconds(5);
-constexpr auto kPoll = std::chrono::milliseconds(5);
 
 // The locks this thread holds: the descriptor and how often each mode was taken.
 struct HeldLock {
@@ -33,19 +31,6 @@ struct HeldLock {
   int exclusive = 0;
 };
 thread_local std::map<QString, HeldLock> held;
-
-// flock until the deadline; a conversion that fails drops the lock the descriptor had.
-bool Flock(int fd, int operation, bool wait, int& error) {
-  const Clock::time_point deadline = Clock::now() + kWait;
-  while (::flock(fd, operation | LOCK_NB) != 0) {
-    error = errno;
-    if ((error != EWOULDBLOCK && error != EINTR) || !wait || Clock::now() >= deadline) {
-      return false;
-    }
-    std::this_thread::sleep_for(kPoll);
-  }
-  return true;
-}
 
 // Whether the lock file is still the one named by its path: the last holder removes it (while
 // it holds it alone), so a lock taken on a file already removed guards nothing.
@@ -134,7 +119,7 @@ bool DriveLock::Take(Mode mode, bool wait) {
 
   // A lock taken on a file that its last holder removed meanwhile is taken again on the
   // file that now bears the name.
-  const Clock::time_point deadline = Clock::now() + kWait;
+  const Clock::time_point deadline = Clock::now() + kLockWait;
   for (;;) {
     QDir().mkpath(QFile::decodeName(native.left(native.lastIndexOf('/'))));
     const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);

@@ -6,19 +6,14 @@
 
 #include <QFile>
 #include <cerrno>
-#include <chrono>
 #include <map>
-#include <thread>
 
 #include "core/dos/DosError.h"
+#include "core/dos/Flock.h"
 
 namespace bootdeck {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-constexpr auto kWait = std::chrono::seconds(5);
-constexpr auto kPoll = std::chrono::milliseconds(5);
 
 // The locks this thread holds: the descriptor and how often it was taken.
 struct Held {
@@ -57,16 +52,12 @@ MachineLock::MachineLock(const QString& machineDirectory, Guarding guarding)
     held.erase(path_);
     throw DosError(DosErrorForHostPath(error, path_), path_, error);
   }
-  const Clock::time_point deadline = Clock::now() + kWait;
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno;
-    if ((error != EWOULDBLOCK && error != EINTR) || Clock::now() >= deadline) {
-      ::close(fd);
-      held.erase(path_);
-      if (error == EWOULDBLOCK) throw DosError(DosErrorNumber::kFileAlreadyOpen, path_, error);
-      throw DosError(DosErrorFromErrno(error), path_, error);
-    }
-    std::this_thread::sleep_for(kPoll);
+  int error = 0;
+  if (!Flock(fd, LOCK_EX, true, error)) {
+    ::close(fd);
+    held.erase(path_);
+    if (error == EWOULDBLOCK) throw DosError(DosErrorNumber::kFileAlreadyOpen, path_, error);
+    throw DosError(DosErrorFromErrno(error), path_, error);
   }
   mine = {fd, 1};
 }

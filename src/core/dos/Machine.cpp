@@ -124,7 +124,7 @@ const Drive* Machine::ImageDriveFor(QChar letter, const QString& entry) const {
     }
   }
   auto& drive = images_[entry + QLatin1Char('\n') + QString::number(index)];
-  if (!drive) drive = std::make_unique<ImageDrive>(letter.toUpper(), entry, index);
+  if (!drive) drive = std::make_unique<ImageDrive>(letter.toUpper(), entry, index, mtools_);
   return drive.get();
 }
 

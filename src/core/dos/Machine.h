@@ -69,6 +69,10 @@ class Machine {
   // drive (bootdeck.conf's AllowLinksTo=): a games folder on another disk.
   void SetLinkFolders(QStringList folders) const;
 
+  // The text that says mtools is missing, once for the machine: empty until one of its image
+  // drives needed mtools and found it missing, and empty again after it has been taken.
+  QString TakeMtoolsMissingNotice() const { return mtools_->TakeMissingNotice(); }
+
   QString WindowsDirectory() const { return QStringLiteral("C:\\WINDOWS"); }
   QString SystemDirectory() const { return QStringLiteral("C:\\WINDOWS\\SYSTEM"); }
 
@@ -86,6 +90,8 @@ class Machine {
   mutable std::map<QString, std::unique_ptr<HostDirectoryDrive>> drives_;
   // Image drives by entry and volume index, kept for the same reason.
   mutable std::map<QString, std::unique_ptr<ImageDrive>> images_;
+  // The mtools of all its image drives: whether it is missing is the machine's to tell once.
+  std::shared_ptr<MtoolsRunner> mtools_ = std::make_shared<MtoolsRunner>();
   // Entries last seen linking to a folder, with their link text: while it stays the same,
   // the entry is not looked at again.
   mutable std::map<QString, QByteArray> folderLinks_;

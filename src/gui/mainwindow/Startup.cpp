@@ -1,7 +1,6 @@
 #include <QScreen>
 
 #include "core/dos/DosError.h"
-#include "core/dos/image/Mtools.h"
 #include "core/settings/Preferences.h"
 #include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
@@ -134,7 +133,7 @@ void MainWindow::ShowDirectoryFailure(int dosError, const QString& path, const Q
 // the program's run, in a box of its own, as soon as the window meets it (the load step, a
 // failed drive or folder, the window's activation after a command).
 void MainWindow::TellMtoolsMissing() {
-  const QString notice = TakeMtoolsMissingNotice();
+  const QString notice = platform_.machine.TakeMtoolsMissingNotice();
   if (!notice.isEmpty()) platform_.ui.MsgBox(notice, BoxStyle::kExclamation);
 }
 

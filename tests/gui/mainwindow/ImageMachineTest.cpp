@@ -144,7 +144,6 @@ TEST_F(ImageMachineTest, AnImageThatAnEmulatorHoldsIsNotWritten) {
 // Without mtools the image cannot be read: the window says so once, in a box of its own,
 // before the failure it causes, and not again when it is activated.
 TEST_F(ImageMachineTest, MissingMtoolsIsToldOnceInABox) {
-  ForgetMtoolsMissing();
   const ScopedEnvironment path("PATH", QByteArray("/nonexistent"));
   Start();
   const QStringList texts = tm.ui.Texts();

@@ -110,8 +110,9 @@ class ImageReplacement : public FileReplacement {
 
 }  // namespace
 
-ImageDrive::ImageDrive(QChar letter, QString imagePath, int volumeIndex)
-    : letter_(letter), image_(std::move(imagePath), volumeIndex) {}
+ImageDrive::ImageDrive(QChar letter, QString imagePath, int volumeIndex,
+                       std::shared_ptr<MtoolsRunner> mtools)
+    : letter_(letter), image_(std::move(imagePath), volumeIndex, std::move(mtools)) {}
 
 ResolvedPath ImageDrive::Resolve(const QStringList& components) const {
   const QStringList names = Names(components);

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <memory>
 
 #include "core/dos/Drive.h"
 #include "core/dos/image/DiskImage.h"
@@ -14,8 +15,10 @@ namespace bootdeck {
 // host file operation can open. Writing refuses with 55 while another process holds the image.
 class ImageDrive : public Drive {
  public:
-  // The volumeIndex-th FAT volume of the image (see DiskImage).
-  ImageDrive(QChar letter, QString imagePath, int volumeIndex);
+  // The volumeIndex-th FAT volume of the image (see DiskImage), read and written by mtools
+  // (the runner of the machine's image drives; without one the drive has its own).
+  ImageDrive(QChar letter, QString imagePath, int volumeIndex,
+             std::shared_ptr<MtoolsRunner> mtools = nullptr);
   QChar Letter() const override { return letter_; }
   bool IsReady() const override { return image_.IsReady(); }
   ResolvedPath Resolve(const QStringList& components) const override;

@@ -11,9 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QStandardPaths>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -132,16 +130,6 @@ QProcessEnvironment MtoolsEnvironment() {
   return environment;
 }
 
-QString& MissingNotice() {
-  static QString notice;
-  return notice;
-}
-
-bool& MissingTold() {
-  static bool told = false;
-  return told;
-}
-
 // QProcess words a failed pipe as the error of the program not being found: the pipes it
 // needs (standard input, output, error and its own for the start) are tried again here, so
 // that a process at its limit of open files says so.
@@ -215,37 +203,6 @@ QString MtoolsScratchPath() {
 
 MtoolsOutcome RunMtools(const MtoolsCall& call) {
   return RunMtools(QList<MtoolsCall>{call}).first();
-}
-
-void RequireMtoolsStarted(const MtoolsOutcome& outcome) {
-  if (outcome.started) return;
-  if (!MissingTold()) {
-    MissingTold() = true;
-    if (QStandardPaths::findExecutable(outcome.tool).isEmpty()) {
-      MissingNotice() = QStringLiteral(
-          "Bootdeck cannot read the drives that are disk images: they need the program mtools, "
-          "which is not installed. Install the package mtools (on Debian or Ubuntu: sudo apt "
-          "install mtools), then start Bootdeck again. Until then these drives are not ready.");
-    } else {
-      MissingNotice() = QStringLiteral("Bootdeck could not start ") + outcome.tool +
-                        QStringLiteral(" (mtools), which reads the drives that are disk images: ") +
-                        outcome.startError +
-                        QStringLiteral(". Until it can, these drives are not ready.");
-    }
-    std::fprintf(stderr, "bootdeck: %s\n", qUtf8Printable(MissingNotice()));
-  }
-  throw DosError{DosErrorNumber::kDiskNotReady};
-}
-
-void ForgetMtoolsMissing() {
-  MissingTold() = false;
-  MissingNotice().clear();
-}
-
-QString TakeMtoolsMissingNotice() {
-  QString notice;
-  notice.swap(MissingNotice());
-  return notice;
 }
 
 int DosErrorOfMtools(const MtoolsOutcome& outcome) {

@@ -37,19 +37,6 @@ MtoolsOutcome RunMtools(const MtoolsCall& call);
 // copies to or from; the caller removes what it made there.
 QString MtoolsScratchPath();
 
-// Throws DosError 71 when mtools could not be started, saying so on standard error the first
-// time in the program's run; the text is kept for the user interface (MtoolsMissingNotice).
-// It tells a tool that is not installed from one that is but could not start (the process
-// at its limit of open files or processes, say), and names the tool and the reason.
-void RequireMtoolsStarted(const MtoolsOutcome& outcome);
-
-// The text that says mtools is missing, once: empty until an image drive needed mtools and
-// found it missing, and empty again after it has been taken.
-QString TakeMtoolsMissingNotice();
-// Makes the next missing mtools told again, as at the start of the program (for tests, which
-// run many starts in one process).
-void ForgetMtoolsMissing();
-
 // The DOS error number of a failed mtools run, from what it wrote on standard error: 61 for
 // a full disk or root directory, 75 for a refused access, 53 for a missing name, 57 else.
 int DosErrorOfMtools(const MtoolsOutcome& outcome);

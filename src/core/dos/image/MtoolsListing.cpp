@@ -159,4 +159,11 @@ QList<ImageEntry> ParseMtoolsListing(const QByteArray& mdirOutput,
   return entries;
 }
 
+const ImageEntry* FindEntry(const QList<MdirEntry>& entries, const QString& name) {
+  for (const MdirEntry& line : entries) {
+    if (line.entry.name.compare(name, Qt::CaseInsensitive) == 0) return &line.entry;
+  }
+  return nullptr;
+}
+
 }  // namespace bootdeck

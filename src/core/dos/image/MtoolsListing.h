@@ -28,4 +28,7 @@ void ApplyMattrib(QList<MdirEntry>& entries, const QByteArray& mattribOutput);
 // Both at once, for a listing with its attributes.
 QList<ImageEntry> ParseMtoolsListing(const QByteArray& mdirOutput, const QByteArray& mattribOutput);
 
+// The entry of that name (any case), or nullptr.
+const ImageEntry* FindEntry(const QList<MdirEntry>& entries, const QString& name);
+
 }  // namespace bootdeck

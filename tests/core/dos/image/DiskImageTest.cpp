@@ -15,6 +15,7 @@
 #include <QTest>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "core/dos/DosError.h"
 #include "core/dos/image/ImageInUse.h"
@@ -475,7 +476,6 @@ TEST(DiskImageTest, WhatIsKeptGoesWhenTheImageChanges) {
 // more processes): the notice names the tool and the reason, not a missing package.
 TEST(DiskImageTest, AToolThatCannotStartIsToldAsSuch) {
   Floppy floppy;
-  ForgetMtoolsMissing();
   const QTemporaryDir bin;
   QFile mdir(bin.filePath(QStringLiteral("mdir")));
   ASSERT_TRUE(mdir.open(QIODevice::WriteOnly));
@@ -484,21 +484,35 @@ TEST(DiskImageTest, AToolThatCannotStartIsToldAsSuch) {
   ASSERT_TRUE(mdir.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
   const ScopedEnvironment path("PATH", QFile::encodeName(bin.path()));
   EXPECT_EQ(ErrorOf([&] { floppy.image.List({}); }), kDiskNotReady);
-  const QString notice = TakeMtoolsMissingNotice();
+  const QString notice = floppy.image.Mtools().TakeMissingNotice();
   EXPECT_TRUE(notice.startsWith(QStringLiteral("Bootdeck could not start mdir (mtools)")))
       << notice.toStdString();
   EXPECT_FALSE(notice.contains(QStringLiteral("not installed"))) << notice.toStdString();
-  ForgetMtoolsMissing();
 }
 
 TEST(DiskImageTest, MissingMtoolsIsToldOnce) {
   Floppy floppy;
-  ForgetMtoolsMissing();
   const ScopedEnvironment path("PATH", QByteArray("/nonexistent"));
   EXPECT_EQ(ErrorOf([&] { floppy.image.List({}); }), kDiskNotReady);
   EXPECT_EQ(ErrorOf([&] { floppy.image.Read(Path("X.TXT")); }), kDiskNotReady);
-  EXPECT_TRUE(TakeMtoolsMissingNotice().contains(QStringLiteral("mtools")));
-  EXPECT_EQ(TakeMtoolsMissingNotice(), QString());
+  EXPECT_TRUE(floppy.image.Mtools().TakeMissingNotice().contains(QStringLiteral("mtools")));
+  EXPECT_EQ(floppy.image.Mtools().TakeMissingNotice(), QString());
+}
+
+// Whether mtools is missing is its runner's to tell: the image drives of one machine share
+// one and tell once between them, while another machine's drive tells again.
+TEST(DiskImageTest, MissingMtoolsIsToldOncePerRunner) {
+  Floppy floppy;
+  const auto shared = std::make_shared<MtoolsRunner>();
+  const DiskImage first(floppy.path, 0, shared);
+  const DiskImage second(floppy.path, 0, shared);
+  const ScopedEnvironment path("PATH", QByteArray("/nonexistent"));
+  EXPECT_EQ(ErrorOf([&] { first.List({}); }), kDiskNotReady);
+  EXPECT_TRUE(shared->TakeMissingNotice().contains(QStringLiteral("mtools")));
+  EXPECT_EQ(ErrorOf([&] { second.List({}); }), kDiskNotReady);
+  EXPECT_EQ(shared->TakeMissingNotice(), QString());
+  EXPECT_EQ(ErrorOf([&] { floppy.image.List({}); }), kDiskNotReady);
+  EXPECT_TRUE(floppy.image.Mtools().TakeMissingNotice().contains(QStringLiteral("mtools")));
 }
 
 }  // namespace

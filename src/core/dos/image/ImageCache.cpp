@@ -1,0 +1,97 @@
+#include "core/dos/image/ImageCache.h"
+
+#include <sys/stat.h>
+
+#include <QFile>
+#include <cstdio>
+
+#include "core/dos/DosError.h"
+#include "core/dos/image/FatVolume.h"
+
+namespace bootdeck {
+
+namespace {
+
+// Files larger than this are read each time rather than kept.
+constexpr qint64 kLargestKeptFile = 1 << 20;
+constexpr qint64 kKeptBytes = 16 << 20;
+
+}  // namespace
+
+ImageCache::ImageCache(QString imagePath, int volumeIndex)
+    : path_(std::move(imagePath)), index_(volumeIndex) {}
+
+QString ImageCache::Key(const QStringList& components) {
+  return components.join(QLatin1Char('/')).toUpper();
+}
+
+std::optional<ImageCache::FileState> ImageCache::Stat() const {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path_).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    return std::nullopt;
+  }
+  return FileState{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+                   qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+void ImageCache::Forget() {
+  state_.reset();
+  listings_.clear();
+  contents_.clear();
+  contentBytes_ = 0;
+}
+
+ImageCache::FileState ImageCache::Sync() {
+  const std::optional<FileState> now = Stat();
+  const auto report = [this](const QString& problem) {
+    if (problem == reportedProblem_) return;
+    reportedProblem_ = problem;
+    std::fprintf(stderr, "bootdeck: %s: %s\n", qUtf8Printable(path_), qUtf8Printable(problem));
+  };
+  if (!now) {
+    Forget();
+    report(QStringLiteral("the disk image is missing"));
+    throw DosError{DosErrorNumber::kDiskNotReady};
+  }
+  if (state_ && *state_ == *now) {
+    if (offset_ < 0) throw DosError{DosErrorNumber::kDiskNotReady};
+    return *now;
+  }
+  Forget();
+  state_ = now;
+  const FatVolumeSearch search = FindFatVolumeInFile(path_, index_);
+  offset_ = search.offset;
+  if (!search.Found()) {
+    report(search.problem);
+    throw DosError{DosErrorNumber::kDiskNotReady};
+  }
+  reportedProblem_.clear();
+  return *now;
+}
+
+const ImageCache::Folder* ImageCache::KeptListing(const QString& key) const {
+  const auto kept = listings_.constFind(key);
+  return kept != listings_.constEnd() ? &*kept : nullptr;
+}
+
+void ImageCache::KeepListing(const QString& key, const Folder& folder, const FileState& state) {
+  if (Stat() == state) listings_.insert(key, folder);
+}
+
+const QByteArray* ImageCache::KeptContent(const QString& key) const {
+  const auto kept = contents_.constFind(key);
+  return kept != contents_.constEnd() ? &*kept : nullptr;
+}
+
+void ImageCache::KeepContent(const QString& key, const QByteArray& content,
+                             const FileState& state) {
+  if (content.size() > kLargestKeptFile || Stat() != state) return;
+  if (contentBytes_ + content.size() > kKeptBytes) {
+    contents_.clear();
+    contentBytes_ = 0;
+  }
+  contents_.insert(key, content);
+  contentBytes_ += content.size();
+}
+
+}  // namespace bootdeck

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "core/dos/image/MtoolsListing.h"
+
+namespace bootdeck {
+
+// What a disk image's drive keeps between mtools runs: where its FAT volume starts, its
+// folders' listings and small files' contents. All of it holds for as long as the image file
+// keeps its size, modification time and inode: whatever writes into the image changes one of
+// them, and the next Sync forgets everything. It also says, once per problem, on standard
+// error why the image cannot be read.
+class ImageCache {
+ public:
+  struct FileState {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNanos = 0;
+    bool operator==(const FileState&) const = default;
+  };
+  struct Folder {
+    QList<MdirEntry> entries;
+    bool attributes = false;  // whether readOnly was read
+  };
+
+  ImageCache(QString imagePath, int volumeIndex);
+
+  // The image file's state now, after forgetting what it no longer holds; throws DosError 71
+  // when the image is missing or holds no usable volume.
+  FileState Sync();
+  // The image file's state, or nothing when it is not a regular file.
+  std::optional<FileState> Stat() const;
+  // The offset of the volume in the image file, as the last Sync found it.
+  qint64 VolumeOffset() const { return offset_; }
+  void Forget();
+
+  // Folders and files by the key of their components (see Key).
+  static QString Key(const QStringList& components);
+  const Folder* KeptListing(const QString& key) const;
+  // Kept only while the image is still in state: a listing read across a change is not.
+  void KeepListing(const QString& key, const Folder& folder, const FileState& state);
+  const QByteArray* KeptContent(const QString& key) const;
+  void KeepContent(const QString& key, const QByteArray& content, const FileState& state);
+
+ private:
+  QString path_;
+  int index_;
+  std::optional<FileState> state_;
+  qint64 offset_ = -1;
+  QString reportedProblem_;
+  QHash<QString, Folder> listings_;
+  QHash<QString, QByteArray> contents_;
+  qint64 contentBytes_ = 0;
+};
+
+}  // namespace bootdeck

@@ -2,7 +2,7 @@
 
 #include "cli/Command.h"
 #include "cli/TerminalUserInterface.h"
-#include "core/system/Platform.h"
+#include "core/interfaces/Platform.h"
 
 namespace bootdeck::cli {
 

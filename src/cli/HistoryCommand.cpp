@@ -8,8 +8,8 @@
 
 #include "cli/RequireDrives.h"
 #include "core/dos/DosError.h"
+#include "core/interfaces/Platform.h"
 #include "core/settings/SettingsKeys.h"
-#include "core/system/Platform.h"
 #include "core/use/History.h"
 #include "core/use/UseMessages.h"
 

@@ -10,9 +10,9 @@
 #include "cli/RequireDrives.h"
 #include "core/dos/DosError.h"
 #include "core/dos/FileBytes.h"
+#include "core/interfaces/Platform.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/settings/StoredPreset.h"
-#include "core/system/Platform.h"
 #include "core/use/LivePair.h"
 
 namespace bootdeck::cli {

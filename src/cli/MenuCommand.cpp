@@ -5,11 +5,11 @@
 #include "cli/OpenSettings.h"
 #include "cli/RequireDrives.h"
 #include "cli/UsageText.h"
+#include "core/interfaces/Platform.h"
 #include "core/menus/DefaultConfigList.h"
 #include "core/menus/MultiConfigCommand.h"
 #include "core/settings/Preferences.h"
 #include "core/system/DosDetection.h"
-#include "core/system/Platform.h"
 
 namespace bootdeck::cli {
 

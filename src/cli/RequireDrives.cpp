@@ -6,7 +6,7 @@
 #include "cli/UsageText.h"
 #include "core/dos/DosError.h"
 #include "core/dos/Machine.h"
-#include "core/system/Platform.h"
+#include "core/interfaces/Platform.h"
 
 namespace bootdeck::cli {
 

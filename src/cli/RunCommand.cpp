@@ -8,9 +8,9 @@
 #include "cli/ConsoleUserInterface.h"
 #include "core/dos/DosFiles.h"
 #include "core/dos/Machine.h"
+#include "core/interfaces/Platform.h"
 #include "core/profile/PrivateProfile.h"
 #include "core/system/HostSystem.h"
-#include "core/system/Platform.h"
 
 namespace bootdeck::cli {
 

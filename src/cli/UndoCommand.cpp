@@ -5,7 +5,7 @@
 #include "cli/AskingPlatform.h"
 #include "cli/RequireDrives.h"
 #include "cli/TerminalUserInterface.h"
-#include "core/system/Platform.h"
+#include "core/interfaces/Platform.h"
 #include "core/system/Terminal.h"
 #include "core/use/UndoLastUse.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/Environment.h"
-#include "core/system/UserInterface.h"
+#include "core/interfaces/UserInterface.h"
 
 namespace bootdeck {
 

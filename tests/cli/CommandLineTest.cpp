@@ -10,7 +10,7 @@
 #include "cli/Commands.h"
 #include "cli/RunCommand.h"
 #include "core/dos/Machine.h"
-#include "core/system/Platform.h"
+#include "core/interfaces/Platform.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck::cli {

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "core/system/SystemServices.h"
+#include "core/interfaces/SystemServices.h"
 
 namespace bootdeck::testing {
 

@@ -6,7 +6,7 @@
 #include <deque>
 #include <functional>
 
-#include "core/system/UserInterface.h"
+#include "core/interfaces/UserInterface.h"
 #include "gui/controls/ModalForms.h"
 
 namespace bootdeck {

@@ -8,8 +8,8 @@
 
 #include "core/dos/DosFiles.h"
 #include "core/dos/Machine.h"
+#include "core/interfaces/Platform.h"
 #include "core/profile/PrivateProfile.h"
-#include "core/system/Platform.h"
 #include "support/ScriptedSystem.h"
 #include "support/ScriptedUserInterface.h"
 

@@ -2,9 +2,9 @@
 
 #include <QString>
 
+#include "core/dos/DosKind.h"
+#include "core/interfaces/SystemServices.h"
 #include "core/menus/PresetFiles.h"
-#include "core/system/DosKind.h"
-#include "core/system/SystemServices.h"
 
 namespace bootdeck {
 

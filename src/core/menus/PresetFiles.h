@@ -7,8 +7,8 @@
 #include "core/dos/DosError.h"
 #include "core/dos/Machine.h"
 #include "core/dos/TextFile.h"
+#include "core/interfaces/UserInterface.h"
 #include "core/settings/ProfileStore.h"
-#include "core/system/UserInterface.h"
 
 namespace bootdeck {
 

@@ -1,6 +1,6 @@
 #include "core/settings/ProfileMessages.h"
 
-#include "core/system/UserInterface.h"
+#include "core/interfaces/UserInterface.h"
 
 namespace bootdeck::settings {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/system/DosKind.h"
-#include "core/system/SystemServices.h"
+#include "core/dos/DosKind.h"
+#include "core/interfaces/SystemServices.h"
 
 namespace bootdeck {
 

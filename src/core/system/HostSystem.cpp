@@ -20,9 +20,9 @@
 #include "core/dos/DosPath.h"
 #include "core/dos/Drive.h"
 #include "core/dos/Environment.h"
+#include "core/editor/EditorCommand.h"
+#include "core/editor/HostCommands.h"
 #include "core/system/DetachedProcess.h"
-#include "core/system/EditorCommand.h"
-#include "core/system/HostCommands.h"
 
 // Passed on as it is to the restart command.
 extern char** environ;

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "core/dos/Machine.h"
-#include "core/system/EditedCopies.h"
-#include "core/system/EditingFolderClaim.h"
+#include "core/editor/EditedCopies.h"
+#include "core/editor/EditingFolderClaim.h"
+#include "core/interfaces/SystemServices.h"
 #include "core/system/MachineConfig.h"
-#include "core/system/SystemServices.h"
 
 namespace bootdeck {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/system/DosKind.h"
+#include "core/dos/DosKind.h"
 
 namespace bootdeck {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/interfaces/Platform.h"
 #include "core/settings/ProfileStore.h"
 #include "core/settings/StoredPreset.h"
-#include "core/system/Platform.h"
 
 namespace bootdeck {
 

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "core/dos/DosError.h"
-#include "core/system/Platform.h"
+#include "core/interfaces/Platform.h"
 #include "core/use/History.h"
 
 namespace bootdeck {

@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/dos/DosKind.h"
 #include "core/dos/LiveFiles.h"
-#include "core/system/DosKind.h"
-#include "core/system/Platform.h"
+#include "core/interfaces/Platform.h"
 
 namespace bootdeck {
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "core/system/Platform.h"
+#include "core/interfaces/Platform.h"
 
 namespace bootdeck {
 

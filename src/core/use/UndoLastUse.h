@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "core/system/Platform.h"
+#include "core/interfaces/Platform.h"
 #include "core/use/History.h"
 
 namespace bootdeck {

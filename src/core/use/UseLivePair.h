@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "core/system/Platform.h"
+#include "core/interfaces/Platform.h"
 
 namespace bootdeck {
 

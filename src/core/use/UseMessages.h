@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/system/UserInterface.h"
+#include "core/interfaces/UserInterface.h"
 
 namespace bootdeck {
 

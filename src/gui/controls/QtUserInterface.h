@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/system/UserInterface.h"
+#include "core/interfaces/UserInterface.h"
 #include "gui/controls/ModalForms.h"
 
 namespace bootdeck {

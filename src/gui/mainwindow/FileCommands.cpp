@@ -1,9 +1,9 @@
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
+#include "core/editor/ConfirmedEditors.h"
 #include "core/settings/Preferences.h"
 #include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
-#include "core/system/ConfirmedEditors.h"
 #include "gui/mainwindow/MainWindow.h"
 
 namespace bootdeck {

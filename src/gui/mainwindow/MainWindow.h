@@ -6,10 +6,10 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "core/interfaces/Platform.h"
 #include "core/menus/MultiConfigCommand.h"
 #include "core/settings/Preferences.h"
 #include "core/settings/ProfileStore.h"
-#include "core/system/Platform.h"
 #include "gui/controls/ModalForms.h"
 #include "gui/layouts/MainWindowLayout.h"
 #include "gui/mainwindow/DragController.h"

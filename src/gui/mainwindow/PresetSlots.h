@@ -5,9 +5,9 @@
 #include <QVector>
 #include <cstdint>
 
+#include "core/interfaces/Platform.h"
 #include "core/menus/MultiConfigCommand.h"
 #include "core/settings/ProfileStore.h"
-#include "core/system/Platform.h"
 #include "gui/layouts/MainWindowLayout.h"
 
 namespace bootdeck {

@@ -3,10 +3,10 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 
+#include "core/editor/ConfirmedEditors.h"
 #include "core/settings/Preferences.h"
 #include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
-#include "core/system/ConfirmedEditors.h"
 #include "gui/layouts/AboutDialog.h"
 
 namespace bootdeck {

@@ -3,11 +3,11 @@
 #include <QDialog>
 #include <QVector>
 
+#include "core/interfaces/Platform.h"
 #include "core/menus/DefaultConfigList.h"
 #include "core/menus/MultiConfigCommand.h"
 #include "core/menus/PresetFiles.h"
 #include "core/settings/ProfileStore.h"
-#include "core/system/Platform.h"
 #include "gui/layouts/SetupDialogLayout.h"
 
 namespace bootdeck {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/system/ConfirmedEditors.h"
+#include "core/editor/ConfirmedEditors.h"
 #include "gui/mainwindow/MainWindowFixture.h"
 #include "gui/setup/SetupDialog.h"
 #include "support/CaseNames.h"

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <memory>
 
+#include "core/editor/ConfirmedEditors.h"
 #include "core/settings/ProfileStore.h"
-#include "core/system/ConfirmedEditors.h"
 #include "gui/mainwindow/MainWindowFixture.h"
 #include "support/TempMachine.h"
 

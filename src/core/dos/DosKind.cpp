@@ -1,4 +1,4 @@
-#include "core/system/DosKind.h"
+#include "core/dos/DosKind.h"
 
 namespace bootdeck {
 

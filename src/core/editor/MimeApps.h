@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "core/system/DesktopEntry.h"
+#include "core/editor/DesktopEntry.h"
 
 namespace bootdeck {
 

@@ -1,4 +1,4 @@
-#include "core/system/DesktopEntry.h"
+#include "core/editor/DesktopEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/system/HostCommands.h"
+#include "core/editor/HostCommands.h"
 
 #include <gtest/gtest.h>
 

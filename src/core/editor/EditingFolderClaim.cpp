@@ -1,4 +1,4 @@
-#include "core/system/EditingFolderClaim.h"
+#include "core/editor/EditingFolderClaim.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -7,7 +7,7 @@
 #include <QFile>
 
 #include "core/dos/Machine.h"
-#include "core/system/EditedCopies.h"
+#include "core/editor/EditedCopies.h"
 
 namespace bootdeck {
 

@@ -1,4 +1,4 @@
-#include "core/system/EditedCopies.h"
+#include "core/editor/EditedCopies.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

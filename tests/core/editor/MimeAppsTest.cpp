@@ -1,4 +1,4 @@
-#include "core/system/MimeApps.h"
+#include "core/editor/MimeApps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "core/system/DesktopEntry.h"
+#include "core/editor/DesktopEntry.h"
 
 #include <QFileInfo>
 
 #include "core/dos/Environment.h"
-#include "core/system/HostCommands.h"
-#include "core/system/KeyFile.h"
+#include "core/editor/HostCommands.h"
+#include "core/editor/KeyFile.h"
 
 namespace bootdeck {
 

@@ -1,4 +1,4 @@
-#include "core/system/EditorCommand.h"
+#include "core/editor/EditorCommand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Edit on a drive inside a disk image: the editor gets a host copy under the file's DOS name,
 // and what it saves there goes back into the image.
 
-#include "core/system/EditedCopies.h"
+#include "core/editor/EditedCopies.h"
 
 #include <gtest/gtest.h>
 

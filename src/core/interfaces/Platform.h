@@ -2,9 +2,9 @@
 
 #include "core/dos/DosFiles.h"
 #include "core/dos/Machine.h"
+#include "core/interfaces/SystemServices.h"
+#include "core/interfaces/UserInterface.h"
 #include "core/profile/PrivateProfile.h"
-#include "core/system/SystemServices.h"
-#include "core/system/UserInterface.h"
 
 namespace bootdeck {
 

@@ -1,11 +1,11 @@
-#include "core/system/MimeApps.h"
+#include "core/editor/MimeApps.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
 #include "core/dos/Environment.h"
-#include "core/system/KeyFile.h"
+#include "core/editor/KeyFile.h"
 
 namespace bootdeck {
 

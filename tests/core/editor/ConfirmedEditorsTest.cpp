@@ -1,4 +1,4 @@
-#include "core/system/ConfirmedEditors.h"
+#include "core/editor/ConfirmedEditors.h"
 
 #include <gtest/gtest.h>
 

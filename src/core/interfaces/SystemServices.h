@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "core/dos/DosError.h"
-#include "core/system/DosKind.h"
+#include "core/dos/DosKind.h"
 
 namespace bootdeck {
 

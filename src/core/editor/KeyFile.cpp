@@ -1,4 +1,4 @@
-#include "core/system/KeyFile.h"
+#include "core/editor/KeyFile.h"
 
 #include <QFile>
 #include <QStringList>

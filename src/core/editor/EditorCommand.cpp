@@ -1,8 +1,8 @@
-#include "core/system/EditorCommand.h"
+#include "core/editor/EditorCommand.h"
 
 #include "core/dos/Environment.h"
-#include "core/system/HostCommands.h"
-#include "core/system/MimeApps.h"
+#include "core/editor/HostCommands.h"
+#include "core/editor/MimeApps.h"
 
 namespace bootdeck {
 

@@ -44,8 +44,9 @@ bool RequireDrives(const CommandContext& context) {
   bool ready = drive->IsReady();
   // An image is read through mtools, which may be missing or unable to start (the process
   // at its limit of open files or processes): that has been told on the line before, and the
-  // command ends here instead of taking an unreadable settings file for an empty one.
-  if (ready && !drive->HostPathsAreFiles()) {
+  // command ends here instead of taking an unreadable settings file for an empty one. The
+  // root is listed on every kind of drive: a folder's listing is as cheap as the look.
+  if (ready) {
     try {
       drive->List({});
     } catch (const DosError& error) {

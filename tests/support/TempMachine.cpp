@@ -6,6 +6,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
+#include "core/dos/image/ImageDrive.h"
 #include "support/DiskImages.h"
 
 namespace bootdeck::testing {
@@ -15,7 +16,7 @@ namespace {
 // The drive of a DOS path when it is inside an image, else nullptr.
 const Drive* ImageDriveOf(const Machine& machine, const DosPath& path) {
   const Drive* drive = machine.DriveFor(path.drive);
-  return drive != nullptr && !drive->HostPathsAreFiles() ? drive : nullptr;
+  return dynamic_cast<const ImageDrive*>(drive);
 }
 
 }  // namespace

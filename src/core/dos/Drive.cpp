@@ -478,22 +478,43 @@ void HostDirectoryDrive::Remove(const QStringList& path) const {
   }
 }
 
-bool Drive::LinkInto(const QStringList&, int, const QString&) const {
-  return false;
+bool Drive::KeepAt(const QStringList& path, HostPlace target) const {
+  DriveEntry live;
+  try {
+    live = Examine(path);
+  } catch (const DosError& error) {
+    if (error.number == kFileNotFound || error.number == kPathNotFound) return false;
+    throw;
+  }
+  if (live.isDirectory) throw DosError(kPathFileAccessError);
+  AtomicReplace out(std::move(target));
+  out.Write(ReadFile(path));
+  out.SetLastModified(live.modified);
+  out.Commit();
+  return true;
 }
 
-bool HostDirectoryDrive::LinkInto(const QStringList& path, int folder, const QString& name) const {
+std::optional<QString> Drive::HostFileFor(const QStringList&) const {
+  return std::nullopt;
+}
+
+// A live file that is a link inside the drive is kept as the file it points to.
+bool HostDirectoryDrive::KeepAt(const QStringList& path, HostPlace target) const {
+  bool linked = false;
   try {
     const HostPlace place = Walk(Names(path));
-    if (!place.exists || place.missingAt >= 0 || place.outsideAt >= 0 ||
-        !S_ISREG(place.status.st_mode)) {
-      return false;
-    }
-    return ::linkat(place.folder.get(), Native(place.name).constData(), folder,
-                    Native(name).constData(), 0) == 0;
+    linked = place.exists && place.missingAt < 0 && place.outsideAt < 0 &&
+             S_ISREG(place.status.st_mode) && target.folder.valid() &&
+             ::linkat(place.folder.get(), Native(place.name).constData(), target.folder.get(),
+                      Native(target.name).constData(), 0) == 0;
   } catch (const DosError&) {
-    return false;
+    // The copy below tells what is wrong with the path.
   }
+  return linked || Drive::KeepAt(path, std::move(target));
+}
+
+std::optional<QString> HostDirectoryDrive::HostFileFor(const QStringList& path) const {
+  return HostPath(path);
 }
 
 QByteArray HostDirectoryDrive::Identity(const QStringList& path) const {

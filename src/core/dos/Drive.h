@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "core/dos/FileReplacement.h"
 #include "core/dos/HostTree.h"
@@ -108,12 +109,16 @@ class Drive {
 
   // The host path of the components (see Resolve).
   QString HostPath(const QStringList& components) const { return Resolve(components).hostPath; }
-  // Whether a host program can open the host paths that Resolve gives (not inside an image).
-  virtual bool HostPathsAreFiles() const { return true; }
-  // Makes a hard link of the existing file at path as name in the open host folder, the file
-  // reached as every other access reaches it (a link out of the drive is none). False when
-  // there is no such file or the drive cannot link it (inside an image, across file systems).
-  virtual bool LinkInto(const QStringList& path, int folder, const QString& name) const;
+  // Keeps the existing file at path as target (a name in an open host folder), the file
+  // reached as every other access reaches it, with its content and date: whatever later
+  // replaces or removes the file leaves the kept one as it was. A hard link where the drive
+  // can make one (every write replaces a file by a new one), a copy elsewhere (inside an
+  // image, across file systems). False when there is no such file; throws 75 for a folder
+  // and what writing target throws.
+  virtual bool KeepAt(const QStringList& path, HostPlace target) const;
+  // The host file a host program (an editor) opens for path; nothing when the drive has
+  // none (inside an image), and the caller hands out a copy of its own.
+  virtual std::optional<QString> HostFileFor(const QStringList& path) const;
 
  protected:
   // The components as DosPath::Normalized gives them. A NUL in a name is 64 on a ready drive;
@@ -137,7 +142,8 @@ class HostDirectoryDrive : public Drive {
   void MakeFolder(const QStringList& folder) const override;
   void Remove(const QStringList& path) const override;
   QByteArray Identity(const QStringList& path) const override;
-  bool LinkInto(const QStringList& path, int folder, const QString& name) const override;
+  bool KeepAt(const QStringList& path, HostPlace target) const override;
+  std::optional<QString> HostFileFor(const QStringList& path) const override;
 
   // The entry's link text as last read by the machine, so the drive knows when the real root
   // it keeps must be looked up again; empty for an entry that is a directory itself.

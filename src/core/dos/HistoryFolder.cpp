@@ -193,29 +193,8 @@ void HistoryFolder::RemoveEntry(const QString& entry) const {
 
 bool HistoryFolder::Keep(const QString& entry, const QString& name, const QString& livePath) const {
   const DosPath path = DosPath::Parse(livePath);
-  const Drive& drive = machine_.DriveOf(path);
-  // A live file that is a link inside its drive is kept as the file it points to.
-  if (drive.HostPathsAreFiles() && drive.LinkInto(path.components, Folder(entry).get(), name)) {
-    return true;
-  }
-  // Another file system, one without hard links, or a drive inside a disk image: the bytes
-  // are copied.
-  DriveEntry live;
-  try {
-    live = drive.Examine(path.components);
-  } catch (const DosError& error) {
-    if (error.number == DosErrorNumber::kFileNotFound ||
-        error.number == DosErrorNumber::kPathNotFound) {
-      return false;
-    }
-    throw;
-  }
-  if (live.isDirectory) throw DosError(DosErrorNumber::kPathFileAccessError);
-  AtomicReplace out(Place(entry, name));
-  out.Write(drive.ReadFile(path.components));
-  out.SetLastModified(live.modified);
-  out.Commit();
-  return true;
+  Folder(entry);  // a missing or unreadable entry is told as such, before the drive is asked
+  return machine_.DriveOf(path).KeepAt(path.components, Place(entry, name));
 }
 
 void HistoryFolder::RemoveFile(const QString& entry, const QString& name) const {

@@ -175,9 +175,8 @@ void HostSystem::StartProgram(const QString& command, const QStringList& dosPath
   QStringList files;
   for (const QString& dosPath : dosPathArguments) {
     const DosPath path = DosPath::Parse(dosPath);
-    const Drive& drive = machine_.DriveOf(path);
-    if (drive.HostPathsAreFiles()) {
-      files.append(drive.HostPath(path.components));
+    if (const std::optional<QString> file = machine_.DriveOf(path).HostFileFor(path.components)) {
+      files.append(*file);
       continue;
     }
     if (!copies_) {

@@ -3,9 +3,11 @@
 // Names are plain upper-case 8.3 names, which every kind can hold.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "core/dos/DosError.h"
+#include "core/dos/HostTree.h"
 #include "support/DosErrorOf.h"
 #include "support/DriveContract.h"
 
@@ -131,6 +133,33 @@ TEST_P(DriveContractTest, AStampChangesWhenANameChanges) {
     EXPECT_NE(before, after);
   }
   EXPECT_EQ(drive().List(P({"DIR"})).files, P({"NEW.TXT"}));
+}
+
+TEST_P(DriveContractTest, AKeptFileStaysAsItWasWhenTheFileChanges) {
+  QTemporaryDir keep;
+  const HostTree tree(keep.path());
+  const auto kept = [&](const char* name) {
+    QFile file(keep.filePath(QString::fromLatin1(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+  };
+  drive().MakeFolder(P({"DIR"}));
+  Put(P({"DIR", "AUTOEXEC.BAT"}), "@ECHO OFF\r\n");
+
+  ASSERT_TRUE(drive().KeepAt(P({"dir", "autoexec.bat"}),
+                             tree.Walk({QStringLiteral("KEPT")}, HostTree::Names::kExact)));
+  EXPECT_EQ(kept("KEPT"), "@ECHO OFF\r\n");
+  Put(P({"DIR", "AUTOEXEC.BAT"}), "PATH C:\\DOS\r\n");
+  EXPECT_EQ(kept("KEPT"), "@ECHO OFF\r\n");
+  drive().Remove(P({"DIR", "AUTOEXEC.BAT"}));
+  EXPECT_EQ(kept("KEPT"), "@ECHO OFF\r\n");
+
+  const auto keepAt = [&](const QStringList& path) {
+    return drive().KeepAt(path, tree.Walk({QStringLiteral("OTHER")}, HostTree::Names::kExact));
+  };
+  EXPECT_FALSE(keepAt(P({"DIR", "AUTOEXEC.BAT"})));
+  EXPECT_FALSE(keepAt(P({"NODIR", "X.TXT"})));
+  EXPECT_EQ(ErrorOf([&] { keepAt(P({"DIR"})); }), 75);
+  EXPECT_EQ(kept("OTHER"), "(none)");
 }
 
 // A folder of the host as the drive.

@@ -30,7 +30,6 @@ class ImageDrive : public Drive {
   void MakeFolder(const QStringList& folder) const override;
   void Remove(const QStringList& path) const override;
   QByteArray Identity(const QStringList& path) const override;
-  bool HostPathsAreFiles() const override { return false; }
 
   const DiskImage& image() const { return image_; }
 

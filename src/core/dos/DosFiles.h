@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <memory>
 
-#include "core/dos/AtomicReplace.h"
 #include "core/dos/FileReplacement.h"
 #include "core/dos/Machine.h"
 
@@ -15,7 +14,7 @@ namespace bootdeck {
 // number of the host error (53 file not found, 76 path not found, 68 unmapped drive, 71 drive
 // not ready, 75 access denied or read-only file, ...). A file without any write permission
 // counts as read-only, as the DOS attribute would: it is neither overwritten nor deleted, by
-// whoever runs the program. Every write replaces its file atomically (AtomicReplace).
+// whoever runs the program. Every write replaces its file atomically (see FileReplacement).
 class DosFiles {
  public:
   explicit DosFiles(const Machine& machine) : machine_(machine) {}

@@ -31,8 +31,6 @@ class DragController : public QObject {
   // Ends the drag without a drop.
   void Cancel();
   bool dragging() const { return dragging_; }
-  // The drag icon or no-drop pointer shown now (kNone: the plain drag outline).
-  DragFeedback pointer() const { return noDrop_ ? DragFeedback::kNoDrop : icon_; }
 
  signals:
   // The drag ended over target: a control of the window, the window itself, or nullptr
@@ -49,6 +47,8 @@ class DragController : public QObject {
   void Enter(QWidget* target);
   void Leave(QWidget* target);
   void ShowPointer();
+  // The drag icon or no-drop pointer to show (kNone: the plain drag outline).
+  DragFeedback pointer() const { return noDrop_ ? DragFeedback::kNoDrop : icon_; }
 
   QWidget* const window_;
   QWidget* const source_;

@@ -34,13 +34,6 @@ class MainWindow : public QWidget {
   // loaded window saves its preferences when it closes.
   bool IsLoaded() const { return loaded_; }
 
-  const PresetSlots& presets() const { return presets_; }
-  bool confirm() const { return confirm_; }
-  bool autoExit() const { return autoExit_; }
-  FileSelectMode fileSelect() const { return fileSelect_; }
-  const DosInfo& dos() const { return dos_; }
-  QString lineFeed() const { return lineFeed_; }
-  const DragController& dragAndDrop() const { return drag_; }
   // The text of the main window's Help message.
   static QString HelpText();
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QImage>
 #include <QListWidgetItem>
 #include <QMouseEvent>
 #include <QTest>
 
+#include "gui/layouts/Icons.h"
 #include "gui/mainwindow/MainWindowFixture.h"
 
 namespace bootdeck::testing {
@@ -106,10 +109,10 @@ TEST_F(FileBrowserTest, ClickShowsTheFileAndSelectsManual) {
   tm.PutIni(
       "[Preferences]\r\nDefaultPath=C:\\CFG\r\nDefaultFilter=*.*\r\nFileSelect=Click\r\n"
       "Preset=2\r\n[Button 1]\r\nLabel=x\r\n[Button 2]\r\nAutoexec=(None)\r\nConfig=(None)\r\n");
-  MainWindow& w = Start();
-  ASSERT_EQ(w.presets().currentPreset(), 2);
+  Start();
+  ASSERT_EQ(SelectedPreset(), 2);
   ClickFile("README.TXT");
-  EXPECT_EQ(w.presets().currentPreset(), 0);
+  EXPECT_EQ(SelectedPreset(), 0);
   EXPECT_TRUE(Element(0)->isChecked());
   const QString date = tm.system.GeneralDate(tm.files().FileDateTime("C:\\CFG\\README.TXT"));
   EXPECT_EQ(c().statusPanel->caption(), " README.TXT  5 bytes " + date);
@@ -188,6 +191,30 @@ class DragTest : public FileBrowserTest {
                                      : target->rect().center();
   }
   void MoveTo(QWidget* target) { QTest::mouseMove(target, FreePoint(target)); }
+  // A drag is on while the application's own pointer shows over every control.
+  static bool Dragging() { return QApplication::overrideCursor() != nullptr; }
+  // The drag icon or no-drop pointer shown now, told apart by its picture; the plain drag
+  // outline (kNone) takes the size of the drag marker.
+  DragFeedback PointerShown() const {
+    const QCursor* cursor = QApplication::overrideCursor();
+    if (cursor == nullptr) {
+      ADD_FAILURE() << "no drag pointer shown";
+      return DragFeedback::kNone;
+    }
+    if (cursor->shape() == Qt::ForbiddenCursor) return DragFeedback::kNoDrop;
+    const auto picture = [](const QPixmap& pixmap) {
+      return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const std::pair<QPixmap, DragFeedback> icons[] = {{FieldIcon(), DragFeedback::kFieldIcon},
+                                                      {CommandIcon(), DragFeedback::kCommandIcon},
+                                                      {FileIcon(), DragFeedback::kFileIcon}};
+    const QImage shown = picture(cursor->pixmap());
+    for (const auto& [icon, feedback] : icons) {
+      if (shown == picture(icon)) return feedback;
+    }
+    EXPECT_EQ(shown.size(), c().dragMarker->size());
+    return DragFeedback::kNone;
+  }
   void ReleaseOn(QWidget* target) {
     QTest::mouseRelease(target, Qt::LeftButton, {}, FreePoint(target));
   }
@@ -201,11 +228,11 @@ class DragTest : public FileBrowserTest {
 
 TEST_F(DragTest, DropOnAFieldAssignsTheFileWhateverItsName) {
   Press("README.TXT");
-  ASSERT_TRUE(window->dragAndDrop().dragging());
+  ASSERT_TRUE(Dragging());
   MoveTo(c().configField);
-  EXPECT_EQ(window->dragAndDrop().pointer(), DragFeedback::kFieldIcon);
+  EXPECT_EQ(PointerShown(), DragFeedback::kFieldIcon);
   ReleaseOn(c().configField);
-  EXPECT_FALSE(window->dragAndDrop().dragging());
+  EXPECT_FALSE(Dragging());
   EXPECT_EQ(c().configField->caption(), "C:\\CFG\\README.TXT");
   EXPECT_EQ(c().fileList->fileName(), "README.TXT");
 }
@@ -225,7 +252,7 @@ TEST_F(DragTest, FeedbackFollowsTheControlUnderThePointer) {
   for (const auto& [target, feedback] : path) {
     SCOPED_TRACE(target->objectName().toStdString());
     MoveTo(target);
-    EXPECT_EQ(window->dragAndDrop().pointer(), feedback);
+    EXPECT_EQ(PointerShown(), feedback);
   }
   ReleaseOn(c().filterField);
   EXPECT_EQ(c().autoexecField->caption(), "");  // no drop action there
@@ -263,13 +290,13 @@ TEST_F(DragTest, APressWithoutASelectedFileDragsNothing) {
   Start();
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  ASSERT_EQ(window->presets().currentPreset(), 2);
+  ASSERT_EQ(SelectedPreset(), 2);
   ASSERT_EQ(c().fileList->count(), 0);
   QWidget* const targets[] = {c().deleteButton, c().editButton, c().saveAsButton, c().configField};
   for (QWidget* target : targets) {
     SCOPED_TRACE(target->objectName().toStdString());
     QTest::mousePress(c().fileList->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_FALSE(window->dragAndDrop().dragging());
+    EXPECT_FALSE(Dragging());
     MoveTo(target);
     ReleaseOn(target);
   }
@@ -296,14 +323,14 @@ TEST_F(DragTest, AnyButtonThatPicksAFileClicksIt) {
   for (const auto& [button, name] : cases) {
     SCOPED_TRACE(name);
     Element(2)->click();
-    ASSERT_EQ(window->presets().currentPreset(), 2);
+    ASSERT_EQ(SelectedPreset(), 2);
     const auto items = c().fileList->findItems(name, Qt::MatchFixedString);
     ASSERT_EQ(items.size(), 1);
     QTest::mousePress(c().fileList->viewport(), button, {},
                       c().fileList->visualItemRect(items.first()).center());
     EXPECT_EQ(c().fileList->fileName(), name);
     EXPECT_TRUE(c().statusPanel->caption().startsWith(QStringLiteral(" ") + name + "  "));
-    EXPECT_EQ(window->presets().currentPreset(), 0);
+    EXPECT_EQ(SelectedPreset(), 0);
     MoveTo(c().deleteButton);
     QTest::mouseRelease(c().deleteButton, button, {}, FreePoint(c().deleteButton));
     EXPECT_FALSE(tm.Exists(QStringLiteral("C:\\CFG\\") + name));
@@ -320,7 +347,7 @@ TEST_F(DragTest, ASecondPressBelongsToTheDragInProgress) {
   MoveTo(c().autoexecField);
   ReleaseOn(c().autoexecField);
   QTest::mouseRelease(c().fileList->viewport(), Qt::RightButton, {}, QPoint(10, 10));
-  EXPECT_FALSE(window->dragAndDrop().dragging());
+  EXPECT_FALSE(Dragging());
   EXPECT_EQ(c().autoexecField->caption(), "C:\\CFG\\Games.Bat");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -330,7 +357,7 @@ TEST_F(DragTest, ClickModeStartsNoDrag) {
   Start();
   window->show();
   Press("Games.Bat");
-  EXPECT_FALSE(window->dragAndDrop().dragging());
+  EXPECT_FALSE(Dragging());
   QTest::mouseRelease(c().fileList->viewport(), Qt::LeftButton);
 }
 

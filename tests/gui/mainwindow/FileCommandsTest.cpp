@@ -58,7 +58,7 @@ class FileCommandsTest : public MainWindowTest {
   }
   void SelectPreset(int n) {
     Element(n)->setChecked(true);
-    ASSERT_EQ(window->presets().currentPreset(), n);
+    ASSERT_EQ(SelectedPreset(), n);
   }
   QStringList Listed() const {
     QStringList names;

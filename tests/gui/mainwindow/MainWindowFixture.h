@@ -34,6 +34,9 @@ class MainWindowTest : public ::testing::Test {
 
   MainWindowControls c() const { return FindControls(*window); }
   QRadioButton* Element(int n) const { return c().presetButtons.at(n); }
+  // The preset whose button is selected (-1 for none).
+  int SelectedPreset() const { return c().presetButtonGroup->checkedId(); }
+  bool InSetMode() const { return c().setBox->isChecked(); }
   // Selects a file of File1 by name, as a click on it would (without the click event).
   void SelectFile(const QString& name) const;
   // Clicks a file of File1 with the mouse.

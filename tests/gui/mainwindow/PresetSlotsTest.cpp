@@ -64,9 +64,9 @@ TEST_F(PresetSlotsTest, ListAndCaptionsAreBuiltFromTheSettings) {
 
 TEST_F(PresetSlotsTest, SelectingAPresetLoadsItsFieldsAndListEntry) {
   tm.PutIni(kFourPresets);
-  MainWindow& w = Start();
+  Start();
   Element(3)->click();
-  EXPECT_EQ(w.presets().currentPreset(), 3);
+  EXPECT_EQ(SelectedPreset(), 3);
   EXPECT_EQ(c().labelField->caption(), "&Games");
   EXPECT_EQ(c().autoexecField->caption(), "C:\\CFG\\GAME.BAT");
   EXPECT_EQ(c().configField->caption(), "C:\\CFG\\GAME.SYS");
@@ -78,7 +78,7 @@ TEST_F(PresetSlotsTest, SelectingAPresetLoadsItsFieldsAndListEntry) {
 
   c().presetList->setCurrentIndex(0);
   emit c().presetList->activated(0);  // the user picks "(None)"
-  EXPECT_EQ(w.presets().currentPreset(), 0);
+  EXPECT_EQ(SelectedPreset(), 0);
   EXPECT_TRUE(Element(0)->isChecked());
   EXPECT_EQ(c().configField->caption(), "C:\\CFG\\NET.SYS");  // the fields keep their captions
   EXPECT_TRUE(tm.ui.boxes.isEmpty()) << tm.ui.Texts().join('|').toStdString();
@@ -101,18 +101,17 @@ TEST_F(PresetSlotsTest, AMissingPresetFileIsNamedAndTheOtherStillChecked) {
 
 TEST_F(PresetSlotsTest, SetStoresTheFieldsOnTheClickedButton) {
   tm.PutIni(kFourPresets);
-  MainWindow& w = Start();
+  Start();
   Element(2)->click();  // fields from preset 2
   TypeIntoSetBoxes("&Office", "Office work");
-  EXPECT_TRUE(w.presets().setMode());
-  EXPECT_EQ(w.presets().currentPreset(), 0);
+  EXPECT_TRUE(InSetMode());
+  EXPECT_EQ(SelectedPreset(), 0);
   EXPECT_TRUE(c().labelField->isHidden());
   EXPECT_FALSE(c().descriptionEntry->isHidden());
 
   Element(5)->click();
-  EXPECT_FALSE(w.presets().setMode());
-  EXPECT_FALSE(c().setBox->isChecked());
-  EXPECT_EQ(w.presets().currentPreset(), 5);
+  EXPECT_FALSE(InSetMode());
+  EXPECT_EQ(SelectedPreset(), 5);
   EXPECT_EQ(Section(5),
             "Label=&Office\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
             "Description=Office work\r\n");
@@ -124,11 +123,11 @@ TEST_F(PresetSlotsTest, SetStoresTheFieldsOnTheClickedButton) {
 
 TEST_F(PresetSlotsTest, SetWhileAPresetIsSelectedStoresItOnTheSameButton) {
   tm.PutIni(kFourPresets);
-  MainWindow& w = Start();
+  Start();
   Element(3)->click();
   TypeIntoSetBoxes("&Games 2", "Games again");
   Element(3)->click();  // Set selected Manual first, so this click stores
-  EXPECT_EQ(w.presets().currentPreset(), 3);
+  EXPECT_EQ(SelectedPreset(), 3);
   EXPECT_TRUE(Section(3).contains("Label=&Games 2\r\n"));
   EXPECT_EQ(PresetEntries().at(3), "Games again");  // replaced in place
   EXPECT_EQ(c().presetList->currentIndex(), 3);
@@ -138,28 +137,28 @@ TEST_F(PresetSlotsTest, SetIntoTheMultiConfigButtonIsRefused) {
   tm.PutIni(kFourPresets +
             "[Button 11]\r\nLabel=DOS &MultiConfig\r\nAutoexec=C:\\CFG\\NET.BAT\r\n"
             "Config=C:\\CFG\\NET.SYS\r\nDescription=Multi\r\n");
-  MainWindow& w = Start();
+  Start();
   ASSERT_FALSE(Element(11)->isHidden());
   const QByteArray before = tm.Ini();
   TypeIntoSetBoxes("X", "Y");
   Element(11)->click();
   EXPECT_EQ(tm.ui.boxes, (QList<ScriptedUserInterface::Box>{
                              {"Sorry, this button is reserved.", MsgBoxFlag::kStop, "Bootdeck"}}));
-  EXPECT_EQ(w.presets().currentPreset(), 0);
+  EXPECT_EQ(SelectedPreset(), 0);
   EXPECT_TRUE(Element(0)->isChecked());
   EXPECT_EQ(tm.Ini(), before);
 }
 
 TEST_F(PresetSlotsTest, UncheckingSetStoresNothing) {
   tm.PutIni(kFourPresets);
-  MainWindow& w = Start();
+  Start();
   const QByteArray before = tm.Ini();
   TypeIntoSetBoxes("Typed", "Never stored");
   c().setBox->setChecked(false);
   EXPECT_EQ(c().labelField->caption(), "Typed");
   EXPECT_FALSE(c().labelField->isHidden());
   EXPECT_TRUE(c().labelEntry->isHidden());
-  EXPECT_EQ(w.presets().currentPreset(), 0);
+  EXPECT_EQ(SelectedPreset(), 0);
   EXPECT_EQ(tm.Ini(), before);
 }
 
@@ -167,7 +166,7 @@ TEST_F(PresetSlotsTest, UncheckingSetStoresNothing) {
 // the preset, not store the fields over it unasked.
 TEST_F(PresetSlotsTest, TheSetupCommandInSetModeLoadsThePresetItSelects) {
   tm.PutIni(kFourPresets);
-  MainWindow& w = Start();
+  Start();
   Element(2)->click();
   TypeIntoSetBoxes("Typed", "Never stored");
   const QByteArray games = Section(3);
@@ -178,9 +177,8 @@ TEST_F(PresetSlotsTest, TheSetupCommandInSetModeLoadsThePresetItSelects) {
   });
   c().setupButton->click();
   EXPECT_EQ(Section(3), games);
-  EXPECT_FALSE(w.presets().setMode());
-  EXPECT_FALSE(c().setBox->isChecked());
-  EXPECT_EQ(w.presets().currentPreset(), 3);
+  EXPECT_FALSE(InSetMode());
+  EXPECT_EQ(SelectedPreset(), 3);
   EXPECT_EQ(c().labelField->caption(), "&Games");
   EXPECT_EQ(c().autoexecField->caption(), "C:\\CFG\\GAME.BAT");
   EXPECT_EQ(c().presetList->currentText(), "Games");
@@ -193,7 +191,7 @@ TEST_F(PresetSlotsTest, SetModeSurvivesASetupThatKeepsManual) {
   for (const auto& [closing, ok] : closings) {
     SCOPED_TRACE(closing);
     tm.PutIni(kFourPresets);
-    MainWindow& w = Start();
+    Start();
     Element(2)->click();
     TypeIntoSetBoxes("Typed", "Kept");
     const QByteArray network = Section(2);
@@ -202,8 +200,8 @@ TEST_F(PresetSlotsTest, SetModeSurvivesASetupThatKeepsManual) {
       (ok ? setup.okButton : setup.cancelButton)->click();
     });
     c().setupButton->click();
-    EXPECT_TRUE(w.presets().setMode());
-    EXPECT_EQ(w.presets().currentPreset(), 0);
+    EXPECT_TRUE(InSetMode());
+    EXPECT_EQ(SelectedPreset(), 0);
     EXPECT_FALSE(c().labelEntry->isHidden());
     EXPECT_FALSE(c().descriptionEntry->isHidden());
     EXPECT_EQ(c().labelEntry->text(), "Typed");
@@ -219,12 +217,12 @@ TEST_F(PresetSlotsTest, SetModeSurvivesASetupThatKeepsManual) {
 
 TEST_F(PresetSlotsTest, ClearFreesPresetsAndRebuildsTheList) {
   tm.PutIni(kFourPresets);
-  MainWindow& w = Start();
+  Start();
   for (int n : {2, 3, 10}) {
     SCOPED_TRACE(n);
     Element(n)->click();
     c().clearButton->click();
-    EXPECT_EQ(w.presets().currentPreset(), n);
+    EXPECT_EQ(SelectedPreset(), n);
     EXPECT_EQ(Section(n), "Label=" + settings::DefaultPresetLabel(n).toLatin1() +
                               "\r\nAutoexec=(None)\r\nConfig=(None)\r\nDescription=(Deleted)\r\n");
     EXPECT_EQ(Element(n)->text(), settings::DefaultPresetLabel(n));
@@ -251,13 +249,13 @@ TEST_F(PresetSlotsTest, ClearOfTheMultiConfigPresetHidesItAndSelectsPresetOne) {
             "[Button 11]\r\nLabel=DOS &MultiConfig\r\nAutoexec=C:\\CFG\\NET.BAT\r\n"
             "Config=C:\\CFG\\NET.SYS\r\nDescription=Multi\r\n"
             "[Preferences]\r\nPreset=11\r\n");
-  MainWindow& w = Start();
-  ASSERT_EQ(w.presets().currentPreset(), 11);
+  Start();
+  ASSERT_EQ(SelectedPreset(), 11);
   EXPECT_EQ(PresetEntries().last(), "Multi");
   c().clearButton->click();
   EXPECT_TRUE(Element(11)->isHidden());
   EXPECT_FALSE(PresetEntries().contains("Multi"));
-  EXPECT_EQ(w.presets().currentPreset(), 1);
+  EXPECT_EQ(SelectedPreset(), 1);
   EXPECT_EQ(Section(11),
             "Label=Preset 11\r\nAutoexec=(None)\r\nConfig=(None)\r\n"
             "Description=(Deleted)\r\n");
@@ -289,8 +287,8 @@ TEST_F(PresetSlotsTest, TheStartupPresetComesFromTheSettings) {
     SCOPED_TRACE(test.ini);
     tm.PutIni(kFourPresets + "[Preferences]\r\n" + test.ini + "\r\n");
     tm.system.version = test.version;
-    MainWindow& w = Start();
-    EXPECT_EQ(w.presets().currentPreset(), test.selected);
+    Start();
+    EXPECT_EQ(SelectedPreset(), test.selected);
     EXPECT_TRUE(Element(test.selected)->isChecked());
   }
   const StartupPresetCase multiCases[] = {
@@ -301,8 +299,8 @@ TEST_F(PresetSlotsTest, TheStartupPresetComesFromTheSettings) {
     SCOPED_TRACE(test.version.Text().toStdString());
     tm.PutIni(kFourPresets + multi + "[Preferences]\r\n" + test.ini + "\r\n");
     tm.system.version = test.version;
-    MainWindow& w = Start();
-    EXPECT_EQ(w.presets().currentPreset(), test.selected);
+    Start();
+    EXPECT_EQ(SelectedPreset(), test.selected);
     EXPECT_EQ(!Element(11)->isHidden(), test.multiConfigShown);
     EXPECT_EQ(PresetEntries().contains("Multi"), test.multiConfigListed);
   }
@@ -310,17 +308,17 @@ TEST_F(PresetSlotsTest, TheStartupPresetComesFromTheSettings) {
 
 TEST_F(PresetSlotsTest, FirstStartBacksUpTheLiveFilesOnPresetOne) {
   PutLiveFiles();
-  MainWindow& w = Start();
+  Start();
   EXPECT_EQ(tm.Get("C:\\AutoExec.BD$"), tm.Get("C:\\AUTOEXEC.BAT"));
   EXPECT_EQ(tm.Get("C:\\Config.BD$"), tm.Get("C:\\CONFIG.SYS"));
   EXPECT_EQ(Section(1),
             "Label=&1 - BD Backup\r\nAutoexec=c:\\AutoExec.BD$\r\n"
             "Config=c:\\Config.BD$\r\nDescription=BD Backup Dated: 07-04-1994\r\n");
-  EXPECT_EQ(w.presets().currentPreset(), 1);
+  EXPECT_EQ(SelectedPreset(), 1);
   EXPECT_TRUE(Element(1)->isChecked());
   EXPECT_EQ(Element(1)->text(), "&1 - BD Backup");
   EXPECT_EQ(c().presetList->currentText(), "BD Backup Dated: 07-04-1994");
-  EXPECT_FALSE(w.presets().setMode());
+  EXPECT_FALSE(InSetMode());
   EXPECT_TRUE(tm.ui.boxes.isEmpty()) << tm.ui.Texts().join('|').toStdString();
 
   // The second start makes no backup, even when the live files have changed.
@@ -372,9 +370,9 @@ TEST_F(PresetSlotsTest, BacksUpBothLiveFilesOrNeither) {
 }
 
 TEST_F(PresetSlotsTest, NoBackupWithoutLiveFilesAndNoMessage) {
-  MainWindow& w = Start();
+  Start();
   EXPECT_EQ(c().autoexecField->caption(), "c:\\AutoExec.BD$");
-  EXPECT_EQ(w.presets().currentPreset(), 0);
+  EXPECT_EQ(SelectedPreset(), 0);
   EXPECT_FALSE(tm.Ini().contains("[Button 1]"));
   EXPECT_TRUE(tm.ui.boxes.isEmpty());
 }

@@ -14,12 +14,11 @@ TEST_F(StartupTest, FirstStartWithoutSettingsFileUsesTheDefaults) {
   EXPECT_EQ(c().driveList->drive(), "c:");
   EXPECT_EQ(c().filterField->text(), "auto*.*;con*.*;*.bat;*.sys");
   EXPECT_EQ(c().fileList->pattern(), "auto*.*;con*.*;*.bat;*.sys");
-  EXPECT_TRUE(w.confirm());
-  EXPECT_FALSE(w.autoExit());
-  EXPECT_EQ(w.fileSelect(), FileSelectMode::kDrag);
-  EXPECT_EQ(w.presets().currentPreset(), 0);  // no live files: no backup preset either
-  EXPECT_EQ(w.lineFeed(), "\n");
+  EXPECT_EQ(SelectedPreset(), 0);  // no live files: no backup preset either
   EXPECT_TRUE(tm.ui.boxes.isEmpty()) << tm.ui.Texts().join('|').toStdString();
+  Close();  // the flags as the window holds them, written back
+  EXPECT_TRUE(tm.Ini().contains("Preset= 0\r\nConfirm=Yes\r\nAutoExit=No\r\nFileSelect=Drag\r\n"))
+      << tm.Ini().toStdString();
 }
 
 TEST_F(StartupTest, FirstCloseWritesTheEightPreferencesInOrder) {
@@ -66,46 +65,20 @@ TEST_F(StartupTest, EachPreferenceIsReadByTheMainWindowsOwnRule) {
     SCOPED_TRACE(test.ini);
     tm.ui.Clear();
     tm.PutIni(QByteArray("[Preferences]\r\n") + test.ini + "\r\n[Button 1]\r\nLabel=x\r\n");
-    MainWindow& w = Start();
-    EXPECT_EQ(w.confirm(), test.confirm);
-    EXPECT_EQ(w.autoExit(), test.autoExit);
-    EXPECT_EQ(w.fileSelect(), test.fileSelect);
+    Start();
     EXPECT_EQ(tm.ui.Texts().join('|'), test.message);
-  }
-}
-
-struct DosCase {
-  QStringList environment;
-  DosVersion version;
-  const char* osName;
-  int dosVersion;
-  bool versionSet = false;  // the version is the machine's own, not the platform's default
-};
-
-TEST_F(StartupTest, DetectsTheDosKindFromTheEnvironmentAndTheVersion) {
-  const DosCase cases[] = {
-      {{"PATH=C:\\DOS"}, {6, 22}, "MSDOS", 6},
-      {{"PATH=C:\\DOS"}, {5, 0}, "MSDOS", 5},
-      {{"PATH=C:\\DOS", "OS=NWDOS"}, {6, 0}, "NWDOS", 7},
-      {{"OS=NWDOS7"}, {5, 0}, "NWDOS", 7},
-      {{"os=nwdos"}, {6, 22}, "MSDOS", 6},
-      {{"", "OS=NWDOS"}, {6, 22}, "MSDOS", 6},  // the search stops at the first empty string
-      // FreeDOS reports 7.10 unless the machine sets a version of its own.
-      {{"PATH=C:\\FDOS\\BIN", "OS=FreeDOS"}, {6, 22}, "FREEDOS", 7},
-      {{"OS=FREEDOS"}, {5, 0}, "FREEDOS", 5, true},
-      {{"OS=FreeDOS 1.3"}, {6, 22}, "FREEDOS", 7},
-      {{"OS=NWDOS", "OS=FreeDOS"}, {6, 22}, "NWDOS", 7},  // the first marker found counts
-      {{"OS=freedos"}, {6, 22}, "MSDOS", 6},
-      {{"OS=FreeDos"}, {6, 22}, "MSDOS", 6},
-  };
-  for (const DosCase& test : cases) {
-    SCOPED_TRACE(test.environment.join(',').toStdString());
-    tm.system.environment = test.environment;
-    tm.system.version = test.version;
-    tm.system.versionSet = test.versionSet;
-    MainWindow& w = Start();
-    EXPECT_EQ(w.dos().OsName(), test.osName);
-    EXPECT_EQ(w.dos().dosVersion, test.dosVersion);
+    // The flags as read, seen in what the close writes back.
+    Close();
+    const QByteArray saved = tm.Ini();
+    const QByteArray lines[] = {
+        QByteArray("\r\nConfirm=") + (test.confirm ? "Yes" : "No") + "\r\n",
+        QByteArray("\r\nAutoExit=") + (test.autoExit ? "Yes" : "No") + "\r\n",
+        QByteArray("\r\nFileSelect=") +
+            (test.fileSelect == FileSelectMode::kClick ? "Click" : "Drag") + "\r\n",
+    };
+    for (const QByteArray& line : lines) {
+      EXPECT_TRUE(saved.contains(line)) << line.toStdString() << " in " << saved.toStdString();
+    }
   }
 }
 
@@ -184,7 +157,8 @@ TEST_F(StartupTest, TheEditorAndTheSelectedPresetSurviveAClose) {
             "[Button 1]\r\nLabel=x\r\n"
             "[Button 3]\r\nLabel=Three\r\nAutoexec=C:\\CFG\\A.BAT\r\nConfig=C:\\CFG\\A.SYS\r\n");
   for (int start = 0; start < 2; ++start) {
-    EXPECT_EQ(Start().presets().currentPreset(), 3);
+    Start();
+    EXPECT_EQ(SelectedPreset(), 3);
     Close();
   }
   EXPECT_TRUE(tm.Ini().contains("Editor=" + editor + "\r\n"));

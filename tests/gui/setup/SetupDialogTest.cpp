@@ -498,7 +498,10 @@ TEST(SetupCommandTest, MainWindowTakesUpTheDialogsChoice) {
                "Config=C:\\CFG\\NET.SYS", "Description=Games", "[Preferences]", "Preset=1"}));
     MainWindow window(tm.platform(), tm.ui);
     window.Load();
-    if (window.windowTitle() != "Bootdeck" || window.presets().currentPreset() != 1)
+    const auto selected = [&window] {
+      return testing::FindControls(window).presetButtonGroup->checkedId();
+    };
+    if (window.windowTitle() != "Bootdeck" || selected() != 1)
       GTEST_SKIP() << "the main window does not load yet";
     testing::FindControls(window).statusPanel->setCaption(QStringLiteral("123 bytes"));
     tm.ui.Clear();
@@ -517,10 +520,13 @@ TEST(SetupCommandTest, MainWindowTakesUpTheDialogsChoice) {
 
     EXPECT_TRUE(opened);
     EXPECT_EQ(tm.ui.modalForms, QList<QString>{"Setup3D"});
-    EXPECT_EQ(window.presets().currentPreset(), test.preset);
-    EXPECT_EQ(window.confirm(), test.confirm);
+    EXPECT_EQ(selected(), test.preset);
     EXPECT_EQ(testing::FindControls(window).statusPanel->caption(), "");
     EXPECT_TRUE(tm.ui.boxes.isEmpty()) << tm.ui.Texts().join("\n").toStdString();
+    // The flag the window holds now is the one its close writes back over the file.
+    window.close();
+    EXPECT_TRUE(tm.Ini().contains(test.confirm ? "\r\nConfirm=Yes\r\n" : "\r\nConfirm=No\r\n"))
+        << tm.Ini().toStdString();
   }
 }
 

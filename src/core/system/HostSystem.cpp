@@ -1,31 +1,19 @@
 #include "core/system/HostSystem.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTimer>
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <optional>
 
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
 #include "core/dos/Drive.h"
 #include "core/dos/Environment.h"
+#include "core/dos/Process.h"
 #include "core/editor/EditorCommand.h"
 #include "core/editor/HostCommands.h"
-#include "core/system/DetachedProcess.h"
-
-// Passed on as it is to the restart command.
-extern char** environ;
 
 namespace bootdeck {
 
@@ -33,7 +21,6 @@ namespace {
 
 // How long the restart command may take to refuse before the program ends without it.
 constexpr int kRefusalWindowMs = 2000;
-constexpr int kPollMs = 10;
 constexpr DosVersion kDefaultDosVersion{6, 22};
 
 // Qt's long time format may name the time zone ("t"); the General Date never shows one.
@@ -46,39 +33,6 @@ QString WithoutTimeZone(const QString& format) {
     result += c;
   }
   return result.simplified();
-}
-
-// Starts /bin/sh -c command in a session of its own (it outlives the program), standard
-// input from /dev/null, standard output and error shared, no other descriptor of the
-// program's, default signal handling. -1 when it cannot be started.
-pid_t StartShell(const QString& command) {
-  QByteArray text = command.toLocal8Bit();
-  char shell[] = "/bin/sh";
-  char option[] = "-c";
-  char* const argv[] = {shell, option, text.data(), nullptr};
-
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_t attributes;
-  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
-  if (posix_spawnattr_init(&attributes) != 0) {
-    posix_spawn_file_actions_destroy(&actions);
-    return -1;
-  }
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-  sigset_t all;
-  sigset_t none;
-  sigfillset(&all);
-  sigemptyset(&none);
-  posix_spawnattr_setsigdefault(&attributes, &all);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes,
-                           POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-  pid_t pid = -1;
-  const int failed = posix_spawn(&pid, shell, &actions, &attributes, argv, environ);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  return failed == 0 ? pid : -1;
 }
 
 }  // namespace
@@ -140,29 +94,14 @@ QString HostSystem::RestartCommand() const {
 bool HostSystem::RequestRestart() {
   const QString command = RestartCommand();
   if (command.isEmpty()) return false;  // nothing to restart with: the program stays open
-  const pid_t pid = StartShell(command);
-  if (pid < 0) return false;
-
   // A command that refuses (a busy emulator, a failed check) does so at once; one that
-  // starts an emulator and waits for it must not freeze the window. So the program waits a
-  // moment with its event loop running (repaints, a termination request), user input held
-  // back for later.
-  int status = 0;
-  bool ended = false;
-  QEventLoop loop;
-  QElapsedTimer clock;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    const pid_t got = ::waitpid(pid, &status, WNOHANG);
-    ended = got == pid || (got < 0 && errno == ECHILD);
-    if (ended || clock.elapsed() >= kRefusalWindowMs) loop.quit();
-  });
-  clock.start();
-  poll.start(kPollMs);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
-  // Still running: the command goes on without the program, which ends.
-  if (!ended) return true;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  // starts an emulator and waits for it goes on without the program, which ends. The shell
+  // has a session of its own, so that it outlives the program.
+  Process shell(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+  shell.SetOwnSession(true);
+  shell.SetTimeLimit(kRefusalWindowMs, Process::AtTimeLimit::kLeaveRunning);
+  const ProcessResult result = shell.Run();
+  return result.running || result.Succeeded();
 }
 
 void HostSystem::StartProgram(const QString& command, const QStringList& dosPathArguments) {
@@ -191,7 +130,9 @@ void HostSystem::StartProgram(const QString& command, const QStringList& dosPath
   // No shell and no xdg-open (which may run a .BAT file): each argument reaches the program
   // as one word, whatever characters it holds, and a program that fails to start is reported.
   for (const EditorLaunch& launch : launches) {
-    const int error = StartDetached(launch.program, launch.arguments, launch.workingDirectory);
+    Process program(launch.program, launch.arguments);
+    program.SetWorkingFolder(launch.workingDirectory);
+    const int error = program.StartDetached();
     if (error == ENOENT || error == ENOTDIR) throw DosError{DosErrorNumber::kFileNotFound};
     if (error != 0) throw DosError{DosErrorNumber::kPathFileAccessError};
   }

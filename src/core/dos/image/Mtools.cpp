@@ -9,16 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QProcessEnvironment>
-#include <cerrno>
-#include <cstring>
-#include <memory>
-#include <vector>
 
 #include "core/dos/DosError.h"
 #include "core/dos/DriveLock.h"
 #include "core/dos/Environment.h"
+#include "core/dos/Process.h"
 
 namespace bootdeck {
 
@@ -130,27 +126,6 @@ QProcessEnvironment MtoolsEnvironment() {
   return environment;
 }
 
-// QProcess words a failed pipe as the error of the program not being found: the pipes it
-// needs (standard input, output, error and its own for the start) are tried again here, so
-// that a process at its limit of open files says so.
-QString WhyNotStarted(const QProcess& process) {
-  int fds[4][2];
-  int made = 0;
-  int error = 0;
-  for (; made < 4; ++made) {
-    if (::pipe2(fds[made], O_CLOEXEC) != 0) {
-      error = errno;
-      break;
-    }
-  }
-  for (int i = 0; i < made; ++i) {
-    ::close(fds[i][0]);
-    ::close(fds[i][1]);
-  }
-  if (error != 0) return QString::fromLocal8Bit(std::strerror(error));
-  return process.errorString();
-}
-
 }  // namespace
 
 QString MtoolsImageArgument(const QString& imagePath, qint64 offset) {
@@ -166,31 +141,27 @@ QString MtoolsImageArgument(const QString& imagePath, qint64 offset) {
 }
 
 QList<MtoolsOutcome> RunMtools(const QList<MtoolsCall>& calls) {
-  const QProcessEnvironment environment = MtoolsEnvironment();
-  std::vector<std::unique_ptr<QProcess>> processes;
+  const QStringList environment = MtoolsEnvironment().toStringList();
+  QList<Process> processes;
   for (const MtoolsCall& call : calls) {
-    auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(environment);
-    process->setWorkingDirectory(Private().path());
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->start(call.tool, call.arguments);
-    processes.push_back(std::move(process));
+    Process process(call.tool, call.arguments);
+    process.SetEnvironment(environment);
+    process.SetWorkingFolder(Private().path());
+    process.SetCaptureOutput(true);
+    process.SetTimeLimit(kTimeoutMillis);
+    processes.append(process);
   }
+  const QList<ProcessResult> results = Process::RunAll(processes);
   QList<MtoolsOutcome> outcomes;
-  for (auto& process : processes) {
+  for (qsizetype i = 0; i < results.size(); ++i) {
+    const ProcessResult& result = results.at(i);
     MtoolsOutcome outcome;
-    outcome.tool = process->program();
-    outcome.started = process->waitForStarted(-1) || process->state() != QProcess::NotRunning;
-    if (!outcome.started) outcome.startError = WhyNotStarted(*process);
-    if (outcome.started) {
-      if (!process->waitForFinished(kTimeoutMillis)) {
-        process->kill();
-        process->waitForFinished(-1);
-      }
-      outcome.exitCode = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
-      outcome.output = process->readAllStandardOutput();
-      outcome.errors = process->readAllStandardError();
-    }
+    outcome.tool = calls.at(i).tool;
+    outcome.started = result.started;
+    outcome.startError = result.StartError();
+    outcome.exitCode = result.timedOut ? -1 : result.exitCode;
+    outcome.output = result.output;
+    outcome.errors = result.errors;
     outcomes.append(outcome);
   }
   return outcomes;

@@ -1,0 +1,514 @@
+#include "core/dos/Process.h"
+
+#include <fcntl.h>
+#include <linux/close_range.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QThread>
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/dos/Environment.h"
+
+extern char** environ;
+
+namespace bootdeck {
+
+namespace {
+
+// How long the event loop's thread sleeps at most between two turns of the loop.
+constexpr int kTurnMs = 10;
+
+std::function<void()> waitBegins;
+std::function<void()> waitEnds;
+int waitDepth = 0;
+
+// Between fork and exec only async-signal-safe calls are allowed: everything the child
+// needs is made before the fork.
+struct Prepared {
+  QByteArray path;
+  std::vector<QByteArray> words;
+  std::vector<char*> argv;
+  std::vector<QByteArray> environmentWords;
+  std::vector<char*> envp;
+  QByteArray folder;
+  bool ownSession = false;
+
+  char* const* Environment() const {
+    return envp.empty() ? environ : const_cast<char* const*>(envp.data());
+  }
+};
+
+bool IsProgram(const QByteArray& path) {
+  struct stat st {};
+  return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+         ::access(path.constData(), X_OK) == 0;
+}
+
+// A name without a slash is looked for on the PATH the program will get, as a shell would.
+QByteArray Locate(const QString& program, const std::optional<QStringList>& environment) {
+  const QByteArray name = QFile::encodeName(program);
+  if (name.isEmpty() || name.contains('/')) return name;
+  QByteArray path = QFile::encodeName(environment::ProgramSearchPath());
+  if (environment) {
+    path.clear();
+    for (const QString& entry : *environment) {
+      if (entry.startsWith(QLatin1String("PATH="))) path = QFile::encodeName(entry.mid(5));
+    }
+  }
+  for (const QByteArray& folder : path.split(':')) {
+    const QByteArray candidate = (folder.isEmpty() ? QByteArray(".") : folder) + '/' + name;
+    if (IsProgram(candidate)) return candidate;
+  }
+  return {};
+}
+
+void Report(int pipe, int error) {
+  [[maybe_unused]] const ssize_t written = ::write(pipe, &error, sizeof error);
+}
+
+// Every descriptor from 3 up closes at exec: the program's sockets, pipes and files (the
+// termination socket pair, a lock file, an open settings file) never reach the child. The
+// report pipe is close-on-exec already, so it stays usable until the exec succeeds.
+void CloseOnExecFromThree() {
+  if (::syscall(SYS_close_range, 3u, ~0u, CLOSE_RANGE_CLOEXEC) == 0) return;
+  struct rlimit limit = {};
+  rlim_t last = 65536;
+  if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      limit.rlim_cur < last) {
+    last = limit.rlim_cur;
+  }
+  for (int fd = 3; fd < static_cast<int>(last); ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
+
+void Place(int fd, int target) {
+  if (fd == target) {
+    ::fcntl(fd, F_SETFD, 0);
+  } else {
+    ::dup2(fd, target);
+  }
+}
+
+// The child's side: default signal handling, nothing blocked, the standard descriptors
+// given (input -1: /dev/null; output or error -1: Bootdeck's own), then the program.
+[[noreturn]] void RunChild(const Prepared& prepared, int input, int output, int errors,
+                           int report) {
+  struct sigaction standard = {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  for (int signal = 1; signal < NSIG; ++signal) ::sigaction(signal, &standard, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+
+  if (input < 0) input = ::open("/dev/null", O_RDONLY);
+  if (input >= 0) Place(input, STDIN_FILENO);
+  if (output >= 0) Place(output, STDOUT_FILENO);
+  if (errors >= 0) Place(errors, STDERR_FILENO);
+  if (prepared.ownSession) ::setsid();
+  if (!prepared.folder.isEmpty() && ::chdir(prepared.folder.constData()) != 0) {
+    Report(report, errno);
+    ::_exit(127);
+  }
+  CloseOnExecFromThree();
+  ::execve(prepared.path.constData(), prepared.argv.data(), prepared.Environment());
+  Report(report, errno);
+  ::_exit(127);
+}
+
+// Blocks every signal for the time of a fork, so that no handler of Bootdeck's runs in the
+// child before it has put back the default ones.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t all;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &previous_);
+  }
+  ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+// The errno the child reports, or 0 once the pipe closes at a successful exec.
+int ReadReport(int pipe) {
+  int error = 0;
+  ssize_t got;
+  do {
+    got = ::read(pipe, &error, sizeof error);
+  } while (got < 0 && errno == EINTR);
+  ::close(pipe);
+  return got == static_cast<ssize_t>(sizeof error) ? error : 0;
+}
+
+void Reap(pid_t pid, int* status) {
+  while (::waitpid(pid, status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+void CloseBoth(int pipe[2]) {
+  for (int i = 0; i < 2; ++i) {
+    if (pipe[i] >= 0) ::close(pipe[i]);
+    pipe[i] = -1;
+  }
+}
+
+// Refuses the user's input while a wait runs the event loop: a key, a click, a drop or a
+// close request would start something new in the middle of what the wait is part of.
+class InputRefusal : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+      case QEvent::Close:
+        event->ignore();
+        return true;
+      default:
+        return QObject::eventFilter(watched, event);
+    }
+  }
+};
+
+// The event loop runs during a wait where there is one, on its own thread.
+bool OnEventLoopThread() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return app != nullptr && QThread::currentThread() == app->thread();
+}
+
+class WaitScope {
+ public:
+  WaitScope() : loop_(OnEventLoopThread()) {
+    if (!loop_) return;
+    if (waitDepth++ == 0) {
+      refusal_ = new InputRefusal;
+      QCoreApplication::instance()->installEventFilter(refusal_);
+      if (waitBegins) waitBegins();
+    }
+  }
+  ~WaitScope() {
+    if (!loop_) return;
+    if (--waitDepth == 0) {
+      if (waitEnds) waitEnds();
+      delete refusal_;
+    }
+  }
+  WaitScope(const WaitScope&) = delete;
+  WaitScope& operator=(const WaitScope&) = delete;
+
+  bool RunsLoop() const { return loop_; }
+
+ private:
+  bool loop_;
+  InputRefusal* refusal_ = nullptr;
+};
+
+}  // namespace
+
+QString ProcessResult::StartError() const {
+  return started ? QString() : QString::fromLocal8Bit(std::strerror(startErrno));
+}
+
+// One program being started and waited for.
+class ProcessStart {
+ public:
+  explicit ProcessStart(const Process& process) : process_(process), prepared_(Prepare(process)) {}
+
+  // What the child needs, made before the fork.
+  static Prepared Prepare(const Process& process) {
+    Prepared prepared;
+    prepared.path = Locate(process.program_, process.environment_);
+    prepared.words.push_back(prepared.path);
+    for (const QString& argument : process.arguments_) {
+      prepared.words.push_back(QFile::encodeName(argument));
+    }
+    for (QByteArray& word : prepared.words) prepared.argv.push_back(word.data());
+    prepared.argv.push_back(nullptr);
+    if (process.environment_) {
+      for (const QString& entry : *process.environment_) {
+        prepared.environmentWords.push_back(QFile::encodeName(entry));
+      }
+      for (QByteArray& word : prepared.environmentWords) prepared.envp.push_back(word.data());
+      prepared.envp.push_back(nullptr);
+    }
+    prepared.folder = QFile::encodeName(process.folder_);
+    prepared.ownSession = process.ownSession_;
+    return prepared;
+  }
+
+  ~ProcessStart() {
+    CloseBoth(input_);
+    CloseBoth(output_);
+    CloseBoth(errors_);
+    if (pidfd_ >= 0) ::close(pidfd_);
+  }
+  ProcessStart(const ProcessStart&) = delete;
+  ProcessStart& operator=(const ProcessStart&) = delete;
+
+  // Starts the program as a child to wait for.
+  void Start() {
+    if (prepared_.path.isEmpty()) {
+      result_.startErrno = ENOENT;
+      return;
+    }
+    int report[2] = {-1, -1};
+    if (!MakePipe(report) || (process_.input_ && !MakePipe(input_)) ||
+        (process_.capture_ && (!MakePipe(output_) || !MakePipe(errors_)))) {
+      result_.startErrno = errno;
+      CloseBoth(report);
+      return;
+    }
+    {
+      const SignalsHeld held;
+      pid_ = ::fork();
+      if (pid_ == 0) RunChild(prepared_, input_[0], output_[1], errors_[1], report[1]);
+    }
+    const int forkError = errno;
+    ::close(report[1]);
+    if (pid_ < 0) {
+      ::close(report[0]);
+      result_.startErrno = forkError;
+      return;
+    }
+    for (int* end : {&input_[0], &output_[1], &errors_[1]}) {
+      if (*end >= 0) ::close(*end);
+      *end = -1;
+    }
+    const int error = ReadReport(report[0]);
+    if (error != 0) {
+      Reap(pid_, nullptr);
+      result_.startErrno = error;
+      return;
+    }
+    result_.started = true;
+    pending_ = process_.input_.value_or(QByteArray());
+    if (input_[1] >= 0 && pending_.isEmpty()) CloseBoth(input_);
+    for (int fd : {input_[1], output_[0], errors_[0]}) {
+      if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+#ifdef SYS_pidfd_open
+    pidfd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+#endif
+    clock_.start();
+  }
+
+  bool Done() const {
+    return !result_.started || done_;
+  }
+
+  // The descriptors the wait watches for this program.
+  void Watch(std::vector<pollfd>& fds) const {
+    if (input_[1] >= 0) fds.push_back({input_[1], POLLOUT, 0});
+    if (output_[0] >= 0) fds.push_back({output_[0], POLLIN, 0});
+    if (errors_[0] >= 0) fds.push_back({errors_[0], POLLIN, 0});
+    if (pidfd_ >= 0) fds.push_back({pidfd_, POLLIN, 0});
+  }
+  bool HasPidfd() const {
+    return pidfd_ >= 0;
+  }
+  // Milliseconds left of its time limit, -1 for none.
+  qint64 Left() const {
+    if (process_.timeLimitMs_ < 0) return -1;
+    return std::max<qint64>(0, process_.timeLimitMs_ - clock_.elapsed());
+  }
+
+  // Moves its bytes, then sees whether it has ended or reached its limit.
+  void Turn() {
+    Feed();
+    Drain(output_[0], result_.output);
+    Drain(errors_[0], result_.errors);
+    int status = 0;
+    const pid_t got = ::waitpid(pid_, &status, WNOHANG);
+    if (got == pid_) {
+      Ended(status);
+      return;
+    }
+    if (process_.timeLimitMs_ >= 0 && Left() == 0) {
+      if (process_.atLimit_ == Process::AtTimeLimit::kLeaveRunning) {
+        result_.running = true;
+      } else {
+        ::kill(pid_, SIGKILL);
+        Reap(pid_, &status);
+        result_.timedOut = true;
+      }
+      Finish();
+    }
+  }
+
+  ProcessResult TakeResult() {
+    return std::move(result_);
+  }
+
+ private:
+  static bool MakePipe(int pipe[2]) {
+    return ::pipe2(pipe, O_CLOEXEC) == 0;
+  }
+
+  void Feed() {
+    while (input_[1] >= 0 && !pending_.isEmpty()) {
+      const ssize_t put = ::write(input_[1], pending_.constData(), pending_.size());
+      if (put < 0 && errno == EINTR) continue;
+      if (put < 0 && errno == EAGAIN) return;
+      if (put <= 0) break;  // it reads no more
+      pending_.remove(0, put);
+    }
+    CloseBoth(input_);
+  }
+
+  // Reads what there is; at the end of the stream the pipe closes.
+  static void Drain(int& fd, QByteArray& into) {
+    char buffer[65536];
+    while (fd >= 0) {
+      const ssize_t got = ::read(fd, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0 && errno == EAGAIN) return;
+      if (got <= 0) {
+        ::close(fd);
+        fd = -1;
+        return;
+      }
+      into.append(buffer, got);
+    }
+  }
+
+  void Ended(int status) {
+    result_.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // What it wrote before it ended; a child of its own that still holds the pipes is not
+    // waited for.
+    Drain(output_[0], result_.output);
+    Drain(errors_[0], result_.errors);
+    Finish();
+  }
+
+  void Finish() {
+    CloseBoth(input_);
+    CloseBoth(output_);
+    CloseBoth(errors_);
+    done_ = true;
+  }
+
+  const Process& process_;
+  Prepared prepared_;
+  ProcessResult result_;
+  int input_[2] = {-1, -1};
+  int output_[2] = {-1, -1};
+  int errors_[2] = {-1, -1};
+  int pidfd_ = -1;
+  pid_t pid_ = -1;
+  QByteArray pending_;
+  QElapsedTimer clock_;
+  bool done_ = false;
+};
+
+Process::Process(QString program, QStringList arguments)
+    : program_(std::move(program)), arguments_(std::move(arguments)) {}
+
+ProcessResult Process::Run() const {
+  return RunAll({*this}).first();
+}
+
+QList<ProcessResult> Process::RunAll(const QList<Process>& processes) {
+  std::vector<std::unique_ptr<ProcessStart>> starts;
+  for (const Process& process : processes) {
+    starts.push_back(std::make_unique<ProcessStart>(process));
+    starts.back()->Start();
+  }
+  const auto allDone = [&] {
+    return std::all_of(starts.begin(), starts.end(), [](const auto& s) { return s->Done(); });
+  };
+  if (!allDone()) {
+    const WaitScope scope;
+    while (!allDone()) {
+      std::vector<pollfd> fds;
+      qint64 timeout = scope.RunsLoop() ? kTurnMs : -1;
+      for (const auto& start : starts) {
+        if (start->Done()) continue;
+        start->Watch(fds);
+        // Without a descriptor that tells the end, the wait looks in turns.
+        if (!start->HasPidfd()) timeout = kTurnMs;
+        const qint64 left = start->Left();
+        if (left >= 0 && (timeout < 0 || left < timeout)) timeout = left;
+      }
+      ::poll(fds.data(), fds.size(), static_cast<int>(timeout));
+      for (const auto& start : starts) {
+        if (!start->Done()) start->Turn();
+      }
+      if (scope.RunsLoop()) QCoreApplication::processEvents(QEventLoop::AllEvents, kTurnMs);
+    }
+  }
+  QList<ProcessResult> results;
+  for (const auto& start : starts) results.append(start->TakeResult());
+  return results;
+}
+
+int Process::StartDetached() const {
+  const Prepared prepared = ProcessStart::Prepare(*this);
+  if (prepared.path.isEmpty()) return ENOENT;
+
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return errno;
+  pid_t child;
+  {
+    const SignalsHeld held;
+    child = ::fork();
+    if (child == 0) {
+      // The go-between: a session of its own, the program as its child, and gone at once,
+      // so that the program is nobody's child to wait for.
+      ::close(report[0]);
+      ::setsid();
+      const pid_t grandchild = ::fork();
+      if (grandchild == 0) RunChild(prepared, -1, -1, -1, report[1]);
+      if (grandchild < 0) Report(report[1], errno);
+      ::_exit(0);
+    }
+  }
+  const int forkError = errno;
+  ::close(report[1]);
+  if (child < 0) {
+    ::close(report[0]);
+    return forkError;
+  }
+  const int error = ReadReport(report[0]);
+  Reap(child, nullptr);
+  return error;
+}
+
+void Process::SetWaitHooks(std::function<void()> begin, std::function<void()> end) {
+  waitBegins = std::move(begin);
+  waitEnds = std::move(end);
+}
+
+bool Process::Waiting() {
+  return waitDepth > 0;
+}
+
+}  // namespace bootdeck

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace bootdeck {
+
+// How a waited-for program ended.
+struct ProcessResult {
+  bool started = false;
+  // Why it did not start: the errno of the failed start (ENOENT for a program that is not
+  // found, EACCES for one that cannot be run, EMFILE at the limit of open files, ...).
+  int startErrno = 0;
+  // Killed at its time limit.
+  bool timedOut = false;
+  // Still running at its time limit, and left so.
+  bool running = false;
+  // The exit status, -1 for a program ended by a signal.
+  int exitCode = -1;
+  QByteArray output;
+  QByteArray errors;
+
+  bool Succeeded() const { return started && !timedOut && !running && exitCode == 0; }
+  // The start failure as the system words it (empty once started).
+  QString StartError() const;
+};
+
+// A program to start: every child of Bootdeck (the mtools, the restart command, the editor)
+// starts here, so that each gets the same clean start: default signal handling and no
+// blocked signal, standard input from the given bytes or /dev/null, and no descriptor of
+// Bootdeck's but standard output and error (or the pipes that read them).
+//
+// A waited-for program is waited for without holding the thread that runs an event loop:
+// while it runs, the loop goes on (paints, timers, a termination request), but every key,
+// mouse and close event meets a refusal, so nothing the user does starts a second change in
+// the middle of one. The window sets a busy cursor through SetWaitHooks.
+class Process {
+ public:
+  enum class AtTimeLimit { kKill, kLeaveRunning };
+
+  // program: a path, or a name looked for on the PATH of the environment it gets.
+  explicit Process(QString program, QStringList arguments = {});
+
+  // "NAME=value" strings instead of the program's own environment.
+  void SetEnvironment(QStringList environment) { environment_ = std::move(environment); }
+  // The bytes its standard input reads; without them it reads /dev/null.
+  void SetInput(QByteArray input) { input_ = std::move(input); }
+  // An empty folder keeps the current one.
+  void SetWorkingFolder(QString folder) { folder_ = std::move(folder); }
+  // A waited-for program still running after milliseconds is killed or left running.
+  void SetTimeLimit(int milliseconds, AtTimeLimit at = AtTimeLimit::kKill) {
+    timeLimitMs_ = milliseconds;
+    atLimit_ = at;
+  }
+  // Standard output and error are read into the result; else they are Bootdeck's own.
+  void SetCaptureOutput(bool capture) { capture_ = capture; }
+  // In a session of its own, so that it outlives Bootdeck and no terminal signal reaches it.
+  void SetOwnSession(bool own) { ownSession_ = own; }
+
+  // Starts the program and waits for it (see the class comment).
+  ProcessResult Run() const;
+  // Starts each and waits for them all at once.
+  static QList<ProcessResult> RunAll(const QList<Process>& processes);
+
+  // Starts the program detached: in a session of its own and nobody's child to wait for.
+  // Returns 0 once it runs, else the errno of the failed start.
+  int StartDetached() const;
+
+  // Called when a wait on the event loop's thread begins and when it ends (the window's
+  // busy cursor); the core has no widgets to set one itself.
+  static void SetWaitHooks(std::function<void()> begin, std::function<void()> end);
+  // Whether a wait with the event loop running is under way: what a timer does meanwhile
+  // must not touch a drive that the waiting code is changing.
+  static bool Waiting();
+
+ private:
+  friend class ProcessStart;
+
+  QString program_;
+  QStringList arguments_;
+  std::optional<QStringList> environment_;
+  std::optional<QByteArray> input_;
+  QString folder_;
+  int timeLimitMs_ = -1;
+  AtTimeLimit atLimit_ = AtTimeLimit::kKill;
+  bool capture_ = false;
+  bool ownSession_ = false;
+};
+
+}  // namespace bootdeck

@@ -9,6 +9,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/Environment.h"
+#include "core/dos/Process.h"
 #include "core/interfaces/UserInterface.h"
 
 namespace bootdeck {
@@ -81,6 +82,15 @@ void DisplayOpening::Opened() {
   }
   delete heldMessages;
   heldMessages = nullptr;
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  Process::SetWaitHooks([] { QApplication::setOverrideCursor(Qt::BusyCursor); },
+                        [] { QApplication::restoreOverrideCursor(); });
+}
+
+Application::~Application() {
+  Process::SetWaitHooks({}, {});
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -28,7 +28,9 @@ class DisplayOpening {
 class Application : public QApplication {
   Q_OBJECT
  public:
-  Application(int& argc, char** argv) : QApplication(argc, argv) {}
+  // While a program that the core waits for runs (an image's tools), the cursor is busy.
+  Application(int& argc, char** argv);
+  ~Application() override;
 
   // Where the message goes; until one is set, to the standard error.
   void SetUserInterface(UserInterface* ui) { ui_ = ui; }

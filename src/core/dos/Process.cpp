@@ -60,7 +60,7 @@ bool IsProgram(const QByteArray& path) {
 
 // A name without a slash is looked for on the PATH the program will get, as a shell would.
 QByteArray Locate(const QString& program, const std::optional<QStringList>& environment) {
-  const QByteArray name = QFile::encodeName(program);
+  QByteArray name = QFile::encodeName(program);
   if (name.isEmpty() || name.contains('/')) return name;
   QByteArray path = QFile::encodeName(environment::ProgramSearchPath());
   if (environment) {
@@ -70,7 +70,7 @@ QByteArray Locate(const QString& program, const std::optional<QStringList>& envi
     }
   }
   for (const QByteArray& folder : path.split(':')) {
-    const QByteArray candidate = (folder.isEmpty() ? QByteArray(".") : folder) + '/' + name;
+    QByteArray candidate = (folder.isEmpty() ? QByteArray(".") : folder) + '/' + name;
     if (IsProgram(candidate)) return candidate;
   }
   return {};

@@ -16,6 +16,7 @@
 #include "core/dos/DriveLock.h"
 #include "core/dos/FileBytes.h"
 #include "core/dos/Machine.h"
+#include "core/dos/Process.h"
 
 namespace bootdeck {
 
@@ -62,7 +63,15 @@ void WriteHostCopy(const Machine& machine, const QString& hostPath, const QByteA
 EditedCopies::EditedCopies(const Machine& machine) : machine_(machine) {
   settle_.setSingleShot(true);
   settle_.setInterval(kSettleMs);
-  connect(&settle_, &QTimer::timeout, this, [this] { Look(); });
+  connect(&settle_, &QTimer::timeout, this, [this] {
+    // A wait for an image's tools runs the event loop in the middle of a drive's work: the
+    // write-back waits for its end.
+    if (Process::Waiting()) {
+      settle_.start();
+      return;
+    }
+    Look();
+  });
   const auto changed = [this] { settle_.start(); };
   connect(&watcher_, &QFileSystemWatcher::fileChanged, this, changed);
   connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, changed);

@@ -6,6 +6,8 @@
 #include <QSocketNotifier>
 #include <csignal>
 
+#include "core/dos/SafeSequence.h"
+
 namespace bootdeck {
 
 namespace {
@@ -22,7 +24,9 @@ void OnSignal(int signalNumber) {
   firstSignal = signalNumber;
   const char byte = static_cast<char>(signalNumber);
   [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
-  ::alarm(kDeadlineSeconds);
+  // A safe sequence of writes under way may take its time (the image's tools); it ends
+  // before the request is honoured.
+  if (!SafeSequence::Running()) ::alarm(kDeadlineSeconds);
 }
 
 void OnDeadline(int) {
@@ -39,7 +43,7 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     if (::read(signalPipe[0], &byte, 1) != 1) return;
     // The event loop has taken the request up: the orderly end may take its time.
     ::alarm(0);
-    emit terminationRequested(static_cast<unsigned char>(byte));
+    Honour(static_cast<unsigned char>(byte));
   });
   struct sigaction action = {};
   action.sa_handler = OnSignal;
@@ -52,6 +56,7 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
 }
 
 TerminationSignals::~TerminationSignals() {
+  SafeSequence::SetWhenFinished({});
   delete notifier_;
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);
@@ -61,6 +66,19 @@ TerminationSignals::~TerminationSignals() {
     if (fd >= 0) ::close(fd);
     fd = -1;
   }
+}
+
+// In the middle of a safe sequence, the request waits for its end; it is then handed on by
+// the event loop, from the depth of no write, and looked at again there.
+void TerminationSignals::Honour(int signalNumber) {
+  if (!SafeSequence::Running()) {
+    emit terminationRequested(signalNumber);
+    return;
+  }
+  SafeSequence::SetWhenFinished([this, signalNumber] {
+    QMetaObject::invokeMethod(
+        this, [this, signalNumber] { Honour(signalNumber); }, Qt::QueuedConnection);
+  });
 }
 
 void TerminationSignals::EndNow(int signalNumber) {

@@ -10,7 +10,8 @@ namespace bootdeck {
 // program can close its main window in order (and save its preferences) instead of dying.
 // A request the event loop has not taken up within two seconds (a handler busy that long),
 // and a second request, end the program at once: every file is replaced atomically, so
-// nothing is left half-written.
+// nothing is left half-written. A request that comes in the middle of a safe sequence of
+// writes (SafeSequence) is held until the sequence has ended, and the deadline waits too.
 class TerminationSignals : public QObject {
   Q_OBJECT
  public:
@@ -25,6 +26,8 @@ class TerminationSignals : public QObject {
   void terminationRequested(int signalNumber);
 
  private:
+  void Honour(int signalNumber);
+
   QSocketNotifier* notifier_ = nullptr;
 };
 

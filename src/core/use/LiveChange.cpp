@@ -3,13 +3,26 @@
 #include <utility>
 
 #include "core/dos/FileBytes.h"
+#include "core/dos/SafeSequence.h"
 #include "core/use/UseMessages.h"
 
 namespace bootdeck {
 
+namespace {
+
+// Each step that writes is a safe sequence: a request to end that comes while an image's
+// tools run is honoured once the step is over, or rolled back.
+RecordedEntry RecordWhole(const History& history, HistoryEntry description,
+                          const QStringList& files) {
+  const SafeSequence sequence;
+  return history.Record(std::move(description), files);
+}
+
+}  // namespace
+
 LiveChange::LiveChange(const Platform& platform, const History& history, HistoryEntry description,
                        const QStringList& files)
-    : LiveChange(platform, history, history.Record(std::move(description), files)) {}
+    : LiveChange(platform, history, RecordWhole(history, std::move(description), files)) {}
 
 LiveChange::LiveChange(const Platform& platform, const History& history, RecordedEntry recorded)
     : platform_(platform),
@@ -42,6 +55,7 @@ void LiveChange::AwaitEntryOnDisk() {
 }
 
 void LiveChange::CopyOver(const QString& file, const QString& source) {
+  const SafeSequence sequence;
   // The new content is written and synced while the entry's sync runs: a Use waits for the
   // disk once where it would wait twice.
   const std::unique_ptr<FileReplacement> copy = platform_.files.PrepareCopy(source, file);
@@ -52,6 +66,7 @@ void LiveChange::CopyOver(const QString& file, const QString& source) {
 }
 
 void LiveChange::PutBack(const HistoryEntry& entry, const QString& file) {
+  const SafeSequence sequence;
   AwaitEntryOnDisk();
   Restore(entry, file);
   replaced_.append(file);
@@ -88,6 +103,7 @@ void LiveChange::Remove(const QString& file) const {
 }
 
 void LiveChange::RollBack(const std::function<void(const DosError&, const QString&)>& report) {
+  const SafeSequence sequence;
   bool allBack = true;
   const QStringList replaced = std::exchange(replaced_, {});
   for (auto file = replaced.crbegin(); file != replaced.crend(); ++file) {
@@ -125,6 +141,7 @@ void LiveChange::ReportPutBackFailure(const DosError& failure, const QString& fi
 }
 
 void LiveChange::Finish() {
+  const SafeSequence sequence;
   if (!recorded_) return;
   try {
     if (replaced_.isEmpty()) {

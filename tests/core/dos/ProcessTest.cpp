@@ -22,7 +22,7 @@ class ProcessTest : public ::testing::Test {
  protected:
   // A program that writes what it was given to "report" in the temporary folder.
   QString Script(const QByteArray& body) const {
-    const QString path = dir_.filePath("program");
+    QString path = dir_.filePath("program");
     QFile script(path);
     EXPECT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
     script.write("#!/bin/sh\n{\n" + body +

@@ -5,12 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <csignal>
 
+#include "core/dos/SafeSequence.h"
 #include "core/dos/image/Mtools.h"
 #include "core/menus/MenuTestSupport.h"
 #include "core/menus/MultiConfigCommand.h"
+#include "core/system/TerminationSignals.h"
 #include "gui/mainwindow/MainWindowFixture.h"
 #include "support/ScopedEnvironment.h"
 
@@ -156,6 +164,102 @@ TEST_F(ImageMachineTest, MissingMtoolsIsToldOnceInABox) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   EXPECT_EQ(tm.ui.Texts().filter("mtools").size(), 1) << tm.ui.Texts().join('|').toStdString();
   window.reset();  // before PATH comes back: its close could not write anyway
+}
+
+// A stand-in for one mtools program: the real one, after first, at its first write into the
+// image, an optional shell line of its own and a sleep; its folder goes first on PATH.
+class SlowTool {
+ public:
+  SlowTool(const char* tool, int seconds, const QByteArray& first = {})
+      : path_("PATH", dir_.path().toUtf8() + ':' + qgetenv("PATH")) {
+    const QByteArray real = QFile::encodeName(QStandardPaths::findExecutable(tool));
+    const QByteArray marker = QFile::encodeName(dir_.filePath("ran"));
+    QFile script(dir_.filePath(tool));
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+    // A write names the image's file last ("::/..."), a read a host file.
+    script.write("#!/bin/sh\nfor last; do :; done\ncase \"$last\" in ::*)\n  if [ ! -e '" + marker +
+                 "' ]; then\n    : > '" + marker + "'\n    " + first + "\n    sleep " +
+                 QByteArray::number(seconds) + "\n  fi;;\nesac\nexec '" + real + "' \"$@\"\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+ private:
+  QTemporaryDir dir_;
+  ScopedEnvironment path_;
+};
+
+// While a Use waits for a slow mcopy, the window goes on painting and its timers run, but a
+// click on another preset or on Close, and a key, have no effect, then or afterwards.
+TEST_F(ImageMachineTest, TheWindowPaintsButTakesNoInputWhileTheToolsRun) {
+  Start();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  Element(2)->click();
+  const SlowTool slow("mcopy", 5);
+
+  int paints = 0;
+  bool inputPosted = false;
+  struct PaintCounter : QObject {
+    explicit PaintCounter(int& count) : count_(count) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++count_;
+      return false;
+    }
+    int& count_;
+  } counter(paints);
+  c().useButton->installEventFilter(&counter);
+  QTimer during;
+  during.setSingleShot(true);
+  QObject::connect(&during, &QTimer::timeout, [&] {
+    inputPosted = true;
+    c().useButton->update();
+    for (QWidget* target :
+         {static_cast<QWidget*>(Element(3)), static_cast<QWidget*>(c().closeButton)}) {
+      const QPointF at = QRectF(target->rect()).center();
+      for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QCoreApplication::postEvent(
+            target, new QMouseEvent(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                                    Qt::LeftButton, Qt::NoModifier));
+      }
+    }
+    QCoreApplication::postEvent(window.get(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_3, Qt::AltModifier));
+  });
+  during.start(1000);
+  c().useButton->click();
+  QCoreApplication::processEvents();
+
+  EXPECT_TRUE(inputPosted);
+  EXPECT_GT(paints, 0);
+  EXPECT_EQ(tm.Get("C:\\AUTOEXEC.BAT"), "NET START\r\n");
+  EXPECT_EQ(tm.Get("C:\\CONFIG.SYS"), "FILES=60\r\n");
+  EXPECT_TRUE(Element(2)->isChecked());
+  EXPECT_FALSE(Element(3)->isChecked());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(tm.ui.boxes, QList<Box>());
+  c().useButton->removeEventFilter(&counter);
+}
+
+// A termination request that comes while the Use's first copy is being written into the
+// image (the stand-in mcopy sends it) is held until the pair is whole, then honoured once.
+TEST_F(ImageMachineTest, ATerminationInTheMiddleOfAWriteIsHonouredAfterIt) {
+  Start();
+  Element(2)->click();
+  const SlowTool slow("mcopy", 1, "kill -TERM $PPID");
+  TerminationSignals termination;
+  QList<QByteArray> pairWhenHonoured;
+  bool duringSequence = false;
+  QObject::connect(&termination, &TerminationSignals::terminationRequested, [&](int signal) {
+    EXPECT_EQ(signal, SIGTERM);
+    duringSequence = SafeSequence::Running();
+    pairWhenHonoured = {tm.Get("C:\\AUTOEXEC.BAT"), tm.Get("C:\\CONFIG.SYS")};
+  });
+  c().useButton->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !pairWhenHonoured.isEmpty(); }, 10000));
+  EXPECT_FALSE(duringSequence);
+  EXPECT_EQ(pairWhenHonoured, (QList<QByteArray>{"NET START\r\n", "FILES=60\r\n"}));
+  EXPECT_EQ(tm.ui.boxes, QList<Box>());
 }
 
 // The MS-DOS menu built into a folder of the image, byte for byte the worked example's.

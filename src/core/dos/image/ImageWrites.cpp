@@ -7,6 +7,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/DriveLock.h"
+#include "core/dos/SafeSequence.h"
 #include "core/dos/image/ImageCache.h"
 #include "core/dos/image/ImageInUse.h"
 #include "core/dos/image/MtoolsRunner.h"
@@ -146,6 +147,9 @@ ImageWrites::StagedWrite ImageWrites::Stage(const std::function<Place()>& place,
 
 void ImageWrites::Commit(const StagedWrite& staged,
                          const std::function<QList<MdirEntry>()>& relist) {
+  // Its renames end with the new file or the old one in place; nothing ends the program
+  // in between.
+  const SafeSequence sequence;
   const QString temporary = LeftoverFile(staged.key, "TMP");
   const QString old = LeftoverFile(staged.key, "OLD");
   const QString nameFile = LeftoverFile(staged.key, "NAM");
@@ -204,6 +208,7 @@ void ImageWrites::Drop(const StagedWrite& staged) {
 }
 
 bool ImageWrites::Recover(const QStringList& folder, const QList<MdirEntry>& entries) {
+  const SafeSequence sequence;
   // Putting right is writing: only with the drive to ourselves, and never under a running
   // emulator.
   const std::unique_ptr<DriveLock> lock = DriveLock::TryExclusive(path_);

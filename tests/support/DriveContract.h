@@ -17,7 +17,7 @@ namespace bootdeck::testing {
 // instantiation.
 struct DriveUnderTest {
   virtual ~DriveUnderTest() = default;
-  virtual const Drive& drive() const = 0;
+  virtual Drive& drive() = 0;
 };
 
 struct DriveKind {
@@ -29,7 +29,7 @@ struct DriveKind {
 class DriveContractTest : public ::testing::TestWithParam<DriveKind> {
  protected:
   void SetUp() override { underTest_ = GetParam().make(); }
-  const Drive& drive() const { return underTest_->drive(); }
+  Drive& drive() const { return underTest_->drive(); }
 
   void Put(const QStringList& path, const QByteArray& bytes) const {
     const std::unique_ptr<FileReplacement> out = drive().Replace(path);

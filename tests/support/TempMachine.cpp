@@ -14,9 +14,9 @@ namespace bootdeck::testing {
 namespace {
 
 // The drive of a DOS path when it is inside an image, else nullptr.
-const Drive* ImageDriveOf(const Machine& machine, const DosPath& path) {
-  const Drive* drive = machine.DriveFor(path.drive);
-  return dynamic_cast<const ImageDrive*>(drive);
+Drive* ImageDriveOf(const Machine& machine, const DosPath& path) {
+  Drive* drive = machine.DriveFor(path.drive);
+  return dynamic_cast<ImageDrive*>(drive);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ QString TempMachine::DriveC() const {
 
 void TempMachine::Put(const QString& dosPath, const QByteArray& content) const {
   const DosPath path = DosPath::Parse(dosPath);
-  if (const Drive* drive = ImageDriveOf(*machine_, path)) {
+  if (Drive* drive = ImageDriveOf(*machine_, path)) {
     if (path.components.size() > 1)
       drive->MakeFolder(path.components.mid(0, path.components.size() - 1));
     const std::unique_ptr<FileReplacement> replacement = drive->Replace(path.components);
@@ -91,7 +91,7 @@ void TempMachine::Put(const QString& dosPath, const QByteArray& content) const {
 
 QByteArray TempMachine::Get(const QString& dosPath) const {
   const DosPath path = DosPath::Parse(dosPath);
-  if (const Drive* drive = ImageDriveOf(*machine_, path)) {
+  if (Drive* drive = ImageDriveOf(*machine_, path)) {
     try {
       return drive->ReadFile(path.components);
     } catch (const DosError&) {
@@ -105,8 +105,7 @@ QByteArray TempMachine::Get(const QString& dosPath) const {
 
 bool TempMachine::Exists(const QString& dosPath) const {
   const DosPath path = DosPath::Parse(dosPath);
-  if (const Drive* drive = ImageDriveOf(*machine_, path))
-    return drive->Resolve(path.components).exists;
+  if (Drive* drive = ImageDriveOf(*machine_, path)) return drive->Resolve(path.components).exists;
   return QFileInfo::exists(machine_->HostPath(dosPath));
 }
 

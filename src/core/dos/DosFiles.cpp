@@ -33,7 +33,7 @@ std::unique_ptr<FileReplacement> DosFiles::PrepareCopy(const QString& source,
   const DosPath sourcePath = DosPath::Parse(source);
   const DosPath targetPath = DosPath::Parse(target);
   const Drive& sourceDrive = machine_.DriveOf(sourcePath);
-  const Drive& targetDrive = machine_.DriveOf(targetPath);
+  Drive& targetDrive = machine_.DriveOf(targetPath);
 
   const std::unique_ptr<FileSource> in = sourceDrive.OpenRead(sourcePath.components);
   if (targetDrive.Identity(targetPath.components) == in->Identity()) {

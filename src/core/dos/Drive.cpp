@@ -397,7 +397,7 @@ std::unique_ptr<FileSource> HostDirectoryDrive::OpenRead(const QStringList& path
   return std::make_unique<HostFileSource>(fd, host, st);
 }
 
-std::unique_ptr<FileReplacement> HostDirectoryDrive::Replace(const QStringList& path) const {
+std::unique_ptr<FileReplacement> HostDirectoryDrive::Replace(const QStringList& path) {
   const QStringList names = Names(path);
   HostPlace place = Walk(names);
   if (place.outsideAt >= 0) {
@@ -407,7 +407,7 @@ std::unique_ptr<FileReplacement> HostDirectoryDrive::Replace(const QStringList& 
   return std::make_unique<AtomicReplace>(std::move(place));
 }
 
-void HostDirectoryDrive::MakeFolder(const QStringList& folder) const {
+void HostDirectoryDrive::MakeFolder(const QStringList& folder) {
   const QStringList names = Names(folder);
   HostPlace place = Walk(names);
   const QString host = Join(Root(), place.spelling);
@@ -438,7 +438,7 @@ void HostDirectoryDrive::MakeFolder(const QStringList& folder) const {
   }
 }
 
-void HostDirectoryDrive::Remove(const QStringList& path) const {
+void HostDirectoryDrive::Remove(const QStringList& path) {
   const QStringList names = Names(path);
   const HostPlace place = Walk(names, HostTree::LastLink::kKeep);
   const QString host = Join(Root(), place.spelling);

@@ -97,12 +97,12 @@ class Drive {
   static constexpr qint64 kMaxWholeFile = qint64{16} * 1024 * 1024;
   // New content for a file, put in place at Commit (see FileReplacement). Throws 75 for a
   // folder or a read-only file, or a folder that cannot be written; 76 for a missing folder.
-  virtual std::unique_ptr<FileReplacement> Replace(const QStringList& path) const = 0;
+  virtual std::unique_ptr<FileReplacement> Replace(const QStringList& path) = 0;
   // Makes a folder and the folders on the way that are missing (as written); nothing when it
   // exists. Throws 75 when it cannot be made.
-  virtual void MakeFolder(const QStringList& folder) const = 0;
+  virtual void MakeFolder(const QStringList& folder) = 0;
   // Deletes a file. Throws 53 (also for a folder), 75 for a read-only file.
-  virtual void Remove(const QStringList& path) const = 0;
+  virtual void Remove(const QStringList& path) = 0;
   // What tells one existing file from every other on every drive (on a host folder its device
   // and inode); empty when there is no such file. Never throws.
   virtual QByteArray Identity(const QStringList& path) const = 0;
@@ -138,9 +138,9 @@ class HostDirectoryDrive : public Drive {
   DriveEntry Examine(const QStringList& path) const override;
   QByteArray FolderStamp(const QStringList& folder) const override;
   std::unique_ptr<FileSource> OpenRead(const QStringList& path) const override;
-  std::unique_ptr<FileReplacement> Replace(const QStringList& path) const override;
-  void MakeFolder(const QStringList& folder) const override;
-  void Remove(const QStringList& path) const override;
+  std::unique_ptr<FileReplacement> Replace(const QStringList& path) override;
+  void MakeFolder(const QStringList& folder) override;
+  void Remove(const QStringList& path) override;
   QByteArray Identity(const QStringList& path) const override;
   bool KeepAt(const QStringList& path, HostPlace target) const override;
   std::optional<QString> HostFileFor(const QStringList& path) const override;

@@ -110,7 +110,7 @@ bool Machine::IsImageEntry(const QString& entry, const QByteArray& linkText) con
   return false;
 }
 
-const Drive* Machine::ImageDriveFor(QChar letter, const QString& entry) const {
+Drive* Machine::ImageDriveFor(QChar letter, const QString& entry) const {
   struct stat image {};
   ::stat(QFile::encodeName(entry).constData(), &image);
   int index = 0;
@@ -128,7 +128,7 @@ const Drive* Machine::ImageDriveFor(QChar letter, const QString& entry) const {
   return drive.get();
 }
 
-const Drive* Machine::DriveFor(QChar letter) const {
+Drive* Machine::DriveFor(QChar letter) const {
   QByteArray linkText;
   const QString entry = DeviceEntry(letter, &linkText);
   if (entry.isEmpty()) return nullptr;
@@ -161,8 +161,8 @@ void Machine::SetLinkFolders(QStringList folders) const {
   for (const auto& [entry, drive] : drives_) drive->SetLinkFolders(linkFolders_);
 }
 
-const Drive& Machine::DriveOf(const DosPath& dosPath) const {
-  const Drive* drive = DriveFor(dosPath.drive);
+Drive& Machine::DriveOf(const DosPath& dosPath) const {
+  Drive* drive = DriveFor(dosPath.drive);
   if (drive == nullptr) throw DosError{DosErrorNumber::kDeviceUnavailable};
   return *drive;
 }

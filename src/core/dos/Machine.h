@@ -42,11 +42,13 @@ class Machine {
   bool MakesWhatItLacks() const { return setup_ == Setup::kFirstStart; }
   // Mapped drive letters in upper case, in order.
   QList<QChar> DriveLetters() const;
-  // The drive of a letter (any case), or nullptr when it has no entry.
-  const Drive* DriveFor(QChar letter) const;
+  // The drive of a letter (any case), or nullptr when it has no entry. The machine is its
+  // directory and the drives it has: a const machine still hands out drives that write, as
+  // a const path still names a file that can be written.
+  Drive* DriveFor(QChar letter) const;
 
   // The drive of a DOS path; throws DosError 68 when its letter has no entry.
-  const Drive& DriveOf(const DosPath& dosPath) const;
+  Drive& DriveOf(const DosPath& dosPath) const;
 
   // Host path of a DOS path (see Drive::HostPath). Throws DosError 68 for an unmapped drive
   // and 71 for a drive whose directory cannot be reached.
@@ -82,7 +84,7 @@ class Machine {
   QString DeviceEntry(QChar letter, QByteArray* linkText = nullptr) const;
   // Whether the entry is, or links to, a regular file (a disk image).
   bool IsImageEntry(const QString& entry, const QByteArray& linkText) const;
-  const Drive* ImageDriveFor(QChar letter, const QString& entry) const;
+  Drive* ImageDriveFor(QChar letter, const QString& entry) const;
   QString directory_;
   Setup setup_;
   // Drives by their dosdevices entry; kept for the machine's life so that the pointers

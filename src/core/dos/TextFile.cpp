@@ -25,7 +25,7 @@ TextFileWriter::~TextFileWriter() = default;
 void TextFileWriter::Open(const Machine& machine, const QString& dosPath) {
   Abort();
   const DosPath path = DosPath::Parse(dosPath);
-  const Drive& drive = machine.DriveOf(path);
+  Drive& drive = machine.DriveOf(path);
   out_ = drive.Replace(path.components);
   targetIdentity_ = drive.Identity(path.components);
   buffer_.reserve(kChunkSize + 1024);

@@ -41,7 +41,7 @@ QString PrivateProfile::ProfilePath(const QString& fileName) const {
 std::optional<PrivateProfile::ProfileFile> PrivateProfile::FileOf(const QString& fileName) const {
   if (fileName.trimmed().isEmpty()) return std::nullopt;
   const DosPath path = DosPath::Parse(ProfilePath(fileName));
-  const Drive* drive = machine_.DriveFor(path.drive);
+  Drive* drive = machine_.DriveFor(path.drive);
   if (drive == nullptr) return std::nullopt;  // an unmapped drive: no file there
   return ProfileFile{drive, path.components};
 }

@@ -44,7 +44,7 @@ class PrivateProfile {
  private:
   // The profile file on its drive; nullopt for an empty name or an unmapped drive.
   struct ProfileFile {
-    const Drive* drive;
+    Drive* drive;
     QStringList components;
   };
   std::optional<ProfileFile> FileOf(const QString& fileName) const;

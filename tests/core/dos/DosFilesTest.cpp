@@ -209,7 +209,7 @@ TEST_F(DosFilesTest, CopyIntoAReadOnlyFolderIsRefused) {
 TEST_F(DosFilesTest, MakeFolderInAReadOnlyFolderIsRefused) {
   QDir().mkpath(Host("C:\\LOCKED\\OLD"));
   ASSERT_EQ(::chmod(QFile::encodeName(Host("C:\\LOCKED")).constData(), 0555), 0);
-  const Drive& c = *tm_.machine().DriveFor(QChar('C'));
+  Drive& c = *tm_.machine().DriveFor(QChar('C'));
   EXPECT_EQ(ErrorOf([&] { c.MakeFolder({S("LOCKED"), S("NEW"), S("SUB")}); }), 75);
   EXPECT_FALSE(QFileInfo::exists(Host("C:\\LOCKED") + S("/NEW")));
   EXPECT_EQ(ErrorOf([&] { c.MakeFolder({S("locked"), S("old")}); }), 0);  // made already

@@ -166,7 +166,7 @@ TEST_P(DriveContractTest, AKeptFileStaysAsItWasWhenTheFileChanges) {
 class HostFolderUnderTest : public DriveUnderTest {
  public:
   HostFolderUnderTest() : drive_(QChar('C'), dir_.path()) {}
-  const Drive& drive() const override { return drive_; }
+  Drive& drive() override { return drive_; }
 
  private:
   QTemporaryDir dir_;

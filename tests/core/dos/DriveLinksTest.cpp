@@ -79,7 +79,7 @@ struct World {
     m.Put(S("C:\\GAMES2\\GAME.BAT"), "INSIDE GAME\r\n");
   }
   QString Outside(const char* name) const { return outside.path() + u'/' + S(name); }
-  const Drive& C() { return *m.machine().DriveFor(QLatin1Char('C')); }
+  Drive& C() { return *m.machine().DriveFor(QLatin1Char('C')); }
 
   QTemporaryDir outside;
   TempMachine m;
@@ -153,7 +153,7 @@ TEST(DriveLinks, ALinkIsFollowedOnlyWhereItStaysInsideTheDriveOrIsAllowed) {
     SCOPED_TRACE(c.what);
     World w;
     TempMachine& m = w.m;
-    const auto C = [&w]() -> const Drive& { return w.C(); };
+    const auto C = [&w]() -> Drive& { return w.C(); };
     const auto Outside = [&w](const char* name) { return w.Outside(name); };
     m.machine().SetLinkFolders(c.allowOutside ? QStringList{Outside("games")} : QStringList{});
     const bool folder = c.kind == Kind::kFolder;

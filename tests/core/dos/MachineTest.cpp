@@ -126,7 +126,7 @@ TEST(MachineTest, ImageEntriesAreDrivesOnTheImagesVolumes) {
     const char* label;
   } drives[] = {{'D', "PART1"}, {'E', "FLOPPY"}, {'F', "PART2"}};
   for (const auto& d : drives) {
-    const Drive* drive = tm.machine().DriveFor(QChar(d.letter));
+    Drive* drive = tm.machine().DriveFor(QChar(d.letter));
     ASSERT_NE(drive, nullptr) << d.letter;
     EXPECT_TRUE(drive->IsReady()) << d.letter;
     const auto replacement = drive->Replace({QStringLiteral("LABEL.TXT")});

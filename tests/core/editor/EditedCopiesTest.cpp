@@ -44,7 +44,7 @@ class EditedCopiesTest : public ::testing::Test {
   }
   void TearDown() override { EXPECT_EQ(testing::FsckProblems(image_, 0), QString()); }
 
-  const Drive& drive() const { return *machine_->DriveFor(QLatin1Char('C')); }
+  Drive& drive() const { return *machine_->DriveFor(QLatin1Char('C')); }
   void Put(const char* path, const QByteArray& content) const {
     const std::unique_ptr<FileReplacement> replacement = drive().Replace(Path(path));
     replacement->Write(content);

@@ -182,12 +182,12 @@ std::unique_ptr<FileSource> ImageDrive::OpenRead(const QStringList& path) const 
                                            DosPath::Normalized(letter_, path));
 }
 
-std::unique_ptr<FileReplacement> ImageDrive::Replace(const QStringList& path) const {
+std::unique_ptr<FileReplacement> ImageDrive::Replace(const QStringList& path) {
   image_.CheckWrite(path);
   return std::make_unique<ImageReplacement>(image_, DosPath::Normalized(letter_, path));
 }
 
-void ImageDrive::MakeFolder(const QStringList& folder) const {
+void ImageDrive::MakeFolder(const QStringList& folder) {
   const ResolvedPath resolved = Resolve(folder);
   if (resolved.exists) {
     if (!resolved.spelling.isEmpty() && !image_.Examine(resolved.spelling).isDirectory) {
@@ -209,7 +209,7 @@ void ImageDrive::MakeFolder(const QStringList& folder) const {
   }
 }
 
-void ImageDrive::Remove(const QStringList& path) const {
+void ImageDrive::Remove(const QStringList& path) {
   image_.Delete(path);
 }
 

@@ -26,9 +26,9 @@ class ImageDrive : public Drive {
   DriveEntry Examine(const QStringList& path) const override;
   QByteArray FolderStamp(const QStringList& folder) const override;
   std::unique_ptr<FileSource> OpenRead(const QStringList& path) const override;
-  std::unique_ptr<FileReplacement> Replace(const QStringList& path) const override;
-  void MakeFolder(const QStringList& folder) const override;
-  void Remove(const QStringList& path) const override;
+  std::unique_ptr<FileReplacement> Replace(const QStringList& path) override;
+  void MakeFolder(const QStringList& folder) override;
+  void Remove(const QStringList& path) override;
   QByteArray Identity(const QStringList& path) const override;
 
   const DiskImage& image() const { return image_; }

@@ -65,7 +65,7 @@ class ImageDriveTest : public ::testing::TestWithParam<Kind> {
     }
   }
 
-  const Drive& drive() const { return *drive_; }
+  Drive& drive() const { return *drive_; }
 
   void Put(const QStringList& path, const QByteArray& content) const {
     const std::unique_ptr<FileReplacement> replacement = drive().Replace(path);
@@ -86,7 +86,7 @@ class ImageDriveTest : public ::testing::TestWithParam<Kind> {
  private:
   QTemporaryDir dir_;
   std::unique_ptr<Machine> machine_;
-  const Drive* drive_ = nullptr;
+  Drive* drive_ = nullptr;
 };
 
 TEST_P(ImageDriveTest, ListsResolvesAndExamines) {
@@ -226,7 +226,7 @@ struct ImageUnderTest : testing::DriveUnderTest {
   ~ImageUnderTest() override {
     EXPECT_EQ(testing::FsckProblems(dir.filePath(QStringLiteral("c.img")), 0), QString());
   }
-  const Drive& drive() const override { return *machine->DriveFor(QLatin1Char('C')); }
+  Drive& drive() override { return *machine->DriveFor(QLatin1Char('C')); }
   QTemporaryDir dir;
   std::unique_ptr<Machine> machine;
 };

@@ -289,7 +289,10 @@ class ProcessStart {
     }
     {
       const SignalsHeld held;
-      pid_ = ::fork();
+      // The child only sets itself up and execs (no allocation, no lock), so it may share
+      // the parent's memory until then, which spares copying the page tables of a big
+      // program at each of the image's many short tool runs.
+      pid_ = ::vfork();
       if (pid_ == 0) RunChild(prepared_, input_[0], output_[1], errors_[1], report[1]);
     }
     const int forkError = errno;

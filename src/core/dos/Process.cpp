@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/dos/Environment.h"
+#include "core/dos/SafeSequence.h"
 
 extern char** environ;
 
@@ -205,10 +206,13 @@ bool OnEventLoopThread() {
   return app != nullptr && QThread::currentThread() == app->thread();
 }
 
+// A wait on the event loop's thread is a safe sequence too: whatever it is part of (a
+// listing that holds the drive's lock, say), a request to end is honoured after it.
 class WaitScope {
  public:
   WaitScope() : loop_(OnEventLoopThread()) {
     if (!loop_) return;
+    sequence_ = std::make_unique<SafeSequence>();
     if (waitDepth++ == 0) {
       refusal_ = new InputRefusal;
       QCoreApplication::instance()->installEventFilter(refusal_);
@@ -229,6 +233,7 @@ class WaitScope {
 
  private:
   bool loop_;
+  std::unique_ptr<SafeSequence> sequence_;
   InputRefusal* refusal_ = nullptr;
 };
 

@@ -4,8 +4,9 @@
 
 namespace bootdeck {
 
-// Marks writes that must finish, or be rolled back, before the program may end: a request
-// to end that comes meanwhile (TerminationSignals) is held until the last such scope is left.
+// Marks writes that must finish, or be rolled back, before the program may end (and each
+// wait for a child that runs the event loop, see Process): a request to end that comes
+// meanwhile (TerminationSignals) is held until the last such scope is left.
 // Scopes nest; only the thread of the event loop makes them.
 class SafeSequence {
  public:

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <csignal>
 
+#include "core/dos/Process.h"
 #include "core/dos/SafeSequence.h"
 #include "core/dos/image/Mtools.h"
 #include "core/menus/MenuTestSupport.h"
@@ -260,6 +261,23 @@ TEST_F(ImageMachineTest, ATerminationInTheMiddleOfAWriteIsHonouredAfterIt) {
   EXPECT_FALSE(duringSequence);
   EXPECT_EQ(pairWhenHonoured, (QList<QByteArray>{"NET START\r\n", "FILES=60\r\n"}));
   EXPECT_EQ(tm.ui.boxes, QList<Box>());
+}
+
+// One that comes while the window waits for a listing (which holds the drive's lock) is
+// honoured after the wait too.
+TEST_F(ImageMachineTest, ATerminationDuringAListingIsHonouredAfterIt) {
+  const SlowTool slow("mdir", 1, "kill -TERM $PPID");
+  TerminationSignals termination;
+  int honoured = 0;
+  bool duringWait = false;
+  QObject::connect(&termination, &TerminationSignals::terminationRequested, [&](int) {
+    ++honoured;
+    duringWait = Process::Waiting() || SafeSequence::Running();
+  });
+  Start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return honoured > 0; }, 10000));
+  EXPECT_EQ(honoured, 1);
+  EXPECT_FALSE(duringWait);
 }
 
 // The MS-DOS menu built into a folder of the image, byte for byte the worked example's.

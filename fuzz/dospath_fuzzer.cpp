@@ -34,9 +34,9 @@
 namespace {
 
 using bootdeck::DosError;
+using bootdeck::DosErrorNumber;
 using bootdeck::DosPath;
 using bootdeck::Machine;
-namespace DosErrorNumber = bootdeck::DosErrorNumber;
 
 // The path text of the current input, shown with a broken invariant.
 QString currentText;
@@ -148,11 +148,11 @@ void CheckResolution(const DosPath& path, bool exactSteps) {
     host = tree.machine.HostPath(path);
   } catch (const DosError& error) {
     if (!mapped) {
-      Check(error.number == DosErrorNumber::kDeviceUnavailable, "an unmapped drive is error 68");
+      Check(error.number == DosErrorNumber::DeviceUnavailable, "an unmapped drive is error 68");
     } else if (!ready) {
-      Check(error.number == DosErrorNumber::kDiskNotReady, "a drive not ready is error 71");
+      Check(error.number == DosErrorNumber::DiskNotReady, "a drive not ready is error 71");
     } else {
-      Check(hasNul && error.number == DosErrorNumber::kBadFileName,
+      Check(hasNul && error.number == DosErrorNumber::BadFileName,
             "only a NUL in a name fails on a ready drive, with error 64");
     }
     return;

@@ -70,7 +70,7 @@ int Command::Run(const CommandContext& context, const QStringList& arguments) {
     try {
       drives.emplace(context.platform.machine, QList<QChar>{});
     } catch (const DosError& error) {
-      context.err << ProgramName() << u' ' << name << QStringLiteral(": ") << error.number
+      context.err << ProgramName() << u' ' << name << QStringLiteral(": ") << Number(error.number)
                   << QStringLiteral(": ") << error.Description() << u'\n';
       if (!error.HostDetails().isEmpty()) context.err << error.HostDetails() << u'\n';
       context.err.flush();

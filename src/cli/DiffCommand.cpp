@@ -29,7 +29,7 @@ QByteArray ComparedLiveBytes(const Platform& platform, const QString& file) {
   try {
     return ReadDosFile(platform.machine, file);
   } catch (const DosError& error) {
-    if (error.number != DosErrorNumber::kFileNotFound) throw;
+    if (error.number != DosErrorNumber::FileNotFound) throw;
     return {};
   }
 }

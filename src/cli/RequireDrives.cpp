@@ -50,13 +50,13 @@ bool RequireDrives(const CommandContext& context) {
     try {
       drive->List({});
     } catch (const DosError& error) {
-      ready = error.number != DosErrorNumber::kDiskNotReady;
+      ready = error.number != DosErrorNumber::DiskNotReady;
     }
   }
   if (ready) return true;
   context.err << ProgramName() << QStringLiteral(": drive C is not ready (")
-              << DosErrorNumber::kDiskNotReady << QStringLiteral(": ")
-              << ErrorDescription(DosErrorNumber::kDiskNotReady) << QLatin1Char(')');
+              << Number(DosErrorNumber::DiskNotReady) << QStringLiteral(": ")
+              << ErrorDescription(DosErrorNumber::DiskNotReady) << QLatin1Char(')');
   // An image has told why on the line before (its format, a damaged partition table...).
   if (dynamic_cast<const HostDirectoryDrive*>(drive) != nullptr) {
     context.err << QStringLiteral(": ")

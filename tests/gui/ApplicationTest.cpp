@@ -21,9 +21,9 @@ TEST(ApplicationTest, AnErrorThatEscapesAHandlerIsShownAndTheProgramGoesOn) {
     QString text;  // empty: no box
   } cases[] = {
       {[] { return true; }, true, {}},
-      {[]() -> bool { throw DosError(DosErrorNumber::kFileNotFound); }, false,
+      {[]() -> bool { throw DosError(DosErrorNumber::FileNotFound); }, false,
        "Error #  53.  File not found"},
-      {[]() -> bool { throw DosError(DosErrorNumber::kDiskFull); }, false,
+      {[]() -> bool { throw DosError(DosErrorNumber::DiskFull); }, false,
        "Error #  61.  Disk full"},
       {[]() -> bool { throw std::runtime_error("vector too long"); }, false,
        "Unexpected error: vector too long"},

@@ -5,7 +5,7 @@
 namespace bootdeck::testing {
 
 void ScriptedSystem::StartProgram(const QString& command, const QStringList& arguments) {
-  if (startError != 0) throw DosError{startError};
+  if (startError != 0) throw DosError{static_cast<DosErrorNumber>(startError)};
   started.append({command, arguments});
 }
 

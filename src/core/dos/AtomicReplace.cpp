@@ -18,7 +18,7 @@ namespace bootdeck {
 
 namespace {
 
-using namespace DosErrorNumber;
+using enum DosErrorNumber;
 
 // A crash leaves a temporary behind; one this young may still be on its way to its rename.
 constexpr time_t kLeftoverAgeSeconds = 10 * 60;
@@ -149,10 +149,10 @@ void AtomicReplace::Open(HostPlace target) {
   target_ = target.HostPath();
   if (target.rootMissing ||
       (target.missingAt >= 0 && target.missingAt < target.spelling.size() - 1)) {
-    throw DosError(kPathNotFound, target_, ENOENT);
+    throw DosError(PathNotFound, target_, ENOENT);
   }
   if (target.outsideAt >= 0 || !target.folder.valid()) {
-    throw DosError(kPathFileAccessError, target_, ELOOP);
+    throw DosError(PathFileAccessError, target_, ELOOP);
   }
   folder_ = std::move(target.folder);
   name_ = Native(target.name);
@@ -164,7 +164,7 @@ void AtomicReplace::Open(HostPlace target) {
     // Only a regular file has content to replace: renaming over a device, a pipe or a socket
     // would remove it, and a link here now is one swapped in since the walk.
     if (!S_ISREG(st.st_mode) || IsReadOnlyMode(st.st_mode)) {
-      throw DosError(kPathFileAccessError, target_, S_ISDIR(st.st_mode) ? EISDIR : EACCES);
+      throw DosError(PathFileAccessError, target_, S_ISDIR(st.st_mode) ? EISDIR : EACCES);
     }
     // Beyond the read-only rule, the host's own permissions: a file we may not write in
     // place is not ours to replace either.
@@ -180,7 +180,7 @@ void AtomicReplace::Open(HostPlace target) {
   if (::fstat(folder_.get(), &folderStat) != 0) ThrowForPath(errno, target_);
   if (!S_ISDIR(folderStat.st_mode)) ThrowForPath(ENOTDIR, target_);
   if (IsReadOnlyMode(folderStat.st_mode)) {
-    throw DosError(kPathFileAccessError, target.folderPath, EACCES);
+    throw DosError(PathFileAccessError, target.folderPath, EACCES);
   }
 
   RemoveLeftovers(folder_.get(), name_);
@@ -217,7 +217,7 @@ void AtomicReplace::Fail(int hostErrno) {
 }
 
 void AtomicReplace::Write(QByteArrayView bytes) {
-  if (fd_ < 0 || completed_) throw DosError{kBadFileNameOrNumber};
+  if (fd_ < 0 || completed_) throw DosError{BadFileNameOrNumber};
   const char* data = bytes.data();
   qsizetype left = bytes.size();
   while (left > 0) {
@@ -262,7 +262,7 @@ void AtomicReplace::LinkUnnamedFile() {
 }
 
 void AtomicReplace::SyncContent() {
-  if (fd_ < 0) throw DosError{kBadFileNameOrNumber};
+  if (fd_ < 0) throw DosError{BadFileNameOrNumber};
   if (completed_) return;
   if (sync_ == Sync::kContentAndFolder && ::fsync(fd_) != 0 && errno != EINVAL) Fail(errno);
   completed_ = true;

@@ -10,100 +10,99 @@
 
 namespace bootdeck {
 
-QString ErrorDescription(int number) {
-  using namespace DosErrorNumber;
-  switch (number) {
-    case kIllegalFunctionCall:
+QString ErrorDescription(DosErrorNumber error) {
+  using enum DosErrorNumber;
+  switch (error) {
+    case IllegalFunctionCall:
       return QStringLiteral("Illegal function call");
-    case kOverflow:
+    case Overflow:
       return QStringLiteral("Overflow");
-    case kOutOfMemory:
+    case OutOfMemory:
       return QStringLiteral("Out of memory");
-    case kBadFileNameOrNumber:
+    case BadFileNameOrNumber:
       return QStringLiteral("Bad file name or number");
-    case kFileNotFound:
+    case FileNotFound:
       return QStringLiteral("File not found");
-    case kBadFileMode:
+    case BadFileMode:
       return QStringLiteral("Bad file mode");
-    case kFileAlreadyOpen:
+    case FileAlreadyOpen:
       return QStringLiteral("File already open");
-    case kDeviceIoError:
+    case DeviceIoError:
       return QStringLiteral("Device I/O error");
-    case kFileAlreadyExists:
+    case FileAlreadyExists:
       return QStringLiteral("File already exists");
-    case kDiskFull:
+    case DiskFull:
       return QStringLiteral("Disk full");
-    case kInputPastEndOfFile:
+    case InputPastEndOfFile:
       return QStringLiteral("Input past end of file");
-    case kBadRecordNumber:
+    case BadRecordNumber:
       return QStringLiteral("Bad record number");
-    case kBadFileName:
+    case BadFileName:
       return QStringLiteral("Bad file name");
-    case kTooManyFiles:
+    case TooManyFiles:
       return QStringLiteral("Too many files");
-    case kDeviceUnavailable:
+    case DeviceUnavailable:
       return QStringLiteral("Device unavailable");
-    case kPermissionDenied:
+    case PermissionDenied:
       return QStringLiteral("Permission denied");
-    case kDiskNotReady:
+    case DiskNotReady:
       return QStringLiteral("Disk not ready");
-    case kRenameAcrossDrives:
+    case RenameAcrossDrives:
       return QStringLiteral("Can't rename with different drive");
-    case kPathFileAccessError:
+    case PathFileAccessError:
       return QStringLiteral("Path/File access error");
-    case kPathNotFound:
+    case PathNotFound:
       return QStringLiteral("Path not found");
-    default:
-      return QStringLiteral("Application-defined or object-defined error");
   }
+  return QStringLiteral("Application-defined or object-defined error");
 }
 
-int WriteErrorNumber(int hostErrno) {
+DosErrorNumber WriteErrorNumber(int hostErrno) {
   return hostErrno == ENOSPC || hostErrno == EDQUOT || hostErrno == EFBIG
-             ? DosErrorNumber::kDiskFull
-             : DosErrorNumber::kDeviceIoError;
+             ? DosErrorNumber::DiskFull
+             : DosErrorNumber::DeviceIoError;
 }
 
-int DosErrorFromErrno(int hostErrno) {
-  using namespace DosErrorNumber;
+DosErrorNumber DosErrorFromErrno(int hostErrno) {
+  using enum DosErrorNumber;
   switch (hostErrno) {
     case ENOENT:
-      return kFileNotFound;
+      return FileNotFound;
     case ENOTDIR:
-      return kPathNotFound;
+      return PathNotFound;
     case EBUSY:
     case ETXTBSY:
-      return kFileAlreadyOpen;
+      return FileAlreadyOpen;
     case ENOSPC:
     case EDQUOT:
-      return kDiskFull;
+      return DiskFull;
     case EIO:
-      return kDeviceIoError;
+      return DeviceIoError;
     case EEXIST:
-      return kFileAlreadyExists;
+      return FileAlreadyExists;
     case EMFILE:
     case ENFILE:
-      return kTooManyFiles;
+      return TooManyFiles;
     case ENAMETOOLONG:
-      return kBadFileName;
+      return BadFileName;
     case ENOMEM:
-      return kOutOfMemory;
+      return OutOfMemory;
     default:  // EACCES, EPERM, EROFS, EISDIR and whatever else the host may say
-      return kPathFileAccessError;
+      return PathFileAccessError;
   }
 }
 
-int DosErrorForHostPath(int hostErrno, const QString& hostPath) {
+DosErrorNumber DosErrorForHostPath(int hostErrno, const QString& hostPath) {
   if (hostErrno != ENOENT) return DosErrorFromErrno(hostErrno);
   const int slash = hostPath.lastIndexOf(QLatin1Char('/'));
   const QString folder = slash <= 0 ? QStringLiteral("/") : hostPath.left(slash);
   struct stat st {};
   const bool folderExists =
       ::stat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-  return folderExists ? DosErrorNumber::kFileNotFound : DosErrorNumber::kPathNotFound;
+  return folderExists ? DosErrorNumber::FileNotFound : DosErrorNumber::PathNotFound;
 }
 
-DosError::DosError(int errorNumber, QString path, int errnoValue, QString why)
+DosError::DosError(DosErrorNumber errorNumber, QString path, int errnoValue, QString why)
     : number(errorNumber),
       hostPath(std::move(path)),
       hostErrno(errnoValue),
@@ -118,9 +117,9 @@ QString DosError::HostDetails() const {
   return hostPath + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(hostErrno));
 }
 
-QString NumberedErrorMessage(int number) {
-  return QStringLiteral("Error #  ") + QString::number(number) + QStringLiteral(".  ") +
-         ErrorDescription(number);
+QString NumberedErrorMessage(DosErrorNumber error) {
+  return QStringLiteral("Error #  ") + QString::number(Number(error)) + QStringLiteral(".  ") +
+         ErrorDescription(error);
 }
 
 }  // namespace bootdeck

@@ -7,56 +7,63 @@
 namespace bootdeck {
 
 // DOS error numbers as the program tells file errors apart. The platform raises them as a
-// DosError; each command catches it and decides by number, as the BASIC runtime did.
-namespace DosErrorNumber {
-constexpr int kIllegalFunctionCall = 5;
-constexpr int kOverflow = 6;
-constexpr int kOutOfMemory = 7;
-constexpr int kBadFileNameOrNumber = 52;
-constexpr int kFileNotFound = 53;
-constexpr int kBadFileMode = 54;
-constexpr int kFileAlreadyOpen = 55;
-constexpr int kDeviceIoError = 57;
-constexpr int kFileAlreadyExists = 58;
-constexpr int kDiskFull = 61;
-constexpr int kInputPastEndOfFile = 62;
-constexpr int kBadRecordNumber = 63;
-constexpr int kBadFileName = 64;
-constexpr int kTooManyFiles = 67;
-constexpr int kDeviceUnavailable = 68;
-constexpr int kPermissionDenied = 70;
-constexpr int kDiskNotReady = 71;
-constexpr int kRenameAcrossDrives = 74;
-constexpr int kPathFileAccessError = 75;
-constexpr int kPathNotFound = 76;
-}  // namespace DosErrorNumber
+// DosError; each command decides by the error, as the BASIC runtime did. The values are the
+// runtime's own numbers: the messages and the settings file show them (see Number).
+enum class DosErrorNumber : int {
+  IllegalFunctionCall = 5,
+  Overflow = 6,
+  OutOfMemory = 7,
+  BadFileNameOrNumber = 52,
+  FileNotFound = 53,
+  BadFileMode = 54,
+  FileAlreadyOpen = 55,
+  DeviceIoError = 57,
+  FileAlreadyExists = 58,
+  DiskFull = 61,
+  InputPastEndOfFile = 62,
+  BadRecordNumber = 63,
+  BadFileName = 64,
+  TooManyFiles = 67,
+  DeviceUnavailable = 68,
+  PermissionDenied = 70,
+  DiskNotReady = 71,
+  RenameAcrossDrives = 74,
+  PathFileAccessError = 75,
+  PathNotFound = 76,
+};
+
+// The number as the messages and the settings file show it.
+constexpr int Number(DosErrorNumber error) {
+  return static_cast<int>(error);
+}
 
 // The standard description of an error number, worded as the BASIC runtime words it.
-QString ErrorDescription(int number);
+QString ErrorDescription(DosErrorNumber error);
 
 // "Error #  53.  File not found": the number as BASIC's Str$ gives it (a blank for the sign
 // after the "# "), two blanks, and the description.
-QString NumberedErrorMessage(int number);
+QString NumberedErrorMessage(DosErrorNumber error);
 
-// Maps a host errno value to its DOS error number (ENOENT is 53 here; where the path is
+// Maps a host errno value to its DOS error number (ENOENT is FileNotFound here; where the path is
 // known, DosErrorForHostPath tells a missing file from a missing directory).
-int DosErrorFromErrno(int hostErrno);
+DosErrorNumber DosErrorFromErrno(int hostErrno);
 
-// The DOS error number of a failed write or sync of a file's content: 61 when the disk (or
-// the user's quota, or the largest file size) is full, else 57.
-int WriteErrorNumber(int hostErrno);
+// The DOS error number of a failed write or sync of a file's content: DiskFull when the disk
+// (or the user's quota, or the largest file size) is full, else DeviceIoError.
+DosErrorNumber WriteErrorNumber(int hostErrno);
 
-// The DOS error number of an errno raised by an operation on hostPath: ENOENT becomes 76
-// when the directory that should hold hostPath is missing, else as DosErrorFromErrno.
-int DosErrorForHostPath(int hostErrno, const QString& hostPath);
+// The DOS error number of an errno raised by an operation on hostPath: ENOENT becomes
+// PathNotFound when the directory that should hold hostPath is missing, else as DosErrorFromErrno.
+DosErrorNumber DosErrorForHostPath(int hostErrno, const QString& hostPath);
 
 // The one exception of the program: a failed platform file service and its DOS error number.
 // Where a host file operation failed, it also carries the host path and the errno, so that a
 // message can say which file and why in its details.
 class DosError : public std::exception {
  public:
-  explicit DosError(int number, QString hostPath = {}, int hostErrno = 0, QString reason = {});
-  int number;
+  explicit DosError(DosErrorNumber number, QString hostPath = {}, int hostErrno = 0,
+                    QString reason = {});
+  DosErrorNumber number;
   QString hostPath;
   int hostErrno;
   // Why, where the system's own error text would not say it ("C:\GAMES leads outside drive

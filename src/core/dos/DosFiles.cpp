@@ -6,11 +6,11 @@
 
 namespace bootdeck {
 
-using namespace DosErrorNumber;
+using enum DosErrorNumber;
 
 qint64 DosFiles::FileSize(const QString& path) const {
   const DriveEntry entry = Examine(path);
-  if (entry.isDirectory) throw DosError{kFileNotFound};
+  if (entry.isDirectory) throw DosError{FileNotFound};
   return entry.size;
 }
 

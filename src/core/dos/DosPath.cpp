@@ -63,7 +63,7 @@ DosPath DosPath::Child(const QString& name) const {
 QStringList DosPath::Normalized(QChar letter, const QStringList& components) {
   DosPath path{letter, {}};
   for (const QString& component : components) {
-    if (component.contains(QChar(0))) throw DosError{DosErrorNumber::kBadFileName};
+    if (component.contains(QChar(0))) throw DosError{DosErrorNumber::BadFileName};
     path = path.Child(component);
   }
   return path.components;

@@ -24,7 +24,7 @@ namespace bootdeck {
 
 namespace {
 
-using namespace DosErrorNumber;
+using enum DosErrorNumber;
 
 QByteArray Native(const QString& hostPath) {
   return QFile::encodeName(hostPath);
@@ -176,7 +176,7 @@ class HostFileSource : public FileSource {
       const ssize_t got = ::read(fd_, data, static_cast<size_t>(size));
       if (got >= 0) return got;
       // A folder opens like a file and fails only here.
-      if (errno == EISDIR) throw DosError(kPathFileAccessError, hostPath_, EISDIR);
+      if (errno == EISDIR) throw DosError(PathFileAccessError, hostPath_, EISDIR);
       if (errno != EINTR) ThrowForPath(errno, hostPath_);
     }
   }
@@ -257,21 +257,21 @@ QString LeadsOutsideText(QChar letter, const QStringList& components) {
 // drive where names are spelled as DOS spells them, that is one call for each name.
 HostPlace HostDirectoryDrive::Walk(const QStringList& names, HostTree::LastLink last) const {
   HostPlace place = Tree().Walk(names, HostTree::Names::kAnyCase, last);
-  if (place.rootMissing) throw DosError(kDiskNotReady, Root(), ENOENT);
+  if (place.rootMissing) throw DosError(DiskNotReady, Root(), ENOENT);
   return place;
 }
 
 void HostDirectoryDrive::RequireReadable(const HostPlace& place, qsizetype count) const {
   const QString host = Join(Root(), place.spelling);
   if (place.outsideAt >= 0) {
-    throw DosError(place.outsideAt < count - 1 ? kPathNotFound : kFileNotFound, host, ENOENT,
+    throw DosError(place.outsideAt < count - 1 ? PathNotFound : FileNotFound, host, ENOENT,
                    LeadsOutsideText(letter_, place.spelling.mid(0, place.outsideAt + 1)));
   }
   if (place.missingAt >= 0) {
-    throw DosError(place.missingAt < count - 1 ? kPathNotFound : kFileNotFound, host, ENOENT);
+    throw DosError(place.missingAt < count - 1 ? PathNotFound : FileNotFound, host, ENOENT);
   }
   if (!S_ISREG(place.status.st_mode) && !S_ISDIR(place.status.st_mode)) {
-    throw DosError(kFileNotFound, host, ENOENT,
+    throw DosError(FileNotFound, host, ENOENT,
                    DosPath{letter_, place.spelling}.ToString() +
                        QStringLiteral(" is a pipe, a device or a socket, not a file"));
   }
@@ -283,7 +283,7 @@ ResolvedPath HostDirectoryDrive::Resolve(const QStringList& components) const {
   ResolvedPath resolved;
   resolved.hostPath = Join(root, names);
   if (names.isEmpty()) {
-    if (!IsReady()) throw DosError(kDiskNotReady, root, ENOENT);
+    if (!IsReady()) throw DosError(DiskNotReady, root, ENOENT);
     resolved.exists = true;
     return resolved;
   }
@@ -302,18 +302,18 @@ FolderListing HostDirectoryDrive::List(const QStringList& folder) const {
   try {
     RequireReadable(place, names.size() + 1);
   } catch (DosError& error) {
-    error.number = kPathNotFound;
+    error.number = PathNotFound;
     throw;
   }
   const QString host = Join(Root(), place.spelling);
-  if (!S_ISDIR(place.status.st_mode)) throw DosError(kPathNotFound, host, ENOTDIR);
+  if (!S_ISDIR(place.status.st_mode)) throw DosError(PathNotFound, host, ENOTDIR);
   const int fd = ::openat(place.folder.get(), Native(place.name).constData(),
                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
   if (dir == nullptr) {
     const int error = errno;
     if (fd >= 0) ::close(fd);
-    throw DosError(MissingOnTheWay(error) ? kPathNotFound : DosErrorFromErrno(error), host, error);
+    throw DosError(MissingOnTheWay(error) ? PathNotFound : DosErrorFromErrno(error), host, error);
   }
   FolderListing listing;
   listing.spelling = place.spelling;
@@ -353,7 +353,7 @@ QStringList Drive::Names(const QStringList& components) const {
   try {
     return DosPath::Normalized(Letter(), components);
   } catch (const DosError&) {
-    if (!IsReady()) throw DosError{DosErrorNumber::kDiskNotReady};
+    if (!IsReady()) throw DosError{DosErrorNumber::DiskNotReady};
     throw;
   }
 }
@@ -365,7 +365,7 @@ QByteArray Drive::ReadFile(const QStringList& path) const {
   for (;;) {
     const qsizetype used = content.size();
     if (used > kMaxWholeFile) {
-      throw DosError(kPathFileAccessError, {}, EFBIG,
+      throw DosError(PathFileAccessError, {}, EFBIG,
                      DosPath{Letter(), path}.ToString() +
                          QStringLiteral(" is larger than 16 MiB, far more than any DOS start-up "
                                         "or settings file"));
@@ -384,14 +384,14 @@ std::unique_ptr<FileSource> HostDirectoryDrive::OpenRead(const QStringList& path
   const HostPlace place = Walk(names);
   RequireReadable(place, names.size());
   const QString host = Join(Root(), place.spelling);
-  if (S_ISDIR(place.status.st_mode)) throw DosError(kPathFileAccessError, host, EISDIR);
+  if (S_ISDIR(place.status.st_mode)) throw DosError(PathFileAccessError, host, EISDIR);
   const int fd = ::openat(place.folder.get(), Native(place.name).constData(),
                           O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) ThrowForPath(errno, host);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    throw DosError(kFileNotFound, host, ENOENT);
+    throw DosError(FileNotFound, host, ENOENT);
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return std::make_unique<HostFileSource>(fd, host, st);
@@ -401,7 +401,7 @@ std::unique_ptr<FileReplacement> HostDirectoryDrive::Replace(const QStringList& 
   const QStringList names = Names(path);
   HostPlace place = Walk(names);
   if (place.outsideAt >= 0) {
-    throw DosError(kPathFileAccessError, Join(Root(), place.spelling), ELOOP,
+    throw DosError(PathFileAccessError, Join(Root(), place.spelling), ELOOP,
                    LeadsOutsideText(letter_, place.spelling.mid(0, place.outsideAt + 1)));
   }
   return std::make_unique<AtomicReplace>(std::move(place));
@@ -412,28 +412,28 @@ void HostDirectoryDrive::MakeFolder(const QStringList& folder) {
   HostPlace place = Walk(names);
   const QString host = Join(Root(), place.spelling);
   if (place.outsideAt >= 0) {
-    throw DosError(kPathFileAccessError, host, ELOOP,
+    throw DosError(PathFileAccessError, host, ELOOP,
                    LeadsOutsideText(letter_, place.spelling.mid(0, place.outsideAt + 1)));
   }
   if (place.missingAt < 0) {
-    if (!S_ISDIR(place.status.st_mode)) throw DosError(kPathFileAccessError, host, EEXIST);
+    if (!S_ISDIR(place.status.st_mode)) throw DosError(PathFileAccessError, host, EEXIST);
     return;
   }
   // The new folders go into the nearest one that exists: a read-only one keeps them out,
   // whoever runs the program, as it keeps out a replace.
   struct stat st {};
   if (::fstat(place.folder.get(), &st) != 0 || IsReadOnlyMode(st.st_mode)) {
-    throw DosError(kPathFileAccessError, host, EACCES);
+    throw DosError(PathFileAccessError, host, EACCES);
   }
   UniqueFd current = std::move(place.folder);
   for (qsizetype i = place.missingAt; i < names.size(); ++i) {
     const QByteArray name = Native(place.spelling.at(i));
     if (::mkdirat(current.get(), name.constData(), 0777) != 0 && errno != EEXIST) {
-      throw DosError(kPathFileAccessError, host, errno);
+      throw DosError(PathFileAccessError, host, errno);
     }
     UniqueFd next(
         ::openat(current.get(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!next.valid()) throw DosError(kPathFileAccessError, host, errno);
+    if (!next.valid()) throw DosError(PathFileAccessError, host, errno);
     current = std::move(next);
   }
 }
@@ -443,13 +443,13 @@ void HostDirectoryDrive::Remove(const QStringList& path) {
   const HostPlace place = Walk(names, HostTree::LastLink::kKeep);
   const QString host = Join(Root(), place.spelling);
   const auto outside = [&](qsizetype at) {
-    return DosError(kPathFileAccessError, host, ELOOP,
+    return DosError(PathFileAccessError, host, ELOOP,
                     LeadsOutsideText(letter_, place.spelling.mid(0, at + 1)));
   };
   if (place.outsideAt >= 0) throw outside(place.outsideAt);
   if (names.isEmpty() || place.missingAt >= 0) {
     throw DosError(
-        place.missingAt >= 0 && place.missingAt < names.size() - 1 ? kPathNotFound : kFileNotFound,
+        place.missingAt >= 0 && place.missingAt < names.size() - 1 ? PathNotFound : FileNotFound,
         host, ENOENT);
   }
   // A link is the folder or file it points to, as the listing and Examine show it: the rules
@@ -462,16 +462,16 @@ void HostDirectoryDrive::Remove(const QStringList& path) {
     if (reach == HostTree::Reach::kOutside) throw outside(names.size() - 1);
     if (reach == HostTree::Reach::kReached) st = target.status;
   }
-  if (S_ISDIR(st.st_mode)) throw DosError(kFileNotFound, host, EISDIR);
-  if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) throw DosError(kFileNotFound, host, ENOENT);
+  if (S_ISDIR(st.st_mode)) throw DosError(FileNotFound, host, EISDIR);
+  if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) throw DosError(FileNotFound, host, ENOENT);
   if (S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode)) {
-    throw DosError(kPathFileAccessError, host, EACCES);
+    throw DosError(PathFileAccessError, host, EACCES);
   }
   // Removing a name writes its folder: a read-only folder keeps it, as it refuses a replace,
   // whoever runs the program.
   struct stat folder {};
   if (::fstat(place.folder.get(), &folder) == 0 && IsReadOnlyMode(folder.st_mode)) {
-    throw DosError(kPathFileAccessError, host, EACCES);
+    throw DosError(PathFileAccessError, host, EACCES);
   }
   if (::unlinkat(place.folder.get(), Native(place.name).constData(), 0) != 0) {
     ThrowForPath(errno, host);
@@ -483,10 +483,10 @@ bool Drive::KeepAt(const QStringList& path, HostPlace target) const {
   try {
     live = Examine(path);
   } catch (const DosError& error) {
-    if (error.number == kFileNotFound || error.number == kPathNotFound) return false;
+    if (error.number == FileNotFound || error.number == PathNotFound) return false;
     throw;
   }
-  if (live.isDirectory) throw DosError(kPathFileAccessError);
+  if (live.isDirectory) throw DosError(PathFileAccessError);
   AtomicReplace out(std::move(target));
   out.Write(ReadFile(path));
   out.SetLastModified(live.modified);

@@ -114,7 +114,7 @@ bool DriveLock::Take(Mode mode, bool wait) {
       held.erase(it);
     }
     if (!wait) return false;
-    throw DosError(DosErrorNumber::kFileAlreadyOpen, path_, error);
+    throw DosError(DosErrorNumber::FileAlreadyOpen, path_, error);
   }
 
   // A lock taken on a file that its last holder removed meanwhile is taken again on the
@@ -126,13 +126,13 @@ bool DriveLock::Take(Mode mode, bool wait) {
     if (fd < 0) {
       error = errno;
       if (mode == Mode::kShared) return true;  // a reader goes on without the lock
-      throw DosError(DosErrorNumber::kFileAlreadyOpen, path_, error);
+      throw DosError(DosErrorNumber::FileAlreadyOpen, path_, error);
     }
     if (!Flock(fd, operation, wait, error)) {
       ::close(fd);
       if (!wait && error == EWOULDBLOCK) return false;
       if (mode == Mode::kShared && error != EWOULDBLOCK) return true;
-      throw DosError(DosErrorNumber::kFileAlreadyOpen, path_, error);
+      throw DosError(DosErrorNumber::FileAlreadyOpen, path_, error);
     }
     if (StillNamed(fd, native)) {
       held[path_] = HeldLock{fd, mode == Mode::kShared ? 1 : 0, mode == Mode::kExclusive ? 1 : 0};
@@ -140,7 +140,7 @@ bool DriveLock::Take(Mode mode, bool wait) {
       return true;
     }
     ::close(fd);
-    if (Clock::now() >= deadline) throw DosError(DosErrorNumber::kFileAlreadyOpen, path_);
+    if (Clock::now() >= deadline) throw DosError(DosErrorNumber::FileAlreadyOpen, path_);
   }
 }
 

@@ -22,7 +22,7 @@ QByteArray ReadOpened(int folder, const QByteArray& name, int extraFlags, const 
   const auto fail = [&](int error, const QString& reason = {}) {
     if (fd >= 0) ::close(fd);
     throw DosError(reason.isEmpty() ? DosErrorForHostPath(error, hostPath)
-                                    : DosErrorNumber::kPathFileAccessError,
+                                    : DosErrorNumber::PathFileAccessError,
                    hostPath, error, reason);
   };
   if (fd < 0) fail(errno);
@@ -64,7 +64,7 @@ QByteArray ReadHostFile(const QString& hostPath) {
 QByteArray ReadHostFile(const HostPlace& place) {
   if (!place.folder.valid() || place.missingAt >= 0) {
     throw DosError(
-        place.outsideAt >= 0 ? DosErrorNumber::kPathFileAccessError : DosErrorNumber::kFileNotFound,
+        place.outsideAt >= 0 ? DosErrorNumber::PathFileAccessError : DosErrorNumber::FileNotFound,
         place.HostPath(), ENOENT);
   }
   return ReadOpened(place.folder.get(), QFile::encodeName(place.name), O_NOFOLLOW,

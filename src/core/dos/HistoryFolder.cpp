@@ -37,7 +37,7 @@ QByteArray Native(const QString& hostPath) {
 
 [[noreturn]] void Throw(int hostErrno, const QString& hostPath) {
   if (hostErrno == ELOOP) {
-    throw DosError(DosErrorNumber::kPathFileAccessError, hostPath, ELOOP,
+    throw DosError(DosErrorNumber::PathFileAccessError, hostPath, ELOOP,
                    QStringLiteral("leads outside the machine directory"));
   }
   throw DosError(DosErrorForHostPath(hostErrno, hostPath), hostPath, hostErrno);

@@ -15,7 +15,7 @@ QString FirstExisting(const DosFiles& files, const QString& preferred, const QSt
     files.FileSize(preferred);
     return preferred;
   } catch (const DosError& e) {
-    if (e.number != DosErrorNumber::kFileNotFound) throw;
+    if (e.number != DosErrorNumber::FileNotFound) throw;
   }
   return fallback;
 }

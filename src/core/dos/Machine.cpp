@@ -163,7 +163,7 @@ void Machine::SetLinkFolders(QStringList folders) const {
 
 Drive& Machine::DriveOf(const DosPath& dosPath) const {
   Drive* drive = DriveFor(dosPath.drive);
-  if (drive == nullptr) throw DosError{DosErrorNumber::kDeviceUnavailable};
+  if (drive == nullptr) throw DosError{DosErrorNumber::DeviceUnavailable};
   return *drive;
 }
 

@@ -56,7 +56,7 @@ MachineLock::MachineLock(const QString& machineDirectory, Guarding guarding)
   if (!Flock(fd, LOCK_EX, true, error)) {
     ::close(fd);
     held.erase(path_);
-    if (error == EWOULDBLOCK) throw DosError(DosErrorNumber::kFileAlreadyOpen, path_, error);
+    if (error == EWOULDBLOCK) throw DosError(DosErrorNumber::FileAlreadyOpen, path_, error);
     throw DosError(DosErrorFromErrno(error), path_, error);
   }
   mine = {fd, 1};

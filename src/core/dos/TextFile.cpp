@@ -10,7 +10,7 @@ namespace bootdeck {
 
 namespace {
 
-using namespace DosErrorNumber;
+using enum DosErrorNumber;
 
 // Files are read and written in chunks of this size: a 10 MB file takes a few hundred
 // system calls, and no line costs an allocation of its own beyond its text.
@@ -32,14 +32,14 @@ void TextFileWriter::Open(const Machine& machine, const QString& dosPath) {
 }
 
 void TextFileWriter::WriteLine(QByteArrayView bytes) {
-  if (!out_) throw DosError{kBadFileNameOrNumber};
+  if (!out_) throw DosError{BadFileNameOrNumber};
   buffer_.append(bytes);
   buffer_.append("\r\n", 2);
   if (buffer_.size() >= kChunkSize) Flush();
 }
 
 void TextFileWriter::WriteLine(QStringView text) {
-  if (!out_) throw DosError{kBadFileNameOrNumber};
+  if (!out_) throw DosError{BadFileNameOrNumber};
   const qsizetype start = buffer_.size();
   buffer_.resize(start + text.size() + 2);
   char* out = buffer_.data() + start;
@@ -133,7 +133,7 @@ bool TextFileReader::Fill() {
     n = source_->Read(buffer_.data() + kept, kChunkSize);
   } catch (const DosError& error) {
     buffer_.resize(kept);
-    throw DosError(error.number == kPathFileAccessError ? error.number : kDeviceIoError,
+    throw DosError(error.number == PathFileAccessError ? error.number : DeviceIoError,
                    error.hostPath, error.hostErrno);
   }
   buffer_.resize(kept + n);
@@ -154,14 +154,14 @@ bool TextFileReader::AtEnd() const {
 }
 
 QString TextFileReader::ReadLine() {
-  if (!source_) throw DosError{kBadFileNameOrNumber};
-  if (AtEnd()) throw DosError{kInputPastEndOfFile};
+  if (!source_) throw DosError{BadFileNameOrNumber};
+  if (AtEnd()) throw DosError{InputPastEndOfFile};
   const QByteArrayView line = NextLine();
   return QString::fromLatin1(line.data(), line.size());
 }
 
 void TextFileReader::CopyLinesTo(TextFileWriter& target) {
-  if (!source_) throw DosError{kBadFileNameOrNumber};
+  if (!source_) throw DosError{BadFileNameOrNumber};
   while (!AtEnd()) {
     const QByteArrayView line = NextLine();
     const qsizetype end = line.indexOf(kDosEndOfText);

@@ -120,7 +120,7 @@ QString EditedCopies::BringOut(const QString& dosPath) {
     for (const QString& name : resolved.spelling) copy.hostPath += QLatin1Char('/') + name;
     const QStringList names = OwnNames(machine_, copy.hostPath);
     if (!MakeOwnFolders(machine_, names.mid(0, names.size() - 1))) {
-      throw DosError{DosErrorNumber::kPathFileAccessError, copy.hostPath};
+      throw DosError{DosErrorNumber::PathFileAccessError, copy.hostPath};
     }
     copies_.append(copy);
   } else {

@@ -16,13 +16,13 @@ bool PresetFields::NamesNoFile(const QString& path) {
 void GeneratorFiles::ReportGeneratorError(const DosError& error, const QString& configPath) {
   QString text;
   switch (error.number) {
-    case DosErrorNumber::kFileNotFound:
+    case DosErrorNumber::FileNotFound:
       text = MissingConfigMessage(configPath);
       break;
-    case DosErrorNumber::kDeviceUnavailable:
+    case DosErrorNumber::DeviceUnavailable:
       text = QStringLiteral("Error!  Cannot access path for output file.");
       break;
-    case DosErrorNumber::kPathNotFound:
+    case DosErrorNumber::PathNotFound:
       text = QStringLiteral(
           "Error!  Invalid path for output file.  Select path from the Drive / Path box.");
       break;
@@ -35,15 +35,15 @@ void GeneratorFiles::ReportGeneratorError(const DosError& error, const QString& 
 }
 
 bool GeneratorFiles::OpenPresetConfig(const QString& path) {
-  if (file2.Replaces(machine_, path)) throw DosError{DosErrorNumber::kFileAlreadyOpen};
+  if (file2.Replaces(machine_, path)) throw DosError{DosErrorNumber::FileAlreadyOpen};
   try {
     input.Open(machine_, path);
     return true;
   } catch (const DosError& e) {
     // A missing input only costs that preset its lines. The output-file messages that these
     // numbers have elsewhere would point the user at the wrong path.
-    if (e.number != DosErrorNumber::kFileNotFound && e.number != DosErrorNumber::kPathNotFound &&
-        e.number != DosErrorNumber::kDeviceUnavailable) {
+    if (e.number != DosErrorNumber::FileNotFound && e.number != DosErrorNumber::PathNotFound &&
+        e.number != DosErrorNumber::DeviceUnavailable) {
       throw;
     }
     ui_.MsgBox(MissingConfigMessage(path), BoxStyle::kStop, kSetupTitle, e.HostDetails());

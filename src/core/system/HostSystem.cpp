@@ -107,9 +107,9 @@ bool HostSystem::RequestRestart() {
 void HostSystem::StartProgram(const QString& command, const QStringList& dosPathArguments) {
   // An editor command that cannot even be split names no program that can be located.
   const std::optional<QStringList> words = SplitCommand(command);
-  if (!words || words->isEmpty()) throw DosError{DosErrorNumber::kFileNotFound};
+  if (!words || words->isEmpty()) throw DosError{DosErrorNumber::FileNotFound};
   const std::optional<Editor> editor = FindEditor(*words, &machine_);
-  if (!editor) throw DosError{DosErrorNumber::kFileNotFound};
+  if (!editor) throw DosError{DosErrorNumber::FileNotFound};
 
   QStringList files;
   for (const QString& dosPath : dosPathArguments) {
@@ -125,7 +125,7 @@ void HostSystem::StartProgram(const QString& command, const QStringList& dosPath
     files.append(copies_->BringOut(dosPath));
   }
   const QList<EditorLaunch> launches = editor->Launches(files);
-  if (launches.isEmpty()) throw DosError{DosErrorNumber::kFileNotFound};
+  if (launches.isEmpty()) throw DosError{DosErrorNumber::FileNotFound};
 
   // No shell and no xdg-open (which may run a .BAT file): each argument reaches the program
   // as one word, whatever characters it holds, and a program that fails to start is reported.
@@ -133,8 +133,8 @@ void HostSystem::StartProgram(const QString& command, const QStringList& dosPath
     Process program(launch.program, launch.arguments);
     program.SetWorkingFolder(launch.workingDirectory);
     const int error = program.StartDetached();
-    if (error == ENOENT || error == ENOTDIR) throw DosError{DosErrorNumber::kFileNotFound};
-    if (error != 0) throw DosError{DosErrorNumber::kPathFileAccessError};
+    if (error == ENOENT || error == ENOTDIR) throw DosError{DosErrorNumber::FileNotFound};
+    if (error != 0) throw DosError{DosErrorNumber::PathFileAccessError};
   }
 }
 

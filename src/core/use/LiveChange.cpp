@@ -40,7 +40,7 @@ LiveChange LiveChange::Unrecorded(const Platform& platform, const History& histo
       held.modified = platform.files.Examine(file).modified;
       held.bytes = ReadDosFile(platform.machine, file);
     } catch (const DosError& error) {
-      if (error.number != DosErrorNumber::kFileNotFound) throw;
+      if (error.number != DosErrorNumber::FileNotFound) throw;
       held.bytes.reset();
     }
     change.held_.insert(file, std::move(held));
@@ -98,7 +98,7 @@ void LiveChange::Remove(const QString& file) const {
   try {
     platform_.files.Remove(file);
   } catch (const DosError& error) {
-    if (error.number != DosErrorNumber::kFileNotFound) throw;  // gone already
+    if (error.number != DosErrorNumber::FileNotFound) throw;  // gone already
   }
 }
 

@@ -52,7 +52,7 @@ std::optional<QByteArray> LiveContent(const Platform& platform, const QString& f
   try {
     return ReadDosFile(platform.machine, file);
   } catch (const DosError& error) {
-    if (error.number == DosErrorNumber::kFileNotFound) return std::nullopt;
+    if (error.number == DosErrorNumber::FileNotFound) return std::nullopt;
     throw;
   }
 }
@@ -131,7 +131,7 @@ bool PutBack(const Platform& platform, const History& history, const QList<KeptF
   try {
     change.emplace(platform, history, std::move(description), files);
   } catch (const DosError& error) {
-    if (!withoutEntry || error.number != DosErrorNumber::kDiskFull) {
+    if (!withoutEntry || error.number != DosErrorNumber::DiskFull) {
       ReportUseFailure(ui, error.number, error.HostDetails(),
                        QStringLiteral("keeping the live files in the history"));
       return false;

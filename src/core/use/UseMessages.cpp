@@ -10,17 +10,17 @@ const QChar kLineFeed(10);
 
 }  // namespace
 
-bool ReportUseError(UserInterface& ui, int dosError, const QString& path, const QString& details,
-                    const QString& step) {
+bool ReportUseError(UserInterface& ui, DosErrorNumber dosError, const QString& path,
+                    const QString& details, const QString& step) {
   switch (dosError) {
-    case DosErrorNumber::kFileNotFound:
-    case DosErrorNumber::kPathNotFound:  // a missing folder: the file is just as missing
+    case DosErrorNumber::FileNotFound:
+    case DosErrorNumber::PathNotFound:  // a missing folder: the file is just as missing
       ui.MsgBox(QStringLiteral("The file ") + path.toUpper() +
                     QStringLiteral(" could not be located. ") + kLineFeed +
                     QStringLiteral("Use Aborted."),
                 BoxStyle::kExclamation, ApplicationTitle(), details);
       return true;
-    case DosErrorNumber::kFileAlreadyOpen:
+    case DosErrorNumber::FileAlreadyOpen:
       ui.MsgBox(QStringLiteral("Cannot copy an open file. Close it and try again."),
                 BoxStyle::kExclamation, ApplicationTitle(), details);
       return false;
@@ -30,14 +30,14 @@ bool ReportUseError(UserInterface& ui, int dosError, const QString& path, const 
   }
 }
 
-void ReportUseFailure(UserInterface& ui, int dosError, const QString& details,
+void ReportUseFailure(UserInterface& ui, DosErrorNumber dosError, const QString& details,
                       const QString& step) {
-  QString text = QStringLiteral("Error during Use: ") + QString::number(dosError) +
+  QString text = QStringLiteral("Error during Use: ") + QString::number(Number(dosError)) +
                  QStringLiteral(": ") + ErrorDescription(dosError);
   const bool commandLine = ui.IsCommandLine();
   if (commandLine && !step.isEmpty()) text += QStringLiteral(", ") + step;
   // A full disk (or quota) is the machine's state, not a fault of the program.
-  if (!commandLine || dosError != DosErrorNumber::kDiskFull) {
+  if (!commandLine || dosError != DosErrorNumber::DiskFull) {
     text += kLineFeed + QStringLiteral("Please report this error to the Author.");
   }
   ui.MsgBox(text, BoxStyle::kStop, ApplicationTitle(), details);

@@ -34,7 +34,7 @@ class DirListBox : public QListWidget {
  signals:
   void pathChanged(const QString& path);
   // The user opened a folder that cannot be read; the list stays where it was.
-  void accessFailed(int dosError, const QString& path, const QString& details);
+  void accessFailed(DosErrorNumber dosError, const QString& path, const QString& details);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

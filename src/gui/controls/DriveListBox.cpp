@@ -26,7 +26,7 @@ QString DriveListBox::drive() const {
 void DriveListBox::setDrive(const QString& drive) {
   const QChar letter = drive.isEmpty() ? QChar() : drive[0].toUpper();
   if (!letter.isLetter() || letter.unicode() > 'Z') {
-    throw DosError{DosErrorNumber::kDeviceUnavailable};
+    throw DosError{DosErrorNumber::DeviceUnavailable};
   }
   // Throws 68 or 71 for the drive itself, or the error of its unreadable root.
   ResolveListDirectory(files_, QString(letter) + QStringLiteral(":\\"));

@@ -26,7 +26,7 @@ class DriveListBox : public QComboBox {
  signals:
   void driveChanged(const QString& drive);
   // The user picked a drive that cannot be read; the list went back to the previous one.
-  void accessFailed(int dosError, const QString& drive, const QString& details);
+  void accessFailed(DosErrorNumber dosError, const QString& drive, const QString& details);
 
  private:
   void pick(int index);

@@ -68,11 +68,12 @@ void MainWindow::OnEdit() {
   try {
     platform_.system.StartProgram(editor, files);
   } catch (const DosError& error) {
-    if (error.number == DosErrorNumber::kFileNotFound) {
+    if (error.number == DosErrorNumber::FileNotFound) {
       platform_.ui.MsgBox(QStringLiteral("Cannot locate your editor.  Check Setup and try again."),
                           BoxStyle::kOkOnly, ApplicationTitle(), error.HostDetails());
     } else {
-      platform_.ui.MsgBox(QStringLiteral("Error during Edit: ") + QString::number(error.number) +
+      platform_.ui.MsgBox(QStringLiteral("Error during Edit: ") +
+                              QString::number(Number(error.number)) +
                               QStringLiteral(". Please report this error to the Author."),
                           BoxStyle::kOkOnly, ApplicationTitle(), error.HostDetails());
     }
@@ -104,7 +105,7 @@ void MainWindow::OnSaveAs() {
 
   const auto failed = [this](const DosError& error) {
     platform_.ui.MsgBox(
-        error.number == DosErrorNumber::kFileAlreadyOpen ? kOpenFile : kInvalidFileName,
+        error.number == DosErrorNumber::FileAlreadyOpen ? kOpenFile : kInvalidFileName,
         BoxStyle::kExclamation, ApplicationTitle(), error.HostDetails());
   };
 
@@ -112,7 +113,7 @@ void MainWindow::OnSaveAs() {
   try {
     length = platform_.files.FileSize(target);
   } catch (const DosError& error) {
-    if (error.number != DosErrorNumber::kFileNotFound) {
+    if (error.number != DosErrorNumber::FileNotFound) {
       failed(error);
       return;
     }
@@ -166,13 +167,13 @@ bool MainWindow::DeleteOneFile(const QString& path) {
     platform_.files.Remove(path);
   } catch (const DosError& error) {
     deleted = false;
-    if (error.number == DosErrorNumber::kFileNotFound) {
+    if (error.number == DosErrorNumber::FileNotFound) {
       platform_.ui.MsgBox(
           QStringLiteral("Sorry, the file ") + path + QStringLiteral(" could not be found."),
           BoxStyle::kExclamation, kConfirmTitle, error.HostDetails());
     } else {
       platform_.ui.MsgBox(QStringLiteral("Error Deleting: ") + path + QStringLiteral(" : ") +
-                              QString::number(error.number) + QStringLiteral(" : ") +
+                              QString::number(Number(error.number)) + QStringLiteral(" : ") +
                               error.Description(),
                           BoxStyle::kExclamation, kConfirmTitle, error.HostDetails());
     }
@@ -187,10 +188,11 @@ bool MainWindow::DeleteOneFile(const QString& path) {
 void MainWindow::ShowEditWriteBackFailure(const QString& dosPath, const DosError& error) {
   QString details = dosPath;
   if (!error.HostDetails().isEmpty()) details += QLatin1Char('\n') + error.HostDetails();
-  if (error.number == DosErrorNumber::kFileAlreadyOpen) {
+  if (error.number == DosErrorNumber::FileAlreadyOpen) {
     platform_.ui.MsgBox(kOpenFile, BoxStyle::kExclamation, ApplicationTitle(), details);
   } else {
-    platform_.ui.MsgBox(QStringLiteral("Error during Edit: ") + QString::number(error.number) +
+    platform_.ui.MsgBox(QStringLiteral("Error during Edit: ") +
+                            QString::number(Number(error.number)) +
                             QStringLiteral(". Please report this error to the Author."),
                         BoxStyle::kOkOnly, ApplicationTitle(), details);
   }

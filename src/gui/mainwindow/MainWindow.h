@@ -49,7 +49,7 @@ class MainWindow : public QWidget {
   void LoadPreferences();
   int16_t DetectOperatingSystem();
   void UnloadStep();
-  void ShowDirectoryFailure(int dosError, const QString& path, const QString& details);
+  void ShowDirectoryFailure(DosErrorNumber dosError, const QString& path, const QString& details);
   void TellMtoolsMissing();
 
   // File browser (FileBrowser.cpp).

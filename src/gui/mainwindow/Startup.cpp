@@ -122,7 +122,8 @@ void MainWindow::UnloadStep() {
 
 // A drive or directory that cannot be read: the lists stay where they were. details, the
 // host path and the system's error, go into the box's details.
-void MainWindow::ShowDirectoryFailure(int dosError, const QString& path, const QString& details) {
+void MainWindow::ShowDirectoryFailure(DosErrorNumber dosError, const QString& path,
+                                      const QString& details) {
   TellMtoolsMissing();  // the cause first
   platform_.ui.MsgBox(QStringLiteral("Cannot open ") + path + QStringLiteral(" - ") +
                           ErrorDescription(dosError) + QLatin1Char('.'),

@@ -30,7 +30,8 @@ TEST(DosErrorTest, HostErrorsMapToDosNumbers) {
       {EPERM, 75},  {EROFS, 75},   {EISDIR, 75}, {ENOSPC, 61},  {EIO, 57},
       {EDQUOT, 61}, {EMFILE, 67},  {ELOOP, 75},  {EINVAL, 75},
   };
-  for (const auto& c : cases) EXPECT_EQ(DosErrorFromErrno(c.hostErrno), c.dos) << c.hostErrno;
+  for (const auto& c : cases)
+    EXPECT_EQ(Number(DosErrorFromErrno(c.hostErrno)), c.dos) << c.hostErrno;
 }
 
 TEST(DosErrorTest, DescriptionsAreTheRuntimeWording) {
@@ -53,7 +54,9 @@ TEST(DosErrorTest, DescriptionsAreTheRuntimeWording) {
       {9999, "Application-defined or object-defined error"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(DosError{c.number}.Description(), QString::fromLatin1(c.text)) << c.number;
+    EXPECT_EQ(DosError{static_cast<DosErrorNumber>(c.number)}.Description(),
+              QString::fromLatin1(c.text))
+        << c.number;
   }
 }
 

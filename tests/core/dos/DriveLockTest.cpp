@@ -24,8 +24,8 @@ using ::bootdeck::testing::PrintTo;
 using Mode = DriveLock::Mode;
 
 // What another process would get: a thread holds its locks apart from this one's.
-int ElsewhereTaking(const QString& target, Mode mode) {
-  int error = -1;
+testing::ThrownError ElsewhereTaking(const QString& target, Mode mode) {
+  testing::ThrownError error{-1};
   std::thread([&] { error = ErrorOf([&] { const DriveLock lock(target, mode); }); }).join();
   return error;
 }
@@ -67,7 +67,7 @@ TEST(DriveLock, IsTakenAgainByItsHolderAndItsFileGoesWithTheLast) {
     {
       const DriveLock writing(drive.path(), Mode::kExclusive);
       EXPECT_TRUE(DriveLock::HeldExclusively(drive.path()));
-      EXPECT_EQ(ElsewhereTaking(drive.path(), Mode::kShared), 55);
+      EXPECT_EQ(ElsewhereTaking(drive.path(), Mode::kShared), DosErrorNumber::FileAlreadyOpen);
     }
     EXPECT_FALSE(DriveLock::HeldExclusively(drive.path()));
     EXPECT_EQ(ElsewhereTaking(drive.path(), Mode::kShared), 0);
@@ -91,12 +91,13 @@ TEST(DriveLock, ExclusiveInsideSharedIsRefusedWhileOthersShare) {
   });
   shared.get_future().wait();
   EXPECT_EQ(DriveLock::TryExclusive(drive.path()), nullptr);
-  EXPECT_EQ(ErrorOf([&] { const DriveLock writing(drive.path(), Mode::kExclusive); }), 55);
+  EXPECT_EQ(ErrorOf([&] { const DriveLock writing(drive.path(), Mode::kExclusive); }),
+            DosErrorNumber::FileAlreadyOpen);
   EXPECT_TRUE(DriveLock::Held(drive.path()));
   done.set_value();
   other.join();
   EXPECT_NE(DriveLock::TryExclusive(drive.path()), nullptr);
-  EXPECT_EQ(ElsewhereTaking(drive.path(), Mode::kExclusive), 55);
+  EXPECT_EQ(ElsewhereTaking(drive.path(), Mode::kExclusive), DosErrorNumber::FileAlreadyOpen);
 }
 
 // No lock folder can be made: a write is refused rather than done unlocked, a read goes on.
@@ -106,7 +107,8 @@ TEST(DriveLock, WithoutALockFolderAWriteIsRefused) {
   QFile blocker(runtime.path() + "/bootdeck");
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   const ScopedEnvironment environment("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-  EXPECT_EQ(ErrorOf([&] { const DriveLock lock(drive.path(), Mode::kExclusive); }), 55);
+  EXPECT_EQ(ErrorOf([&] { const DriveLock lock(drive.path(), Mode::kExclusive); }),
+            DosErrorNumber::FileAlreadyOpen);
   EXPECT_EQ(ErrorOf([&] { const DriveLock lock(drive.path(), Mode::kShared); }), 0);
 }
 
@@ -131,7 +133,7 @@ TEST(DriveLocks, LockEachDriveOnceAndTheWrittenOnesAlone) {
     EXPECT_TRUE(DriveLock::Held(d));
     EXPECT_FALSE(DriveLock::HeldExclusively(d));
     EXPECT_EQ(ElsewhereTaking(d, Mode::kShared), 0);
-    EXPECT_EQ(ElsewhereTaking(m.DriveC(), Mode::kShared), 55);
+    EXPECT_EQ(ElsewhereTaking(m.DriveC(), Mode::kShared), DosErrorNumber::FileAlreadyOpen);
   }
   EXPECT_FALSE(DriveLock::Held(m.DriveC()));
   EXPECT_FALSE(DriveLock::Held(d));

@@ -26,17 +26,17 @@ TEST(MachineLock, IsTakenAgainByItsHolderAndRefusedToOthersAfterAWait) {
   QTemporaryDir machine;
   const MachineLock outer(machine.path(), kUse);
   EXPECT_EQ(ErrorOf([&] { const MachineLock inner(machine.path(), kUse); }), 0);
-  int other = -1;
+  testing::ThrownError other{-1};
   std::thread([&] {
     other = ErrorOf([&] { const MachineLock lock(machine.path(), kUse); });
   }).join();
-  EXPECT_EQ(other, DosErrorNumber::kFileAlreadyOpen);
+  EXPECT_EQ(other, DosErrorNumber::FileAlreadyOpen);
 }
 
 TEST(MachineLock, IsFreeOnceTheLastHolderLetsGo) {
   QTemporaryDir machine;
   { const MachineLock lock(machine.path(), kUse); }
-  int other = -1;
+  testing::ThrownError other{-1};
   std::thread([&] {
     other = ErrorOf([&] { const MachineLock lock(machine.path(), kUse); });
   }).join();

@@ -166,11 +166,11 @@ TEST(TextFileTest, FullDiskIsReportedOnce) {
 
   // Many lines fail at the WriteLine that sends them; closing afterwards is quiet.
   writer.Open(tm.machine(), S("C:\\FULL.TXT"));
-  int error = 0;
+  testing::ThrownError error;
   for (int i = 0; i < 100000 && error == 0; ++i) {
     error = ErrorOf([&] { writer.WriteLine(S("REM filler line")); });
   }
-  EXPECT_EQ(error, 61);
+  EXPECT_EQ(error, DosErrorNumber::DiskFull);
   EXPECT_EQ(ErrorOf([&] { writer.Close(); }), 0);
   EXPECT_FALSE(writer.IsOpen());
 }

@@ -36,7 +36,7 @@ class EditedCopiesTest : public ::testing::Test {
     machine_ = std::make_unique<Machine>(dir_.path());
     host_ = std::make_unique<HostSystem>(*machine_);
     host_->SetEditFailureHandler([this](const QString& dosPath, const DosError& error) {
-      failures_.append(dosPath + QLatin1Char(' ') + QString::number(error.number));
+      failures_.append(dosPath + QLatin1Char(' ') + QString::number(Number(error.number)));
     });
     drive().MakeFolder(Path("CFG"));
     Put("CONFIG.SYS", "FILES=30\r\n");

@@ -95,7 +95,7 @@ TEST_P(EditorOrderTest, StartsTheDesktopsEditor) {
   try {
     host.StartProgram(test.editor, files);
   } catch (const DosError& e) {
-    error = e.number;
+    error = Number(e.number);
   }
 
   QStringList expected;
@@ -105,7 +105,7 @@ TEST_P(EditorOrderTest, StartsTheDesktopsEditor) {
     if (files.size() > 1) record.replace("$2", temp.machine().HostPath(files.at(1)));
     expected.append(record);
   }
-  EXPECT_EQ(error, expected.isEmpty() ? DosErrorNumber::kFileNotFound : 0);
+  EXPECT_EQ(error, expected.isEmpty() ? Number(DosErrorNumber::FileNotFound) : 0);
   EXPECT_EQ(sandbox.Records(int(expected.size())), expected);
 }
 

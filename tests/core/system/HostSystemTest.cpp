@@ -279,16 +279,16 @@ TEST_F(StartProgramTest, FailuresRaiseTheirErrorNumbers) {
   const struct {
     QString command;
     QStringList arguments;
-    int error;
+    DosErrorNumber error;
   } cases[] = {
-      {"bootdeck-no-such-editor", {"C:\\A.BAT"}, DosErrorNumber::kFileNotFound},
-      {dir_.filePath("missing"), {}, DosErrorNumber::kFileNotFound},
-      {"C:\\TOOLS\\MISSING.EXE", {}, DosErrorNumber::kFileNotFound},
-      {"", {"C:\\A.BAT"}, DosErrorNumber::kFileNotFound},
-      {"'unbalanced", {}, DosErrorNumber::kFileNotFound},
-      {"C:\\TOOLS\\DOSEDIT.EXE", {}, DosErrorNumber::kPathFileAccessError},
-      {dir_.filePath("plain"), {}, DosErrorNumber::kPathFileAccessError},
-      {"'" + editor_ + "'", {"Q:\\A.BAT"}, DosErrorNumber::kDeviceUnavailable},
+      {"bootdeck-no-such-editor", {"C:\\A.BAT"}, DosErrorNumber::FileNotFound},
+      {dir_.filePath("missing"), {}, DosErrorNumber::FileNotFound},
+      {"C:\\TOOLS\\MISSING.EXE", {}, DosErrorNumber::FileNotFound},
+      {"", {"C:\\A.BAT"}, DosErrorNumber::FileNotFound},
+      {"'unbalanced", {}, DosErrorNumber::FileNotFound},
+      {"C:\\TOOLS\\DOSEDIT.EXE", {}, DosErrorNumber::PathFileAccessError},
+      {dir_.filePath("plain"), {}, DosErrorNumber::PathFileAccessError},
+      {"'" + editor_ + "'", {"Q:\\A.BAT"}, DosErrorNumber::DeviceUnavailable},
   };
   for (const auto& c : cases) {
     try {

@@ -15,13 +15,13 @@ TEST(UseMessagesTest, ACommandNamesTheFailedStep) {
   const QString report = QStringLiteral("\nPlease report this error to the Author.");
   const struct {
     bool commandLine;
-    int error;
+    DosErrorNumber error;
     QString text;
   } cases[] = {
-      {false, DosErrorNumber::kDiskFull, "Error during Use: 61: Disk full" + report},
-      {false, DosErrorNumber::kDeviceIoError, "Error during Use: 57: Device I/O error" + report},
-      {true, DosErrorNumber::kDiskFull, "Error during Use: 61: Disk full, " + step},
-      {true, DosErrorNumber::kDeviceIoError,
+      {false, DosErrorNumber::DiskFull, "Error during Use: 61: Disk full" + report},
+      {false, DosErrorNumber::DeviceIoError, "Error during Use: 57: Device I/O error" + report},
+      {true, DosErrorNumber::DiskFull, "Error during Use: 61: Disk full, " + step},
+      {true, DosErrorNumber::DeviceIoError,
        "Error during Use: 57: Device I/O error, " + step + report},
   };
   for (const auto& [commandLine, error, text] : cases) {

@@ -77,9 +77,9 @@ TEST_F(ListControlsTest, DriveListShowsMappedDrivesAndSignalsRealChangesOnly) {
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed.first().first().toString(), "d:");
 
-  EXPECT_EQ(ErrorOf([&] { list.setDrive("q:"); }), DosErrorNumber::kDeviceUnavailable);
-  EXPECT_EQ(ErrorOf([&] { list.setDrive(""); }), DosErrorNumber::kDeviceUnavailable);
-  EXPECT_EQ(ErrorOf([&] { list.setDrive("e:"); }), DosErrorNumber::kDiskNotReady);
+  EXPECT_EQ(ErrorOf([&] { list.setDrive("q:"); }), DosErrorNumber::DeviceUnavailable);
+  EXPECT_EQ(ErrorOf([&] { list.setDrive(""); }), DosErrorNumber::DeviceUnavailable);
+  EXPECT_EQ(ErrorOf([&] { list.setDrive("e:"); }), DosErrorNumber::DiskNotReady);
   EXPECT_EQ(list.drive(), "d:");
   EXPECT_EQ(list.currentText(), "d:");
   EXPECT_EQ(changed.count(), 1);
@@ -103,7 +103,7 @@ TEST_F(ListControlsTest, DriveListRevertsAUserPickThatCannotBeRead) {
 
   QTest::keyClick(&list, Qt::Key_E);
   ASSERT_EQ(failed.count(), 1);
-  EXPECT_EQ(failed.first().first().toInt(), DosErrorNumber::kDiskNotReady);
+  EXPECT_EQ(failed.first().first().toInt(), Number(DosErrorNumber::DiskNotReady));
   EXPECT_EQ(failed.first().at(1).toString(), "e:");  // names the drive that failed
   EXPECT_EQ(list.currentText(), "c:");
   EXPECT_EQ(list.drive(), "c:");
@@ -150,11 +150,11 @@ TEST_F(DirListTest, ShowsTheFoldersDownFromTheRootSpelledAsOnTheHost) {
 TEST_F(DirListTest, RefusedPathKeepsTheOldOne) {
   const struct {
     const char* path;
-    int error;
+    DosErrorNumber error;
   } cases[] = {
-      {"C:\\CONFIGS\\MISSING", DosErrorNumber::kPathNotFound},
-      {"C:\\CONFIGS\\FILE.TXT\\SUB", DosErrorNumber::kPathNotFound},
-      {"Q:\\", DosErrorNumber::kDeviceUnavailable},
+      {"C:\\CONFIGS\\MISSING", DosErrorNumber::PathNotFound},
+      {"C:\\CONFIGS\\FILE.TXT\\SUB", DosErrorNumber::PathNotFound},
+      {"Q:\\", DosErrorNumber::DeviceUnavailable},
   };
   DirListBox list(tm.files());
   list.setPath("C:\\CONFIGS\\NET");
@@ -174,7 +174,7 @@ TEST_F(DirListTest, UnreadableFolderIsRefused) {
   ASSERT_EQ(chmod(host.constData(), 0), 0);
   DirListBox list(tm.files());
   EXPECT_EQ(ErrorOf([&] { list.setPath("C:\\CONFIGS\\NET"); }),
-            DosErrorNumber::kPathFileAccessError);
+            DosErrorNumber::PathFileAccessError);
   EXPECT_EQ(list.path(), "C:\\");
   chmod(host.constData(), 0700);
 }
@@ -199,7 +199,7 @@ TEST_F(DirListTest, DoubleClickOrEnterOpensAnEntry) {
   Remove("C:\\CONFIGS\\Games");
   DoubleClick(list.viewport(), CentreOf(list, "Games"));
   ASSERT_EQ(failed.count(), 1);
-  EXPECT_EQ(failed.first().first().toInt(), DosErrorNumber::kPathNotFound);
+  EXPECT_EQ(failed.first().first().toInt(), Number(DosErrorNumber::PathNotFound));
   EXPECT_EQ(list.path(), "C:\\CONFIGS");
   EXPECT_EQ(changed.count(), 3);
 
@@ -311,7 +311,7 @@ TEST_F(FileListTest, EveryEntryIsWideEnoughForItsNameAsPainted) {
 
 TEST_F(FileListTest, RefusedPathKeepsPathAndFiles) {
   Select("b.bat");
-  EXPECT_EQ(ErrorOf([&] { list.setPath("C:\\NOWHERE"); }), DosErrorNumber::kPathNotFound);
+  EXPECT_EQ(ErrorOf([&] { list.setPath("C:\\NOWHERE"); }), DosErrorNumber::PathNotFound);
   EXPECT_EQ(list.path(), "C:\\CFG");
   EXPECT_EQ(list.count(), 6);
   EXPECT_EQ(list.fileName(), "b.bat");

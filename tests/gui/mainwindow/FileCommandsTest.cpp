@@ -174,12 +174,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditTest, ::testing::ValuesIn(kEditCases),
 TEST_F(FileCommandsTest, AFailedWriteBackOfAnEditedCopyIsShown) {
   StartWith("");
   const struct {
-    int error;
+    DosErrorNumber error;
     const char* boxes;
   } cases[] = {
-      {DosErrorNumber::kFileAlreadyOpen,
+      {DosErrorNumber::FileAlreadyOpen,
        "48 Bootdeck: Cannot copy an open file. Close it and try again."},
-      {DosErrorNumber::kDiskFull,
+      {DosErrorNumber::DiskFull,
        "0 Bootdeck: Error during Edit: 61. Please report this error to the Author."},
   };
   for (const auto& c : cases) {

@@ -14,13 +14,13 @@ namespace bootdeck {
 
 namespace {
 
-using namespace DosErrorNumber;
+using enum DosErrorNumber;
 
 // The components as DOS reads them ("." and ".." applied), each one usable as a path step.
 QStringList Normalized(const QStringList& components) {
   const QStringList normalized = DosPath::Normalized(QLatin1Char('C'), components);
   for (const QString& component : normalized) {
-    if (!IsMtoolsPathStep(component)) throw DosError{kBadFileName};
+    if (!IsMtoolsPathStep(component)) throw DosError{BadFileName};
   }
   return normalized;
 }
@@ -62,13 +62,13 @@ DiskImage::Folder DiskImage::Fetch(const QStringList& folder, bool attributes) c
          {QStringLiteral("-i"), Image(), MtoolsRunner::FolderArgument(folder) + QLatin1Char('*')}});
   }
   const QList<MtoolsOutcome> outcomes = mtools_->Run(calls);
-  if (!outcomes[0].Succeeded()) mtools_->ThrowFailed(outcomes[0], kPathNotFound);
+  if (!outcomes[0].Succeeded()) mtools_->ThrowFailed(outcomes[0], PathNotFound);
   Folder fetched{ParseMdir(outcomes[0].output), attributes};
   if (attributes) {
     // mattrib finds nothing in an empty folder; anywhere else its failure leaves the
     // read-only attributes unknown.
     if (!outcomes[1].Succeeded() && !fetched.entries.isEmpty()) {
-      mtools_->ThrowFailed(outcomes[1], kDeviceIoError);
+      mtools_->ThrowFailed(outcomes[1], DeviceIoError);
     }
     ApplyMattrib(fetched.entries, outcomes[1].output);
   }
@@ -85,7 +85,7 @@ DiskImage::Folder DiskImage::Listing(const QStringList& folder, bool attributes)
         QStringLiteral("mattrib"),
         {QStringLiteral("-i"), Image(), MtoolsRunner::FolderArgument(folder) + QLatin1Char('*')}});
     if (!read.Succeeded() && !completed.entries.isEmpty()) {
-      mtools_->ThrowFailed(read, kDeviceIoError);
+      mtools_->ThrowFailed(read, DeviceIoError);
     }
     ApplyMattrib(completed.entries, read.output);
     completed.attributes = true;
@@ -124,7 +124,7 @@ ImageEntry DiskImage::Examine(const QStringList& path, Attributes attributes) co
   const Folder folder =
       Listing(components.mid(0, components.size() - 1), attributes == Attributes::kReadOnly);
   const ImageEntry* entry = FindEntry(folder.entries, components.last());
-  if (entry == nullptr) throw DosError{kFileNotFound};
+  if (entry == nullptr) throw DosError{FileNotFound};
   return *entry;
 }
 
@@ -139,7 +139,7 @@ std::optional<QByteArray> DiskImage::Copy(const QStringList& folder, const QStri
   const QFileInfo made(target);
   if (made.isDir()) {
     QDir(target).removeRecursively();
-    throw DosError{kPathFileAccessError};
+    throw DosError{PathFileAccessError};
   }
   QFile file(target);
   const bool opened = file.open(QIODevice::ReadOnly);
@@ -147,18 +147,18 @@ std::optional<QByteArray> DiskImage::Copy(const QStringList& folder, const QStri
   file.remove();
   if (!copied.Succeeded()) {
     mtools_->RequireStarted(copied);
-    const int number = DosErrorOfMtools(copied);
-    if (number == kFileNotFound) return std::nullopt;
+    const DosErrorNumber number = DosErrorOfMtools(copied);
+    if (number == FileNotFound) return std::nullopt;
     throw DosError{number};
   }
-  if (!opened) throw DosError{kDeviceIoError};
+  if (!opened) throw DosError{DeviceIoError};
   return content;
 }
 
 QByteArray DiskImage::Read(const QStringList& path) const {
   const DriveLock lock(path_, DriveLock::Mode::kShared);
   const QStringList components = Normalized(path);
-  if (components.isEmpty()) throw DosError{kPathFileAccessError};
+  if (components.isEmpty()) throw DosError{PathFileAccessError};
   ImageCache::FileState state = cache_.Sync();
   const QString key = ImageCache::Key(components);
   if (const QByteArray* kept = cache_.KeptContent(key)) return *kept;
@@ -173,10 +173,10 @@ QByteArray DiskImage::Read(const QStringList& path) const {
     const Folder listed = Listing(folder, false);
     state = cache_.Sync();
     const ImageEntry* entry = FindEntry(listed.entries, components.last());
-    if (entry == nullptr) throw DosError{kFileNotFound};
-    if (entry->isDirectory) throw DosError{kPathFileAccessError};
+    if (entry == nullptr) throw DosError{FileNotFound};
+    if (entry->isDirectory) throw DosError{PathFileAccessError};
     content = Copy(folder, entry->name);
-    if (!content) throw DosError{kFileNotFound};
+    if (!content) throw DosError{FileNotFound};
   }
   cache_.KeepContent(key, *content, state);
   return *content;
@@ -185,10 +185,10 @@ QByteArray DiskImage::Read(const QStringList& path) const {
 QString DiskImage::WriteTarget(const QStringList& components, const Folder& listed) const {
   const ImageEntry* entry = FindEntry(listed.entries, components.last());
   if (entry != nullptr && (entry->isDirectory || entry->readOnly)) {
-    throw DosError{kPathFileAccessError};
+    throw DosError{PathFileAccessError};
   }
   const QString target = entry != nullptr ? entry->name : PlainShortName(components.last());
-  if (target.isEmpty()) throw DosError{kBadFileName};
+  if (target.isEmpty()) throw DosError{BadFileName};
   writes_.RequireWritable();
   return target;
 }
@@ -196,7 +196,7 @@ QString DiskImage::WriteTarget(const QStringList& components, const Folder& list
 void DiskImage::CheckWrite(const QStringList& path) const {
   const DriveLock lock(path_, DriveLock::Mode::kExclusive);
   const QStringList components = Normalized(path);
-  if (components.isEmpty()) throw DosError{kPathFileAccessError};
+  if (components.isEmpty()) throw DosError{PathFileAccessError};
   WriteTarget(components, Listing(components.mid(0, components.size() - 1), true));
 }
 
@@ -209,7 +209,7 @@ DiskImage::StagedWrite DiskImage::Stage(const QStringList& path, const QByteArra
                                         const QDateTime& modified) const {
   const auto place = [&] {
     const QStringList components = Normalized(path);
-    if (components.isEmpty()) throw DosError{kPathFileAccessError};
+    if (components.isEmpty()) throw DosError{PathFileAccessError};
     ImageWrites::Place found;
     found.folder = components.mid(0, components.size() - 1);
     const Folder listed = Listing(found.folder, true);
@@ -231,38 +231,38 @@ void DiskImage::Drop(const StagedWrite& staged) const {
 void DiskImage::Delete(const QStringList& path) const {
   const DriveLock lock(path_, DriveLock::Mode::kExclusive);
   const QStringList components = Normalized(path);
-  if (components.isEmpty()) throw DosError{kPathFileAccessError};
+  if (components.isEmpty()) throw DosError{PathFileAccessError};
   const QStringList folder = components.mid(0, components.size() - 1);
   const Folder listed = Listing(folder, true);
   const ImageEntry* entry = FindEntry(listed.entries, components.last());
-  if (entry == nullptr || entry->isDirectory) throw DosError{kFileNotFound};
-  if (entry->readOnly) throw DosError{kPathFileAccessError};
+  if (entry == nullptr || entry->isDirectory) throw DosError{FileNotFound};
+  if (entry->readOnly) throw DosError{PathFileAccessError};
   writes_.RequireWritable();
   const QString name = entry->name;
   cache_.Forget();
   const MtoolsOutcome deleted = mtools_->Run(
       MtoolsCall{QStringLiteral("mdel"),
                  {QStringLiteral("-i"), Image(), MtoolsRunner::EntryArgument(folder, name)}});
-  if (!deleted.Succeeded()) mtools_->ThrowFailed(deleted, kFileNotFound);
+  if (!deleted.Succeeded()) mtools_->ThrowFailed(deleted, FileNotFound);
 }
 
 void DiskImage::MakeFolder(const QStringList& path) const {
   const DriveLock lock(path_, DriveLock::Mode::kExclusive);
   const QStringList components = Normalized(path);
-  if (components.isEmpty()) throw DosError{kPathFileAccessError};
+  if (components.isEmpty()) throw DosError{PathFileAccessError};
   const QStringList folder = components.mid(0, components.size() - 1);
   if (FindEntry(Listing(folder, false).entries, components.last()) != nullptr) {
-    throw DosError{kPathFileAccessError};
+    throw DosError{PathFileAccessError};
   }
   const QString name = PlainShortName(components.last());
-  if (name.isEmpty()) throw DosError{kBadFileName};
+  if (name.isEmpty()) throw DosError{BadFileName};
   writes_.RequireWritable();
   cache_.Forget();
   const MtoolsOutcome made =
       mtools_->Run(MtoolsCall{QStringLiteral("mmd"),
                               {QStringLiteral("-D"), QStringLiteral("s"), QStringLiteral("-i"),
                                Image(), MtoolsRunner::EntryArgument(folder, name)}});
-  if (!made.Succeeded()) mtools_->ThrowFailed(made, kPathNotFound);
+  if (!made.Succeeded()) mtools_->ThrowFailed(made, PathNotFound);
 }
 
 }  // namespace bootdeck

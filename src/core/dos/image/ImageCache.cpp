@@ -51,10 +51,10 @@ ImageCache::FileState ImageCache::Sync() {
   if (!now) {
     Forget();
     report(QStringLiteral("the disk image is missing"));
-    throw DosError{DosErrorNumber::kDiskNotReady};
+    throw DosError{DosErrorNumber::DiskNotReady};
   }
   if (state_ && *state_ == *now) {
-    if (offset_ < 0) throw DosError{DosErrorNumber::kDiskNotReady};
+    if (offset_ < 0) throw DosError{DosErrorNumber::DiskNotReady};
     return *now;
   }
   Forget();
@@ -63,7 +63,7 @@ ImageCache::FileState ImageCache::Sync() {
   offset_ = search.offset;
   if (!search.Found()) {
     report(search.problem);
-    throw DosError{DosErrorNumber::kDiskNotReady};
+    throw DosError{DosErrorNumber::DiskNotReady};
   }
   reportedProblem_.clear();
   return *now;

@@ -16,7 +16,7 @@ namespace bootdeck {
 
 namespace {
 
-using namespace DosErrorNumber;
+using enum DosErrorNumber;
 
 const ImageEntry* Find(const QList<ImageEntry>& entries, const QString& name) {
   for (const ImageEntry& entry : entries) {
@@ -79,7 +79,7 @@ class ImageReplacement : public FileReplacement {
   ImageReplacement& operator=(const ImageReplacement&) = delete;
 
   void Write(QByteArrayView bytes) override {
-    if (staged_) throw DosError{kBadFileMode};
+    if (staged_) throw DosError{BadFileMode};
     content_.append(bytes);
   }
   void SetLastModified(const QDateTime& when) override { modified_ = when; }
@@ -127,14 +127,14 @@ ResolvedPath ImageDrive::Resolve(const QStringList& components) const {
         entries = image_.List(folder, DiskImage::Attributes::kSkipped);
         entry = Find(entries, name);
       } catch (const DosError& error) {
-        if (error.number != kPathNotFound) throw;
+        if (error.number != PathNotFound) throw;
       }
     }
     resolved.exists = entry != nullptr;
     resolved.spelling.append(entry != nullptr ? entry->name : name);
     folder.append(resolved.spelling.last());
   }
-  if (names.isEmpty() && !image_.IsReady()) throw DosError{kDiskNotReady};
+  if (names.isEmpty() && !image_.IsReady()) throw DosError{DiskNotReady};
   resolved.hostPath = image_.ImagePath();
   for (const QString& name : resolved.spelling) resolved.hostPath += QLatin1Char('/') + name;
   return resolved;
@@ -191,7 +191,7 @@ void ImageDrive::MakeFolder(const QStringList& folder) {
   const ResolvedPath resolved = Resolve(folder);
   if (resolved.exists) {
     if (!resolved.spelling.isEmpty() && !image_.Examine(resolved.spelling).isDirectory) {
-      throw DosError{kPathFileAccessError};
+      throw DosError{PathFileAccessError};
     }
     return;
   }
@@ -204,7 +204,7 @@ void ImageDrive::MakeFolder(const QStringList& folder) {
     if (entry == nullptr) {
       image_.MakeFolder(step);
     } else if (!entry->isDirectory) {
-      throw DosError{kPathFileAccessError};
+      throw DosError{PathFileAccessError};
     }
   }
 }

@@ -17,7 +17,7 @@ namespace bootdeck {
 
 namespace {
 
-using namespace DosErrorNumber;
+using enum DosErrorNumber;
 
 // What a write leaves while it runs: ~BD and five hex digits, with .TMP (the new content),
 // .OLD (the old file) or .NAM (the target's name, written when the commit begins).
@@ -69,7 +69,7 @@ void ImageWrites::ReleaseWhenIdle() {
 }
 
 void ImageWrites::RequireWritable() const {
-  if (ImageInUse(path_)) throw DosError{kFileAlreadyOpen, path_};
+  if (ImageInUse(path_)) throw DosError{FileAlreadyOpen, path_};
 }
 
 bool ImageWrites::NeedsRecovery(const QList<MdirEntry>& entries) {
@@ -95,7 +95,7 @@ MtoolsOutcome ImageWrites::CopyIn(const QStringList& folder, const QString& name
   } cleanup{staging};
   QFile file(staging + QLatin1Char('/') + name);
   if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()) {
-    throw DosError{kDeviceIoError};
+    throw DosError{DeviceIoError};
   }
   if (modified.isValid()) file.setFileTime(modified, QFileDevice::FileModificationTime);
   file.close();
@@ -139,7 +139,7 @@ ImageWrites::StagedWrite ImageWrites::Stage(const std::function<Place()>& place,
   const MtoolsOutcome copied = CopyIn(staged.folder, temporary, content, modified);
   if (!copied.Succeeded()) {
     RemoveQuietly(staged.folder, {temporary});
-    mtools_.ThrowFailed(copied, kPathNotFound);
+    mtools_.ThrowFailed(copied, PathNotFound);
   }
   staged_.insert(StagedKey(staged.folder, staged.key));
   return staged;
@@ -161,12 +161,12 @@ void ImageWrites::Commit(const StagedWrite& staged,
     const QList<MdirEntry> listed = relist();
     const ImageEntry* entry = FindEntry(listed, staged.target);
     if (entry != nullptr && (entry->isDirectory || entry->readOnly)) {
-      throw DosError{kPathFileAccessError};
+      throw DosError{PathFileAccessError};
     }
     // Another Bootdeck on this image may have taken the temporaries for an interrupted
     // write's and removed them: without them, moving the old file aside would leave nothing
     // in its place.
-    if (FindEntry(listed, temporary) == nullptr) throw DosError{kDeviceIoError};
+    if (FindEntry(listed, temporary) == nullptr) throw DosError{DeviceIoError};
     exists = entry != nullptr;
     cache_.Forget();
     // The name file says that the write is under way: from here on an interruption ends with
@@ -174,16 +174,16 @@ void ImageWrites::Commit(const StagedWrite& staged,
     // image was held, say) leaves a temporary that nothing names, which goes.
     const MtoolsOutcome named =
         CopyIn(staged.folder, nameFile, staged.target.toUtf8() + "\r\n", {});
-    if (!named.Succeeded()) mtools_.ThrowFailed(named, kDeviceIoError);
+    if (!named.Succeeded()) mtools_.ThrowFailed(named, DeviceIoError);
     if (exists) {
       const MtoolsOutcome moved = Rename(staged.folder, staged.target, old);
-      if (!moved.Succeeded()) mtools_.ThrowFailed(moved, kFileNotFound);
+      if (!moved.Succeeded()) mtools_.ThrowFailed(moved, FileNotFound);
     }
     staged_.remove(StagedKey(staged.folder, staged.key));
     const MtoolsOutcome placed = Rename(staged.folder, temporary, staged.target);
     if (!placed.Succeeded()) {
       // The name file stays: the next listing puts the new file, else the old, in place.
-      mtools_.ThrowFailed(placed, kDeviceIoError);
+      mtools_.ThrowFailed(placed, DeviceIoError);
     }
   } catch (const DosError&) {
     if (staged_.contains(StagedKey(staged.folder, staged.key))) Drop(staged);

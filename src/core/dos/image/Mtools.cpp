@@ -176,19 +176,19 @@ MtoolsOutcome RunMtools(const MtoolsCall& call) {
   return RunMtools(QList<MtoolsCall>{call}).first();
 }
 
-int DosErrorOfMtools(const MtoolsOutcome& outcome) {
-  using namespace DosErrorNumber;
+DosErrorNumber DosErrorOfMtools(const MtoolsOutcome& outcome) {
+  using enum DosErrorNumber;
   const QByteArray& text = outcome.errors;
   if (text.contains("Disk full") || text.contains("No directory slots") ||
       text.contains("No free")) {
-    return kDiskFull;
+    return DiskFull;
   }
   if (text.contains("Permission denied") || text.contains("Read-only file system") ||
       text.contains("read-only")) {
-    return kPathFileAccessError;
+    return PathFileAccessError;
   }
-  if (text.contains("not found")) return kFileNotFound;
-  return kDeviceIoError;
+  if (text.contains("not found")) return FileNotFound;
+  return DeviceIoError;
 }
 
 }  // namespace bootdeck

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/dos/DosError.h"
+
 namespace bootdeck {
 
 // One run of an mtools command ("mdir", "mcopy", ...) with its arguments.
@@ -39,6 +41,6 @@ QString MtoolsScratchPath();
 
 // The DOS error number of a failed mtools run, from what it wrote on standard error: 61 for
 // a full disk or root directory, 75 for a refused access, 53 for a missing name, 57 else.
-int DosErrorOfMtools(const MtoolsOutcome& outcome);
+DosErrorNumber DosErrorOfMtools(const MtoolsOutcome& outcome);
 
 }  // namespace bootdeck

@@ -38,13 +38,13 @@ void MtoolsRunner::RequireStarted(const MtoolsOutcome& outcome) {
     }
     std::fprintf(stderr, "bootdeck: %s\n", qUtf8Printable(missingNotice_));
   }
-  throw DosError{DosErrorNumber::kDiskNotReady};
+  throw DosError{DosErrorNumber::DiskNotReady};
 }
 
-void MtoolsRunner::ThrowFailed(const MtoolsOutcome& outcome, int whenMissing) {
+void MtoolsRunner::ThrowFailed(const MtoolsOutcome& outcome, DosErrorNumber whenMissing) {
   RequireStarted(outcome);
-  const int number = DosErrorOfMtools(outcome);
-  throw DosError{number == DosErrorNumber::kFileNotFound ? whenMissing : number};
+  const DosErrorNumber number = DosErrorOfMtools(outcome);
+  throw DosError{number == DosErrorNumber::FileNotFound ? whenMissing : number};
 }
 
 QString MtoolsRunner::TakeMissingNotice() {

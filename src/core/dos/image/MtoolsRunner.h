@@ -37,7 +37,7 @@ class MtoolsRunner {
 
   // Throws the DOS error of a failed run (see DosErrorOfMtools); whenMissing stands for
   // "not found", whose meaning depends on what the run looked for.
-  [[noreturn]] void ThrowFailed(const MtoolsOutcome& outcome, int whenMissing);
+  [[noreturn]] void ThrowFailed(const MtoolsOutcome& outcome, DosErrorNumber whenMissing);
 
   // The text that says mtools is missing, once: empty until a run found mtools missing, and
   // empty again after it has been taken.

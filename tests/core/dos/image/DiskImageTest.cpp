@@ -30,7 +30,7 @@ namespace bootdeck {
 namespace {
 
 using namespace testing;
-using namespace DosErrorNumber;
+using enum DosErrorNumber;
 
 QStringList Path(const char* text) {
   return QString::fromLatin1(text).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
@@ -118,7 +118,7 @@ TEST(DiskImageTest, NewNamesArePlainUpperCaseShortEntries) {
   EXPECT_EQ(FsckProblems(floppy.path, 0), QString());
   for (const char* name :
        {"Long name.txt", "TOOLONGNAME.TXT", "A.TEXT", "A+B.TXT", "CAF\xc3\xa9.TXT"}) {
-    EXPECT_EQ(ErrorOf([&] { floppy.image.Write({QString::fromUtf8(name)}, "x"); }), kBadFileName)
+    EXPECT_EQ(ErrorOf([&] { floppy.image.Write({QString::fromUtf8(name)}, "x"); }), BadFileName)
         << name;
   }
 }
@@ -161,25 +161,25 @@ TEST(DiskImageTest, FailuresCarryTheirDosNumbers) {
   const struct {
     const char* what;
     std::function<void()> action;
-    int number;
+    testing::ThrownError number;
   } cases[] = {
-      {"read a missing file", [&] { image.Read(Path("NONE.TXT")); }, kFileNotFound},
-      {"read in a missing folder", [&] { image.Read(Path("NONE\\X.TXT")); }, kPathNotFound},
-      {"list a missing folder", [&] { image.List(Path("NONE")); }, kPathNotFound},
-      {"list a file", [&] { image.List(Path("DOS\\HIMEM.SYS")); }, kPathNotFound},
-      {"examine a missing file", [&] { image.Examine(Path("DOS\\NONE")); }, kFileNotFound},
-      {"read a folder", [&] { image.Read(Path("DOS")); }, kPathFileAccessError},
-      {"write over a folder", [&] { image.Write(Path("DOS"), "x"); }, kPathFileAccessError},
-      {"write into a missing folder", [&] { image.Write(Path("NONE\\X"), "x"); }, kPathNotFound},
+      {"read a missing file", [&] { image.Read(Path("NONE.TXT")); }, FileNotFound},
+      {"read in a missing folder", [&] { image.Read(Path("NONE\\X.TXT")); }, PathNotFound},
+      {"list a missing folder", [&] { image.List(Path("NONE")); }, PathNotFound},
+      {"list a file", [&] { image.List(Path("DOS\\HIMEM.SYS")); }, PathNotFound},
+      {"examine a missing file", [&] { image.Examine(Path("DOS\\NONE")); }, FileNotFound},
+      {"read a folder", [&] { image.Read(Path("DOS")); }, PathFileAccessError},
+      {"write over a folder", [&] { image.Write(Path("DOS"), "x"); }, PathFileAccessError},
+      {"write into a missing folder", [&] { image.Write(Path("NONE\\X"), "x"); }, PathNotFound},
       {"write a read-only file", [&] { image.Write(Path("locked.txt"), "x"); },
-       kPathFileAccessError},
-      {"delete a read-only file", [&] { image.Delete(Path("LOCKED.TXT")); }, kPathFileAccessError},
-      {"delete a missing file", [&] { image.Delete(Path("NONE.TXT")); }, kFileNotFound},
-      {"delete a folder", [&] { image.Delete(Path("DOS")); }, kFileNotFound},
-      {"make an existing folder", [&] { image.MakeFolder(Path("dos")); }, kPathFileAccessError},
-      {"a wildcard", [&] { image.Read(Path("DOS\\*.SYS")); }, kBadFileName},
+       PathFileAccessError},
+      {"delete a read-only file", [&] { image.Delete(Path("LOCKED.TXT")); }, PathFileAccessError},
+      {"delete a missing file", [&] { image.Delete(Path("NONE.TXT")); }, FileNotFound},
+      {"delete a folder", [&] { image.Delete(Path("DOS")); }, FileNotFound},
+      {"make an existing folder", [&] { image.MakeFolder(Path("dos")); }, PathFileAccessError},
+      {"a wildcard", [&] { image.Read(Path("DOS\\*.SYS")); }, BadFileName},
       {"fill the disk", [&] { image.Write(Path("DOS\\HIMEM.SYS"), QByteArray(2 << 20, 'x')); },
-       kDiskFull},
+       DiskFull},
       {"read a hidden file", [&] { EXPECT_EQ(image.Read(Path("IO.SYS")), "hidden"); }, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.action), c.number) << c.what;
@@ -298,10 +298,10 @@ TEST(DiskImageTest, AnImageThatAnotherProcessHoldsIsReadButNotWritten) {
   ASSERT_TRUE(emulator.waitForStarted());
   EXPECT_TRUE(OpenInAnotherProcess(floppy.path));
   EXPECT_EQ(ErrorOf([&] { floppy.image.Write(Path("CONFIG.SYS"), "FILES=40\r\n"); }),
-            kFileAlreadyOpen);
-  EXPECT_EQ(ErrorOf([&] { floppy.image.Write(Path("NEW.TXT"), "x"); }), kFileAlreadyOpen);
-  EXPECT_EQ(ErrorOf([&] { floppy.image.Delete(Path("CONFIG.SYS")); }), kFileAlreadyOpen);
-  EXPECT_EQ(ErrorOf([&] { floppy.image.MakeFolder(Path("DOS")); }), kFileAlreadyOpen);
+            FileAlreadyOpen);
+  EXPECT_EQ(ErrorOf([&] { floppy.image.Write(Path("NEW.TXT"), "x"); }), FileAlreadyOpen);
+  EXPECT_EQ(ErrorOf([&] { floppy.image.Delete(Path("CONFIG.SYS")); }), FileAlreadyOpen);
+  EXPECT_EQ(ErrorOf([&] { floppy.image.MakeFolder(Path("DOS")); }), FileAlreadyOpen);
   EXPECT_EQ(floppy.image.Read(Path("CONFIG.SYS")), "FILES=30\r\n");
   emulator.kill();
   emulator.waitForFinished();
@@ -313,7 +313,7 @@ TEST(DiskImageTest, AnImageThatAnotherProcessHoldsIsReadButNotWritten) {
   ASSERT_TRUE(locker.waitForStarted());
   ASSERT_TRUE(QTest::qWaitFor([&] { return LockedByAnotherProcess(floppy.path); }));
   EXPECT_EQ(ErrorOf([&] { floppy.image.Write(Path("CONFIG.SYS"), "FILES=40\r\n"); }),
-            kFileAlreadyOpen);
+            FileAlreadyOpen);
   locker.kill();
   locker.waitForFinished();
 
@@ -382,7 +382,7 @@ void CheckHeldImage(const QString& path, HolderLock kind) {
     return;
   }
   EXPECT_TRUE(LockedByAnotherProcess(path));
-  EXPECT_EQ(ErrorOf([&] { image.Write(Path("CONFIG.SYS"), "FILES=40\r\n"); }), kFileAlreadyOpen);
+  EXPECT_EQ(ErrorOf([&] { image.Write(Path("CONFIG.SYS"), "FILES=40\r\n"); }), FileAlreadyOpen);
   EXPECT_EQ(image.Read(Path("CONFIG.SYS")), "FILES=30\r\n");
 }
 
@@ -434,8 +434,8 @@ TEST(DiskImageTest, AWriteRefusedAtItsCommitNeverTakesEffect) {
   emulator.setStandardInputFile(floppy.path);
   emulator.start(QStringLiteral("sleep"), {QStringLiteral("60")});
   ASSERT_TRUE(emulator.waitForStarted());
-  EXPECT_EQ(ErrorOf([&] { floppy.image.Commit(changed); }), kFileAlreadyOpen);
-  EXPECT_EQ(ErrorOf([&] { floppy.image.Commit(made); }), kFileAlreadyOpen);
+  EXPECT_EQ(ErrorOf([&] { floppy.image.Commit(changed); }), FileAlreadyOpen);
+  EXPECT_EQ(ErrorOf([&] { floppy.image.Commit(made); }), FileAlreadyOpen);
   emulator.kill();
   emulator.waitForFinished();
 
@@ -454,8 +454,8 @@ TEST(DiskImageTest, ImagesWithoutAFatVolumeAreNotReady) {
   for (const QString& path : {text, dir.filePath(QStringLiteral("missing.img")), dir.path()}) {
     const DiskImage image(path);
     EXPECT_FALSE(image.IsReady()) << path.toStdString();
-    EXPECT_EQ(ErrorOf([&] { image.List({}); }), kDiskNotReady);
-    EXPECT_EQ(ErrorOf([&] { image.Write(Path("X.TXT"), "x"); }), kDiskNotReady);
+    EXPECT_EQ(ErrorOf([&] { image.List({}); }), DiskNotReady);
+    EXPECT_EQ(ErrorOf([&] { image.Write(Path("X.TXT"), "x"); }), DiskNotReady);
   }
 }
 
@@ -483,7 +483,7 @@ TEST(DiskImageTest, AToolThatCannotStartIsToldAsSuch) {
   mdir.close();
   ASSERT_TRUE(mdir.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
   const ScopedEnvironment path("PATH", QFile::encodeName(bin.path()));
-  EXPECT_EQ(ErrorOf([&] { floppy.image.List({}); }), kDiskNotReady);
+  EXPECT_EQ(ErrorOf([&] { floppy.image.List({}); }), DiskNotReady);
   const QString notice = floppy.image.Mtools().TakeMissingNotice();
   EXPECT_TRUE(notice.startsWith(QStringLiteral("Bootdeck could not start mdir (mtools)")))
       << notice.toStdString();
@@ -493,8 +493,8 @@ TEST(DiskImageTest, AToolThatCannotStartIsToldAsSuch) {
 TEST(DiskImageTest, MissingMtoolsIsToldOnce) {
   Floppy floppy;
   const ScopedEnvironment path("PATH", QByteArray("/nonexistent"));
-  EXPECT_EQ(ErrorOf([&] { floppy.image.List({}); }), kDiskNotReady);
-  EXPECT_EQ(ErrorOf([&] { floppy.image.Read(Path("X.TXT")); }), kDiskNotReady);
+  EXPECT_EQ(ErrorOf([&] { floppy.image.List({}); }), DiskNotReady);
+  EXPECT_EQ(ErrorOf([&] { floppy.image.Read(Path("X.TXT")); }), DiskNotReady);
   EXPECT_TRUE(floppy.image.Mtools().TakeMissingNotice().contains(QStringLiteral("mtools")));
   EXPECT_EQ(floppy.image.Mtools().TakeMissingNotice(), QString());
 }
@@ -507,11 +507,11 @@ TEST(DiskImageTest, MissingMtoolsIsToldOncePerRunner) {
   const DiskImage first(floppy.path, 0, shared);
   const DiskImage second(floppy.path, 0, shared);
   const ScopedEnvironment path("PATH", QByteArray("/nonexistent"));
-  EXPECT_EQ(ErrorOf([&] { first.List({}); }), kDiskNotReady);
+  EXPECT_EQ(ErrorOf([&] { first.List({}); }), DiskNotReady);
   EXPECT_TRUE(shared->TakeMissingNotice().contains(QStringLiteral("mtools")));
-  EXPECT_EQ(ErrorOf([&] { second.List({}); }), kDiskNotReady);
+  EXPECT_EQ(ErrorOf([&] { second.List({}); }), DiskNotReady);
   EXPECT_EQ(shared->TakeMissingNotice(), QString());
-  EXPECT_EQ(ErrorOf([&] { floppy.image.List({}); }), kDiskNotReady);
+  EXPECT_EQ(ErrorOf([&] { floppy.image.List({}); }), DiskNotReady);
   EXPECT_TRUE(floppy.image.Mtools().TakeMissingNotice().contains(QStringLiteral("mtools")));
 }
 

@@ -23,7 +23,7 @@ namespace {
 // Cases print as their names in the test listing.
 using ::bootdeck::testing::PrintTo;
 
-using namespace DosErrorNumber;
+using enum DosErrorNumber;
 using testing::DriveContractTest;
 using testing::ErrorOf;
 
@@ -171,40 +171,40 @@ TEST_P(ImageDriveTest, MakesFoldersAndRemovesFiles) {
   const struct {
     const char* what;
     std::function<void()> action;
-    int number;
+    DosErrorNumber number;
   } cases[] = {
       {"examine a missing file", [&] { drive().Examine({QStringLiteral("NONE.TXT")}); },
-       kFileNotFound},
+       FileNotFound},
       {"examine in a missing folder",
        [&] {
          drive().Examine({QStringLiteral("NONE"), QStringLiteral("X.TXT")});
        },
-       kPathNotFound},
+       PathNotFound},
       {"read a missing file", [&] { drive().ReadFile({QStringLiteral("NONE.TXT")}); },
-       kFileNotFound},
+       FileNotFound},
       {"read in a missing folder",
        [&] {
          drive().ReadFile({QStringLiteral("NONE"), QStringLiteral("X.TXT")});
        },
-       kPathNotFound},
-      {"read a folder", [&] { drive().ReadFile({QStringLiteral("DOS")}); }, kPathFileAccessError},
-      {"list a missing folder", [&] { drive().List({QStringLiteral("NONE")}); }, kPathNotFound},
-      {"list a file", [&] { drive().List({QStringLiteral("CONFIG.SYS")}); }, kPathNotFound},
+       PathNotFound},
+      {"read a folder", [&] { drive().ReadFile({QStringLiteral("DOS")}); }, PathFileAccessError},
+      {"list a missing folder", [&] { drive().List({QStringLiteral("NONE")}); }, PathNotFound},
+      {"list a file", [&] { drive().List({QStringLiteral("CONFIG.SYS")}); }, PathNotFound},
       {"replace a read-only file", [&] { drive().Replace({QStringLiteral("CONFIG.SYS")}); },
-       kPathFileAccessError},
-      {"replace a folder", [&] { drive().Replace({QStringLiteral("DOS")}); }, kPathFileAccessError},
+       PathFileAccessError},
+      {"replace a folder", [&] { drive().Replace({QStringLiteral("DOS")}); }, PathFileAccessError},
       {"replace in a missing folder",
        [&] {
          drive().Replace({QStringLiteral("NONE"), QStringLiteral("X.TXT")});
        },
-       kPathNotFound},
+       PathNotFound},
       {"remove a read-only file", [&] { drive().Remove({QStringLiteral("CONFIG.SYS")}); },
-       kPathFileAccessError},
+       PathFileAccessError},
       {"remove a missing file", [&] { drive().Remove({QStringLiteral("NONE.TXT")}); },
-       kFileNotFound},
-      {"remove a folder", [&] { drive().Remove({QStringLiteral("DOS")}); }, kFileNotFound},
+       FileNotFound},
+      {"remove a folder", [&] { drive().Remove({QStringLiteral("DOS")}); }, FileNotFound},
       {"make a folder where a file is", [&] { drive().MakeFolder({QStringLiteral("CONFIG.SYS")}); },
-       kPathFileAccessError},
+       PathFileAccessError},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.action), c.number) << c.what;
   EXPECT_EQ(drive().ReadFile({QStringLiteral("CONFIG.SYS")}), "FILES=30\r\n");

@@ -6,6 +6,7 @@
 #include "cli/PresetNumberArgument.h"
 #include "cli/RequireDrives.h"
 #include "core/dos/DosError.h"
+#include "core/dos/DosResult.h"
 #include "core/dos/FileBytes.h"
 #include "core/interfaces/Platform.h"
 #include "core/settings/StoredPreset.h"
@@ -26,12 +27,9 @@ constexpr int kCannotCompare = 2;
 // A live file that is not there yet compares as empty: the Use would create it. One that is
 // there but cannot be read cannot be compared (throws DosError).
 QByteArray ComparedLiveBytes(const Platform& platform, const QString& file) {
-  try {
-    return ReadDosFile(platform.machine, file);
-  } catch (const DosError& error) {
-    if (error.number != DosErrorNumber::FileNotFound) throw;
-    return {};
-  }
+  DosResult<QByteArray> bytes = Attempt([&] { return ReadDosFile(platform.machine, file); });
+  if (!bytes && bytes.error().number != DosErrorNumber::FileNotFound) throw bytes.error();
+  return bytes ? std::move(bytes).value() : QByteArray();
 }
 
 }  // namespace

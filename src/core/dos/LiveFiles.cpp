@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "core/dos/DosError.h"
+#include "core/dos/DosResult.h"
 #include "core/dos/TextFile.h"
 
 namespace bootdeck {
@@ -11,12 +12,9 @@ namespace {
 
 // The first path that exists, else the last one.
 QString FirstExisting(const DosFiles& files, const QString& preferred, const QString& fallback) {
-  try {
-    files.FileSize(preferred);
-    return preferred;
-  } catch (const DosError& e) {
-    if (e.number != DosErrorNumber::FileNotFound) throw;
-  }
+  const DosResult<qint64> size = Attempt([&] { return files.FileSize(preferred); });
+  if (size) return preferred;
+  if (size.error().number != DosErrorNumber::FileNotFound) throw size.error();
   return fallback;
 }
 

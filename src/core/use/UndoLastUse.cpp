@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/dos/DosResult.h"
 #include "core/dos/DriveLock.h"
 #include "core/dos/FileBytes.h"
 #include "core/dos/MachineLock.h"
@@ -49,12 +50,10 @@ QString AsBefore(const Platform& platform, const HistoryEntry& entry) {
 
 // A live file's bytes, or none when it does not exist.
 std::optional<QByteArray> LiveContent(const Platform& platform, const QString& file) {
-  try {
-    return ReadDosFile(platform.machine, file);
-  } catch (const DosError& error) {
-    if (error.number == DosErrorNumber::FileNotFound) return std::nullopt;
-    throw;
-  }
+  DosResult<QByteArray> bytes = Attempt([&] { return ReadDosFile(platform.machine, file); });
+  if (bytes) return std::move(bytes).value();
+  if (bytes.error().number == DosErrorNumber::FileNotFound) return std::nullopt;
+  throw bytes.error();
 }
 
 // Whether the live files are still as the undo of change left them: as change's entry kept

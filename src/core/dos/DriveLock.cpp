@@ -46,10 +46,7 @@ bool StillNamed(int fd, const QByteArray& path) {
 QString DriveLock::Folder() {
   const QString runtime = environment::XdgRuntimeDir();
   if (!runtime.isEmpty()) return runtime + QStringLiteral("/bootdeck");
-  const QString dataHome = environment::XdgDataHome();
-  return (dataHome.isEmpty() ? environment::HomeFolder() + QStringLiteral("/.local/share")
-                             : dataHome) +
-         QStringLiteral("/bootdeck/runtime");
+  return environment::DataHome() + QStringLiteral("/bootdeck/runtime");
 }
 
 QString DriveLock::LockFileFor(const QString& target) {

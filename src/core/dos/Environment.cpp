@@ -108,6 +108,11 @@ QString HomeFolder() {
   return QDir::homePath();
 }
 
+QString DataHome() {
+  const QString dataHome = XdgDataHome();
+  return dataHome.isEmpty() ? HomeFolder() + QStringLiteral("/.local/share") : dataHome;
+}
+
 bool DisplayIsSet() {
   return !qEnvironmentVariableIsEmpty("DISPLAY");
 }

@@ -49,6 +49,9 @@ QString XdgCurrentDesktop();
 // HOME, through Qt: the home folder, where the XDG folders default to and "~/" of
 // AllowLinksTo= points (Machine, DriveLock, MimeApps, HostSystem).
 QString HomeFolder();
+// Where Bootdeck's own data lives on the host: XDG_DATA_HOME when set, else
+// ~/.local/share (Machine's default directory, DriveLock's fallback folder).
+QString DataHome();
 // DISPLAY: whether it is set, to explain a display that cannot be opened (Application).
 bool DisplayIsSet();
 

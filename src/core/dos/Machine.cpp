@@ -45,9 +45,7 @@ Machine::Machine(QString directory, Setup setup)
 QString Machine::DefaultDirectory() {
   const QString prefix = environment::MachinePrefix();
   if (!prefix.isEmpty()) return prefix;
-  const QString dataHome = environment::XdgDataHome();
-  if (!dataHome.isEmpty()) return dataHome + QStringLiteral("/bootdeck");
-  return environment::HomeFolder() + QStringLiteral("/.local/share/bootdeck");
+  return environment::DataHome() + QStringLiteral("/bootdeck");
 }
 
 bool Machine::HasDeviceFolder() const {

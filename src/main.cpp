@@ -21,6 +21,9 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   const bootdeck::cli::CommandList commands = bootdeck::cli::BuiltInCommands();
   const bootdeck::cli::Invocation invocation = bootdeck::cli::ParseCommandLine(arguments, commands);
+  if (invocation.action != bootdeck::cli::Invocation::Action::kExit) {
+    std::fputs(invocation.standardError.toLocal8Bit().constData(), stderr);
+  }
   switch (invocation.action) {
     case bootdeck::cli::Invocation::Action::kExit:
       return bootdeck::cli::FinishInvocation(invocation);

@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "cli/UsageText.h"
+#include "core/machines/MachineRegistry.h"
 
 namespace bootdeck::cli {
 
@@ -55,9 +56,9 @@ QList<QCommandLineOption> ProgramOptions() {
       QCommandLineOption({QStringLiteral("v"), kVersion},
                          QStringLiteral("Show the version and exit.")),
       QCommandLineOption(kMachine,
-                         QStringLiteral("Use DIR as the machine directory (overrides "
-                                        "BOOTDECK_PREFIX)."),
-                         QStringLiteral("DIR")),
+                         QStringLiteral("Open the registered machine NAME, or the machine "
+                                        "directory DIR (overrides BOOTDECK_PREFIX)."),
+                         QStringLiteral("NAME|DIR")),
   };
 }
 
@@ -144,9 +145,19 @@ Invocation ParseCommandLine(const QStringList& arguments, const CommandList& com
 
   Invocation invocation;
   if (parser.isSet(kMachine)) {
-    invocation.machineDirectory = parser.value(kMachine);
-    if (invocation.machineDirectory.isEmpty()) {
-      return Failure(QStringLiteral("--machine needs a directory."));
+    const QString given = parser.value(kMachine);
+    if (given.isEmpty()) return Failure(QStringLiteral("--machine needs a directory."));
+    const MachineChoice choice = ChooseMachine(given);
+    if (!choice.error.isEmpty()) {
+      Invocation failure;
+      failure.action = Invocation::Action::kExit;
+      failure.exitCode = 2;
+      failure.standardError = ProgramName() + QStringLiteral(": ") + choice.error + u'\n';
+      return failure;
+    }
+    invocation.machineDirectory = choice.directory;
+    if (!choice.hint.isEmpty()) {
+      invocation.standardError = ProgramName() + QStringLiteral(": ") + choice.hint + u'\n';
     }
   }
   if (words.isEmpty()) return invocation;

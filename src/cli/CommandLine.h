@@ -22,8 +22,10 @@ struct Invocation {
   Action action = Action::kOpenWindow;
   int exitCode = 0;
   QString standardOutput;
+  // For kExit, the error; for the others, a hint to print before the work begins.
   QString standardError;
-  // From --machine; empty for the default machine directory.
+  // From --machine (a registered machine's directory, or the directory given); empty for the
+  // default machine directory.
   QString machineDirectory;
   Command* command = nullptr;
   // The command's name, then its own arguments.

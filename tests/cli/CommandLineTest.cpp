@@ -140,7 +140,7 @@ TEST(CommandLine, OptionsOpenTheWindowOrExit) {
 TEST(CommandLine, HelpNamesTheOptionsTheEnvironmentAndTheFiles) {
   CommandList none;
   const QString help = HelpText(none);
-  for (const char* part : {"--help", "--version", "--machine DIR", "BOOTDECK_PREFIX",
+  for (const char* part : {"--help", "--version", "--machine NAME|DIR", "BOOTDECK_PREFIX",
                            "BOOTDECK_RESTART", "BOOTDECK_DOS_VERSION", "OS=NWDOS", "bootdeck.conf",
                            "dosdevices", "Bootdeck.Ini", "-platform"}) {
     EXPECT_TRUE(help.contains(QLatin1String(part))) << part;

@@ -132,8 +132,8 @@ TEST(CommandLineOptions, MachineOptionOverridesThePrefix) {
   EXPECT_EQ(program.exitCode(), 0);
   const QByteArray err = program.readAllStandardError();
   const QByteArray problem =
-      "bootdeck.conf, line 3: unknown key Restrat (Name, Restart, DosVersion, Os or "
-      "AllowLinksTo)\n";
+      "bootdeck.conf, line 3: unknown key Restrat (Name, Restart, DosVersion, Os, AllowLinksTo, "
+      "Emulator, EmulatorConfig or EmulatorProgram)\n";
   EXPECT_EQ(err.count(problem), 1) << err.toStdString();
   EXPECT_EQ(QDir(prefix.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }

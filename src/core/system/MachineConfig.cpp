@@ -109,10 +109,24 @@ MachineConfig MachineConfig::Parse(const QByteArray& text) {
         config.problems.append(
             Problem(number, QStringLiteral("Os is MSDOS, NWDOS or FREEDOS, not ") + value));
       }
+    } else if (is("Emulator")) {
+      if (const std::optional<Emulator> emulator = EmulatorNamed(value)) {
+        config.emulator = emulator;
+      } else {
+        config.problems.append(Problem(
+            number, QStringLiteral("Emulator is dosbox, dosbox-x, dosbox-staging, 86box, pcem "
+                                   "or qemu, not ") +
+                        value));
+      }
+    } else if (is("EmulatorConfig")) {
+      config.emulatorConfig = value;
+    } else if (is("EmulatorProgram")) {
+      config.emulatorProgram = value;
     } else {
-      config.problems.append(
-          Problem(number, QStringLiteral("unknown key ") + key +
-                              QStringLiteral(" (Name, Restart, DosVersion, Os or AllowLinksTo)")));
+      config.problems.append(Problem(
+          number, QStringLiteral("unknown key ") + key +
+                      QStringLiteral(" (Name, Restart, DosVersion, Os, AllowLinksTo, Emulator, "
+                                     "EmulatorConfig or EmulatorProgram)")));
     }
   }
   return config;

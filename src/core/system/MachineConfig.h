@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/dos/DosKind.h"
+#include "core/emulators/Emulator.h"
 
 namespace bootdeck {
 
@@ -17,6 +18,9 @@ namespace bootdeck {
 //   DosVersion=6.22
 //   Os=MSDOS            (or NWDOS, or FREEDOS)
 //   AllowLinksTo=/mnt/games;~/dos   (host folders that links on the drives may lead into)
+//   Emulator=86box      (dosbox, dosbox-x, dosbox-staging, 86box, pcem or qemu)
+//   EmulatorConfig=/home/me/86box/486/86box.cfg   (the file the emulator is started with)
+//   EmulatorProgram=/opt/86box/86Box   (its program, when it is not found on PATH)
 // Sections and keys are read in any case, blanks around them and around values are ignored,
 // and lines beginning with ";" or "#" are comments. A value given twice counts the last time.
 // The environment variable of the same meaning, where set, wins over the file (HostSystem).
@@ -30,6 +34,11 @@ struct MachineConfig {
   // AllowLinksTo=, its folders as written, separated by ";" (see HostSystem for "~" and
   // folders relative to the machine directory).
   QStringList allowLinksTo;
+  // Emulator=, EmulatorConfig= and EmulatorProgram=: the emulator the machine runs in, the
+  // file it is started with (a host path, as written) and its program.
+  std::optional<Emulator> emulator;
+  QString emulatorConfig;
+  QString emulatorProgram;
   // One text for each line that could not be read, "bootdeck.conf, line 3: ...", in order;
   // the line itself is ignored.
   QStringList problems;

@@ -24,6 +24,24 @@ TEST(MachineConfig, ReadsTheMachineSectionInAnyCase) {
   EXPECT_EQ(MachineConfig::Parse("[Machine]\nOs=FreeDOS\n").os, DosKind::kFreedos);
 }
 
+TEST(MachineConfig, ReadsTheEmulatorAndItsFiles) {
+  const MachineConfig config = MachineConfig::Parse(
+      "[Machine]\n"
+      "Emulator=86Box\n"
+      "EmulatorConfig=/home/me/86box/486/86box.cfg\n"
+      "EmulatorProgram=/opt/86box/86Box\n");
+  EXPECT_EQ(config.emulator, Emulator::k86Box);
+  EXPECT_EQ(config.emulatorConfig, "/home/me/86box/486/86box.cfg");
+  EXPECT_EQ(config.emulatorProgram, "/opt/86box/86Box");
+  EXPECT_EQ(config.problems, QStringList());
+
+  const MachineConfig unknown = MachineConfig::Parse("[Machine]\nEmulator=bochs\n");
+  EXPECT_EQ(unknown.emulator, std::nullopt);
+  EXPECT_EQ(unknown.problems,
+            QStringList{"bootdeck.conf, line 2: Emulator is dosbox, dosbox-x, dosbox-staging, "
+                        "86box, pcem or qemu, not bochs"});
+}
+
 TEST(MachineConfig, EachUnreadableLineIsReportedAndIgnored) {
   const MachineConfig config = MachineConfig::Parse(
       "Name=Early\n"       // 1: before the section
@@ -42,8 +60,8 @@ TEST(MachineConfig, EachUnreadableLineIsReportedAndIgnored) {
                 "bootdeck.conf, line 3: not Key=Value: Restart",
                 "bootdeck.conf, line 4: Os is MSDOS, NWDOS or FREEDOS, not FreeBSD",
                 "bootdeck.conf, line 5: DosVersion is not a DOS version such as 6.22: six",
-                "bootdeck.conf, line 6: unknown key Restrat (Name, Restart, DosVersion, Os or "
-                "AllowLinksTo)",
+                "bootdeck.conf, line 6: unknown key Restrat (Name, Restart, DosVersion, Os, "
+                "AllowLinksTo, Emulator, EmulatorConfig or EmulatorProgram)",
                 "bootdeck.conf, line 7: unknown section [Other] (only [Machine])",
                 "bootdeck.conf, line 9: a section name lacks its \"]\"",
             }));

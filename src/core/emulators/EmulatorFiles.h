@@ -28,7 +28,8 @@ struct EmulatorMachine {
   // The folder the emulator is started in: the virtual machine's folder for 86Box, the
   // configuration file's folder for DOSBox (which resolves relative paths against it).
   QString workingFolder;
-  // By letter; hard disk C first.
+  // By letter; hard disk C first. Only the disks whose image or folder exists: a missing one
+  // keeps its letter (the next disk does not become C in its place) and is named in notFound.
   QList<EmulatorDisk> disks;
   // A DOSBox [autoexec] that boots a real DOS from an image ("imgmount" and "boot"): drive C
   // is that image, and the [autoexec] is never to be written.

@@ -1,0 +1,43 @@
+#include "core/emulators/EmulatorFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/dos/DosError.h"
+#include "core/dos/FileBytes.h"
+#include "core/emulators/EmulatorFormats.h"
+
+namespace bootdeck {
+
+QString ResolveEmulatorPath(const QString& path, const QString& base) {
+  if (QDir::isAbsolutePath(path)) return QDir::cleanPath(path);
+  return QDir::cleanPath(base + QLatin1Char('/') + path);
+}
+
+QString MissingPathText(const QString& key, const QString& path) {
+  return QStringLiteral("%1: %2 does not exist").arg(key, path);
+}
+
+std::optional<EmulatorMachine> ReadEmulatorMachine(const QString& path) {
+  QFileInfo info(path);
+  // An 86Box virtual machine is its folder, which holds its 86box.cfg under that one name.
+  if (info.isDir())
+    info.setFile(QDir(info.absoluteFilePath()).filePath(QStringLiteral("86box.cfg")));
+  const QString configFile = QDir::cleanPath(info.absoluteFilePath());
+  QByteArray bytes;
+  try {
+    // The size cap keeps a disk image given by mistake from being read whole.
+    bytes = ReadHostFile(configFile);
+  } catch (const DosError&) {
+    return std::nullopt;
+  }
+  if (std::optional<EmulatorMachine> machine = Read86BoxMachine(configFile, bytes)) {
+    return machine;
+  }
+  // A folder is an 86Box machine or nothing.
+  if (QFileInfo(path).isDir()) return std::nullopt;
+  if (std::optional<EmulatorMachine> machine = ReadPcemMachine(configFile, bytes)) return machine;
+  return ReadDosboxMachine(configFile, bytes);
+}
+
+}  // namespace bootdeck

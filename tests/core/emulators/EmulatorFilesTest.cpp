@@ -268,5 +268,190 @@ TEST_F(EmulatorFolder, TheEmulatorsOwnConfigurationIsGlobal) {
   EXPECT_TRUE(linked->globalConfig);
 }
 
+// Drive C of a DOSBox [autoexec], as DOSBox would mount it. The folders "dos", "other" and
+// "my dos" and the images "dos.img" and "other.img" exist beside the configuration file.
+TEST_F(EmulatorFolder, DosboxDriveCAsDosboxMountsIt) {
+  const struct {
+    const char* name;
+    QByteArray autoexec;
+    const char* driveC;  // relative to the temporary folder; nothing when not found
+    bool bootsImage;
+    const char* notFound;
+  } cases[] = {
+      {"Plain", "mount c dos\n", "conf/dos", false, nullptr},
+      {"Colon", "MOUNT C: dos\n", "conf/dos", false, nullptr},
+      {"Quoted", "mount c \"my dos\" -t dir\n", "conf/my dos", false, nullptr},
+      {"OptionsFirst", "mount -freesize 200 -label GAMES c dos\n", "conf/dos", false, nullptr},
+      {"DotIsTheFolder", "mount c .\n", "conf", false, nullptr},
+      {"Parent", "mount c ../conf/dos\n", "conf/dos", false, nullptr},
+      {"Absolute", "mount c @DIR@/conf/other\n", "conf/other", false, nullptr},
+      {"Home", "mount c ~/conf/other\n", "conf/other", false, nullptr},
+      {"EchoOff", "@mount c dos\n", "conf/dos", false, nullptr},
+      {"MountProgram", "Z:\\MOUNT.COM c dos\n", "conf/dos", false, nullptr},
+      {"CrLfAndTabs", "\tmount\tc\tdos\t\r\n\r\nc:\r\n", "conf/dos", false, nullptr},
+      {"CommentsAreNotRun", "# mount c other\n%mount c other\nrem mount c other\nmount c dos\n",
+       "conf/dos", false, nullptr},
+      // DOSBox refuses a second MOUNT C while C is mounted; after -u it takes it.
+      {"SecondMountRefused", "mount c dos\nmount c other\n", "conf/dos", false, nullptr},
+      {"OverlayOnC", "mount c dos\nmount c other -t overlay\n", "conf/dos", false, nullptr},
+      {"UnmountThenMount", "mount c dos\nmount -u c\nmount c other\n", "conf/other", false,
+       nullptr},
+      {"OtherDrivesOnly", "mount d dos\nimgmount e other.img\n", nullptr, false,
+       "no mount c or imgmount c in [autoexec]"},
+      {"ImageWithoutBoot", "imgmount c dos.img -t hdd -fs fat\nc:\n", "conf/dos.img", false,
+       nullptr},
+      {"ImageBooted", "imgmount c dos.img -size 512,63,16,520 -t hdd\nboot -l c\n", "conf/dos.img",
+       true, nullptr},
+      {"BiosDiskBooted", "imgmount 2 \"dos.img\" -size 512,63,16,520 -fs none\nBOOT -L C\n",
+       "conf/dos.img", true, nullptr},
+      {"BootBeforeTheImage", "boot -l a\nimgmount c dos.img\n", "conf/dos.img", false, nullptr},
+      {"FolderBooted", "mount c dos\nboot game.img\n", "conf/dos", false, nullptr},
+      {"Missing", "mount c gone\n", nullptr, false, "mount c: @DIR@/conf/gone does not exist"},
+      {"MissingImage", "imgmount 2 gone.img -fs none\nboot -l c\n", nullptr, true,
+       "imgmount 2: @DIR@/conf/gone.img does not exist"},
+      {"NoPath", "mount c\n", nullptr, false, "no mount c or imgmount c in [autoexec]"},
+      {"NoAutoexec", "", nullptr, false, "no mount c or imgmount c in [autoexec]"},
+  };
+  for (const char* folder : {"conf/dos", "conf/other", "conf/my dos"}) {
+    MakeFolder(QLatin1String(folder));
+  }
+  Write(QStringLiteral("conf/dos.img"), "image");
+  Write(QStringLiteral("conf/other.img"), "image");
+  for (const auto& c : cases) {
+    QByteArray bytes = "[dosbox]\nmemsize=16\n";
+    if (!c.autoexec.isEmpty()) bytes += "[autoexec]\n" + c.autoexec;
+    const QString file = Write(QStringLiteral("conf/dosbox.conf"), bytes);
+    const std::optional<EmulatorMachine> machine = ReadEmulatorMachine(file);
+    ASSERT_TRUE(machine.has_value()) << c.name;
+    EXPECT_EQ(machine->emulator, Emulator::kDosbox) << c.name;
+    EXPECT_EQ(Disks(*machine), c.driveC != nullptr
+                                   ? QStringList{QStringLiteral("C=") + QLatin1String(c.driveC)}
+                                   : QStringList())
+        << c.name;
+    EXPECT_EQ(machine->bootsImage, c.bootsImage) << c.name;
+    EXPECT_EQ(NotFound(*machine),
+              c.notFound != nullptr ? QStringList{QLatin1String(c.notFound)} : QStringList())
+        << c.name;
+  }
+}
+
+// Which of the three wrote the file: the comment each puts at its top, else the sections and
+// keys only it has.
+TEST_F(EmulatorFolder, DosboxVariantByContent) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    Emulator emulator;
+  } cases[] = {
+      {"DosboxHeader",
+       "# This is the configuration file for DOSBox 0.74-3. (Please use the latest version of "
+       "DOSBox)\n[sdl]\n",
+       Emulator::kDosbox},
+      {"DosboxXHeader",
+       "# This is the configuration file for DOSBox-X 2022.08.0. (Please use the latest version "
+       "of DOSBox-X)\n[sdl]\n",
+       Emulator::kDosboxX},
+      {"OldStagingHeader", "# This is the configuration file for dosbox-staging (0.78.1).\n[sdl]\n",
+       Emulator::kDosboxStaging},
+      {"StagingHeaderCrLf",
+       "# This is the configuration file for DOSBox Staging (0.81.0).\r\n# Lines starting with a "
+       "'#' character are comments.\r\n[sdl]\r\n",
+       Emulator::kDosboxStaging},
+      // The header wins over sections that another variant would have too.
+      {"HeaderBeforeSections",
+       "# This is the configuration file for DOSBox-X 2023.10.06.\n[dosbox]\nautomount=true\n",
+       Emulator::kDosboxX},
+      {"PlainAutoexec", "[autoexec]\nmount c .\n", Emulator::kDosbox},
+      {"XConfigSection", "[config]\ndevice=C:\\DOS\\HIMEM.SYS\n[autoexec]\n", Emulator::kDosboxX},
+      {"XIdeSection", "[dosbox]\n[ide, primary]\nenable=true\n", Emulator::kDosboxX},
+      {"StagingJoin", "[dosbox]\nautoexec_section = join\n[autoexec]\n", Emulator::kDosboxStaging},
+      {"StagingSection", "[autoexec]\nmount c .\n[composite]\ncomposite=auto\n",
+       Emulator::kDosboxStaging},
+  };
+  for (const auto& c : cases) {
+    const std::optional<EmulatorMachine> machine =
+        ReadEmulatorMachine(Write(QStringLiteral("variant.conf"), c.bytes));
+    ASSERT_TRUE(machine.has_value()) << c.name;
+    EXPECT_EQ(machine->emulator, c.emulator) << c.name;
+  }
+}
+
+// 86Box's disks in the order its machine numbers them: IDE by channel (as written or, when
+// not, as 86Box places the disk by its number), then the other buses; each image exists
+// unless named "gone".
+TEST_F(EmulatorFolder, The86BoxDisksInTheOrderTheMachineSeesThem) {
+  const struct {
+    const char* name;
+    QByteArray hardDisks;
+    QStringList disks;
+    QStringList notFound;
+  } cases[] = {
+      {"SecondaryBeforeScsi",
+       "hdd_01_parameters = 63, 16, 100, 0, scsi\nhdd_01_fn = scsi.img\n"
+       "hdd_01_scsi_location = 0:00\n"
+       "hdd_02_parameters = 63, 16, 100, 0, ide\nhdd_02_fn = secondary.img\n"
+       "hdd_02_ide_channel = 1:0\n"
+       "hdd_03_parameters = 63, 16, 100, 0, ide\nhdd_03_fn = slave.img\n"
+       "hdd_03_ide_channel = 0:1\n",
+       {"C=vm/slave.img", "D=vm/secondary.img", "E=vm/scsi.img"},
+       {}},
+      {"ChannelsByNumberWhenNotWritten",
+       "hdd_02_parameters = 63, 16, 100, 0, ide\nhdd_02_fn = two.img\n"
+       "hdd_01_parameters = 63, 16, 100, 0, ide\nhdd_01_fn = one.img\n",
+       {"C=vm/one.img", "D=vm/two.img"},
+       {}},
+      {"MfmAndEsdiAfterIde",
+       "hdd_01_parameters = 17, 4, 615, 0, esdi\nhdd_01_fn = esdi.img\n"
+       "hdd_02_parameters = 17, 4, 615, 0, mfm\nhdd_02_fn = mfm1.img\nhdd_02_mfm_channel = 1\n"
+       "hdd_03_parameters = 17, 4, 615, 0, mfm\nhdd_03_fn = mfm0.img\nhdd_03_mfm_channel = 0\n"
+       "hdd_04_parameters = 17, 4, 615, 0, xta\nhdd_04_fn = xta.img\n"
+       "hdd_05_parameters = 63, 16, 100, 0, ide\nhdd_05_fn = ide.img\n",
+       {"C=vm/ide.img", "D=vm/mfm0.img", "E=vm/mfm1.img", "F=vm/xta.img", "G=vm/esdi.img"},
+       {}},
+      {"ScsiByBusAndId",
+       "hdd_01_parameters = 63, 16, 100, 0, scsi\nhdd_01_fn = id3.img\n"
+       "hdd_01_scsi_location = 0:03\n"
+       "hdd_02_parameters = 63, 16, 100, 0, scsi\nhdd_02_fn = bus1.img\n"
+       "hdd_02_scsi_location = 1:00\n"
+       "hdd_03_parameters = 63, 16, 100, 0, scsi\nhdd_03_fn = id1.img\n"
+       "hdd_03_scsi_location = 0:01\n",
+       {"C=vm/id1.img", "D=vm/id3.img", "E=vm/bus1.img"},
+       {}},
+      // A path as 86Box writes it: beside or above the VM folder, write-protected, absolute.
+      {"Paths",
+       "hdd_01_parameters = 63, 16, 100, 0, ide\nhdd_01_fn = wp://../shared/dos.img\n"
+       "hdd_02_parameters = 63, 16, 100, 0, ide\nhdd_02_fn = @DIR@/vm/disks/abs.img\n",
+       {"C=shared/dos.img", "D=vm/disks/abs.img"},
+       {}},
+      {"DisabledAndEmptyAreNoDisks",
+       "hdd_01_parameters = 0, 0, 0, 0, none\nhdd_01_fn = off.img\n"
+       "hdd_02_fn = noparameters.img\n"
+       "hdd_03_parameters = 63, 16, 100, 0, ide\nhdd_03_fn = \n"
+       "hdd_04_parameters = 63, 16, 100, 0, ide\nhdd_04_fn = on.img\n",
+       {"C=vm/on.img"},
+       {}},
+      {"MissingKeepsItsLetter",
+       "hdd_01_parameters = 63, 16, 100, 0, ide\nhdd_01_fn = gone.img\n"
+       "hdd_02_parameters = 63, 16, 100, 0, ide\nhdd_02_fn = d.img\n",
+       {"D=vm/d.img"},
+       {"hdd_01_fn: @DIR@/vm/gone.img does not exist"}},
+      {"NoHardDisk", "", {}, {"no hard disk in [Hard disks]"}},
+  };
+  for (const char* image :
+       {"scsi", "secondary", "slave", "one", "two", "esdi", "mfm1", "mfm0", "xta", "ide", "id3",
+        "bus1", "id1", "off", "noparameters", "on", "d", "disks/abs"}) {
+    Write(QStringLiteral("vm/%1.img").arg(QLatin1String(image)), "image");
+  }
+  Write(QStringLiteral("shared/dos.img"), "image");
+  for (const auto& c : cases) {
+    Write(QStringLiteral("vm/86box.cfg"),
+          "[Machine]\nmachine = ibmat\n\n[Hard disks]\n" + c.hardDisks + "\n");
+    const std::optional<EmulatorMachine> machine = ReadEmulatorMachine(Path(QStringLiteral("vm")));
+    ASSERT_TRUE(machine.has_value()) << c.name;
+    EXPECT_EQ(Disks(*machine), c.disks) << c.name;
+    EXPECT_EQ(NotFound(*machine), c.notFound) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace bootdeck

@@ -1,19 +1,9 @@
 #include "core/dos/DosError.h"
 #include "core/settings/SettingsKeys.h"
-#include "core/use/LivePair.h"
+#include "core/use/PresetAssignment.h"
 #include "gui/mainwindow/MainWindow.h"
 
 namespace bootdeck {
-
-namespace {
-
-// Everything after the first "." of a name, in upper case; the whole name without one.
-QString Extension(const QString& name) {
-  const qsizetype dot = name.indexOf(QLatin1Char('.'));
-  return (dot >= 0 ? name.mid(dot + 1) : name).toUpper();
-}
-
-}  // namespace
 
 // A drive of its own keeps the directory the list already shows on it: the drive's
 // current directory.
@@ -63,23 +53,9 @@ void MainWindow::OnFileDoubleClick() {
 }
 
 bool MainWindow::AcceptanceCheck() {
-  const QString name = c_.fileList->fileName().toUpper();
-  if (HasLiveFileName(dos_.kind, name)) {
-    platform_.ui.MsgBox(QStringLiteral("Sorry, you can't assign your current ") + name +
-                            QStringLiteral(" to a preset.  Use  SAVE AS  first, and then assign "
-                                           "the file you create."),
-                        BoxStyle::kExclamation);
-    return false;
-  }
-  const QString extension = Extension(name);
-  if (extension == QStringLiteral("COM") || extension == QStringLiteral("EXE")) {
-    platform_.ui.MsgBox(QStringLiteral("Sorry, a file of type ") + extension +
-                            QStringLiteral(" is not a valid file type to use in a boot "
-                                           "configuration."),
-                        BoxStyle::kExclamation);
-    return false;
-  }
-  return true;
+  const std::optional<QString> refusal = AcceptanceRefusal(dos_.kind, c_.fileList->fileName());
+  if (refusal) platform_.ui.MsgBox(*refusal, BoxStyle::kExclamation);
+  return !refusal;
 }
 
 // CONFIG.BAT goes to Autoexec by its extension, AUTOEXEC.SYS by its name: the tests run in
@@ -87,7 +63,7 @@ bool MainWindow::AcceptanceCheck() {
 void MainWindow::PatternAssignment() {
   if (c_.fileList->fileName().isEmpty() || !AcceptanceCheck()) return;
   const QString name = c_.fileList->fileName().toUpper();
-  const QString extension = Extension(name);
+  const QString extension = FileTypeOf(name);
   if (extension == QStringLiteral("BAT") || name.startsWith(QStringLiteral("AUTO"))) {
     c_.autoexecField->setCaption(SelectedFilePath());
   } else if (extension == QStringLiteral("SYS") || name.startsWith(QStringLiteral("CON"))) {

@@ -6,6 +6,7 @@
 #include "core/settings/SettingsKeys.h"
 #include "core/settings/StoredPreset.h"
 #include "core/use/BackupPreset.h"
+#include "core/use/PresetAssignment.h"
 
 namespace bootdeck {
 
@@ -48,7 +49,7 @@ void PresetSlots::OnPresetButtonClick(int element) {
   if (setMode()) {
     c_.setBox->setChecked(false);  // leaves Set mode, taking up the typed label
     if (element == kMultiConfigPreset) {
-      platform_.ui.MsgBox(QStringLiteral("Sorry, this button is reserved."), BoxStyle::kStop);
+      platform_.ui.MsgBox(kReservedPresetMessage, BoxStyle::kStop);
       SelectElement(kManualPreset);
       return;
     }
@@ -94,20 +95,9 @@ void PresetSlots::SelectElement(int element) {
 }
 
 void PresetSlots::StorePreset(int16_t n) {
-  const QString section = PresetSection(n);
-  const std::pair<QString, QString> entries[] = {
-      {kLabel.name, c_.labelField->caption()},
-      {kAutoexec.name, c_.autoexecField->caption()},
-      {kConfig.name, c_.configField->caption()},
-      {kDescription.name, c_.descriptionEntry->text()},
-  };
-  for (const auto& [key, value] : entries) {
-    const EntryWrite write = profile_.Write(section, key, value);
-    if (!write) {
-      ReportSettingsFailure(platform_.ui, write.failure, FailureWording::kWriteProfileString);
-      return;
-    }
-  }
+  bootdeck::StorePreset(profile_, platform_.ui,
+                        {n, c_.labelField->caption(), c_.autoexecField->caption(),
+                         c_.configField->caption(), c_.descriptionEntry->text()});
 }
 
 void PresetSlots::LoadButtonCaption(int16_t n) {
@@ -245,13 +235,15 @@ void PresetSlots::ClearOperation() {
     return;
   }
 
-  c_.labelField->setCaption(DefaultPresetLabel(n));
-  c_.autoexecField->setCaption(kNoFile);
-  c_.configField->setCaption(kNoFile);
+  // The fields take what the freed slot holds, and are stored from there as a Set stores.
+  const StoredPreset cleared = ClearedPreset(n);
+  c_.labelField->setCaption(cleared.label);
+  c_.autoexecField->setCaption(cleared.autoexec);
+  c_.configField->setCaption(cleared.config);
   if (n == kMultiConfigPreset) {
     // Stored as deleted too, and the list rebuilt now: no entry may lead to the hidden
     // element, neither now nor after the next start.
-    c_.descriptionEntry->setText(kDeleted);
+    c_.descriptionEntry->setText(cleared.description);
     StorePreset(n);
     c_.presetButtons.at(kMultiConfigPreset)->hide();
     FillPresetList();
@@ -259,7 +251,7 @@ void PresetSlots::ClearOperation() {
     return;
   }
   c_.setBox->setChecked(true);
-  c_.descriptionEntry->setText(kDeleted);
+  c_.descriptionEntry->setText(cleared.description);
   SelectElement(n);
 }
 

@@ -1,0 +1,56 @@
+#include "core/use/PresetAssignment.h"
+
+#include <utility>
+
+#include "core/settings/ProfileMessages.h"
+#include "core/settings/SettingsKeys.h"
+#include "core/use/LivePair.h"
+
+namespace bootdeck {
+
+QString FileTypeOf(const QString& fileName) {
+  const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
+  return (dot >= 0 ? fileName.mid(dot + 1) : fileName).toUpper();
+}
+
+std::optional<QString> AcceptanceRefusal(DosKind kind, const QString& fileName) {
+  const QString name = fileName.toUpper();
+  if (HasLiveFileName(kind, name)) {
+    return QStringLiteral("Sorry, you can't assign your current ") + name +
+           QStringLiteral(
+               " to a preset.  Use  SAVE AS  first, and then assign the file you "
+               "create.");
+  }
+  const QString type = FileTypeOf(name);
+  if (type == QStringLiteral("COM") || type == QStringLiteral("EXE")) {
+    return QStringLiteral("Sorry, a file of type ") + type +
+           QStringLiteral(" is not a valid file type to use in a boot configuration.");
+  }
+  return std::nullopt;
+}
+
+settings::StoredPreset ClearedPreset(int16_t number) {
+  return {number, settings::DefaultPresetLabel(number), settings::kNoFile, settings::kNoFile,
+          settings::kDeleted};
+}
+
+bool StorePreset(ProfileStore& profile, UserInterface& ui, const settings::StoredPreset& preset) {
+  const QString section = settings::PresetSection(preset.number);
+  const std::pair<QString, const QString&> entries[] = {
+      {settings::kLabel.name, preset.label},
+      {settings::kAutoexec.name, preset.autoexec},
+      {settings::kConfig.name, preset.config},
+      {settings::kDescription.name, preset.description},
+  };
+  for (const auto& [key, value] : entries) {
+    const EntryWrite write = profile.Write(section, key, value);
+    if (!write) {
+      settings::ReportSettingsFailure(ui, write.failure,
+                                      settings::FailureWording::kWriteProfileString);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace bootdeck

@@ -5,6 +5,7 @@
 #include "cli/HistoryCommand.h"
 #include "cli/ListCommand.h"
 #include "cli/MenuCommand.h"
+#include "cli/SetCommand.h"
 #include "cli/UndoCommand.h"
 #include "cli/UseCommand.h"
 
@@ -21,6 +22,8 @@ CommandList BuiltInCommands() {
   commands.push_back(std::make_unique<CheckCommand>());
   commands.push_back(std::make_unique<DiffCommand>());
   commands.push_back(std::make_unique<MenuCommand>());
+  commands.push_back(std::make_unique<SetCommand>());
+  commands.push_back(std::make_unique<ClearCommand>());
   return commands;
 }
 

@@ -64,6 +64,8 @@ TEST(Completion, OffersTheCommandsOptionsPresetsAndMachines) {
       {{"use", ""}, presets},
       {{"use", "--yes", "1"}, {"1", "10", "11"}},
       {{"use", "3", ""}, {}},
+      {{"set", "1"}, {"1", "10"}},  // 11 is the generated menu's
+      {{"clear", "1"}, {"1", "10", "11"}},
       {{"list", ""}, {}},
       {{"help", ""}, withoutHelp},
       {{"--machine", m}, {m + "1", m + "2 old"}},

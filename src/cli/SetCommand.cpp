@@ -1,0 +1,242 @@
+#include "cli/SetCommand.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <optional>
+
+#include "cli/OpenSettings.h"
+#include "cli/PresetNumberArgument.h"
+#include "cli/RequireDrives.h"
+#include "cli/UsageText.h"
+#include "core/dos/DosError.h"
+#include "core/dos/DosPath.h"
+#include "core/dos/DriveLock.h"
+#include "core/dos/MachineLock.h"
+#include "core/emulators/Emulator.h"
+#include "core/interfaces/Platform.h"
+#include "core/settings/SettingsKeys.h"
+#include "core/system/DosDetection.h"
+#include "core/system/MachineConfig.h"
+#include "core/use/PresetAssignment.h"
+
+namespace bootdeck::cli {
+
+namespace {
+
+const QString kAutoexecOption = QStringLiteral("autoexec");
+const QString kConfigOption = QStringLiteral("config");
+const QString kLabelOption = QStringLiteral("label");
+const QString kDescriptionOption = QStringLiteral("description");
+
+// A mistake in what was typed: one line and the usage hint, status 2.
+int UsageError(const CommandContext& context, const QString& command, const QString& message) {
+  context.err << ProgramName() << u' ' << command << QStringLiteral(": ") << message << u'\n'
+              << UsageHint(command) << u'\n';
+  context.err.flush();
+  return 2;
+}
+
+// The path in the form the window stores ("C:\CONFIGS\NET.BAT"), or nothing when the text is
+// no full DOS path to a file: a drive letter, ":\" and names DOS can hold. A relative path or a
+// Linux one would name another file at boot than the one the user meant.
+std::optional<QString> FullDosPath(const QString& text) {
+  static const QRegularExpression kDriveRoot(QStringLiteral(R"(^\s*[A-Za-z]:[\\/])"));
+  if (!kDriveRoot.match(text).hasMatch()) return std::nullopt;
+  const DosPath path = DosPath::Parse(text);
+  if (path.IsRoot()) return std::nullopt;
+  for (const QString& name : path.components) {
+    if (HoldsForbiddenNameCharacter(name)) return std::nullopt;
+  }
+  return path.ToString();
+}
+
+// Whether the machine runs in DOSBox, which boots no CONFIG.SYS: there an Autoexec may stand
+// alone.
+bool RunsInDosbox(const Machine& machine) {
+  const std::optional<Emulator> emulator = MachineConfig::Read(machine.ConfigFile()).emulator;
+  return emulator && IsDosbox(*emulator);
+}
+
+// The locks a preset's write is made under: drive C, which holds the settings file, alone,
+// the other drives shared (the files named are looked at there), then the settings file's
+// own, so that no other Bootdeck writes a key of the preset in between. Nothing after the
+// reason on err when they cannot be taken.
+class PresetWriteLocks {
+ public:
+  PresetWriteLocks(const CommandContext& context, const QString& command) {
+    const Machine& machine = context.platform.machine;
+    try {
+      drives_.emplace(machine, QList<QChar>{QLatin1Char('C')});
+      settings_.emplace(machine.Directory(), MachineLock::Guarding::kSettingsFile);
+    } catch (const DosError& error) {
+      drives_.reset();
+      context.err << ProgramName() << u' ' << command << QStringLiteral(": ")
+                  << Number(error.number) << QStringLiteral(": ") << error.Description() << u'\n';
+      if (!error.HostDetails().isEmpty()) context.err << error.HostDetails() << u'\n';
+      context.err.flush();
+    }
+  }
+  explicit operator bool() const { return settings_.has_value(); }
+
+ private:
+  std::optional<DriveLocks> drives_;
+  std::optional<MachineLock> settings_;
+};
+
+}  // namespace
+
+SetCommand::SetCommand() {
+  name = QStringLiteral("set");
+  description = QStringLiteral(
+      "Store a pair of files on preset N (1 to 10), as the window's Set does: the same check "
+      "of the files (not the live AUTOEXEC.BAT or CONFIG.SYS, no .COM or .EXE), the same keys. "
+      "The paths are DOS paths on the machine's drives, such as C:\\CONFIGS\\NET.BAT. On a "
+      "DOSBox machine (Emulator=dosbox, dosbox-x or dosbox-staging in bootdeck.conf) --config "
+      "may be left out; the preset then names no Config.");
+  options = {
+      QCommandLineOption(kAutoexecOption, QStringLiteral("The AUTOEXEC-type file (required)."),
+                         QStringLiteral("PATH")),
+      QCommandLineOption(
+          kConfigOption,
+          QStringLiteral("The CONFIG-type file (required, but for a DOSBox machine)."),
+          QStringLiteral("PATH")),
+      QCommandLineOption(kLabelOption,
+                         QStringLiteral("The button's label, up to 20 characters; a \"&\" marks "
+                                        "its Alt key. Default: \"Preset &N\"."),
+                         QStringLiteral("TEXT")),
+      QCommandLineOption(kDescriptionOption,
+                         QStringLiteral("The description, up to 43 characters (the DOS boot "
+                                        "menus show the first 30). Default: none."),
+                         QStringLiteral("TEXT"))};
+  positionalArguments = {{QStringLiteral("N"), QStringLiteral("The preset number, 1 to 10.")}};
+}
+
+int SetCommand::Execute(const CommandContext& context, const QCommandLineParser& parser) {
+  const std::optional<int16_t> number = PresetNumberArgument(context, parser, name);
+  if (!number) return 2;
+  const Platform& platform = context.platform;
+  if (*number == settings::kMultiConfigPreset) {
+    platform.ui.MsgBox(kReservedPresetMessage, BoxStyle::kStop);
+    context.err << ProgramName() << u' ' << name
+                << QStringLiteral(
+                       ": preset 11 holds the DOS MultiConfig menu, which 'bootdeck "
+                       "menu' builds.\n");
+    return 2;
+  }
+  if (!parser.isSet(kAutoexecOption)) {
+    return UsageError(context, name, QStringLiteral("--autoexec is required."));
+  }
+  const bool configGiven = parser.isSet(kConfigOption);
+  if (!configGiven && !RunsInDosbox(platform.machine)) {
+    return UsageError(context, name,
+                      QStringLiteral("--config is required (only a DOSBox machine may leave it "
+                                     "out)."));
+  }
+
+  settings::StoredPreset preset;
+  preset.number = *number;
+  preset.label = parser.isSet(kLabelOption) ? parser.value(kLabelOption)
+                                            : settings::DefaultPresetLabel(*number);
+  preset.description = parser.value(kDescriptionOption);
+  // A longer text would be stored whole and read back cut, and a line break would end the
+  // settings file's line.
+  const struct {
+    const QString& option;
+    const QString& value;
+    int16_t maxLength;
+  } texts[] = {{kLabelOption, preset.label, settings::kLabel.maxLength},
+               {kDescriptionOption, preset.description, settings::kDescription.maxLength}};
+  for (const auto& text : texts) {
+    if (text.value.size() > text.maxLength) {
+      return UsageError(context, name,
+                        QStringLiteral("--") + text.option + QStringLiteral(" is longer than ") +
+                            QString::number(text.maxLength) + QStringLiteral(" characters."));
+    }
+    for (const QChar character : text.value) {
+      if (character.category() == QChar::Other_Control) {
+        return UsageError(context, name,
+                          QStringLiteral("--") + text.option +
+                              QStringLiteral(" holds a control character (a line break?)."));
+      }
+    }
+  }
+
+  const DosKind kind = DetectOperatingSystem(platform.system).kind;
+  const struct {
+    const QString& option;
+    QString& stored;
+  } files[] = {{kAutoexecOption, preset.autoexec}, {kConfigOption, preset.config}};
+  for (const auto& file : files) {
+    if (&file.stored == &preset.config && !configGiven) {
+      file.stored = settings::kNoFile;
+      continue;
+    }
+    const QString given = parser.value(file.option);
+    const std::optional<QString> path = FullDosPath(given);
+    if (!path) {
+      return UsageError(context, name,
+                        QStringLiteral("--") + file.option + QStringLiteral(" '") + given +
+                            QStringLiteral("' is no full DOS path (such as "
+                                           "C:\\CONFIGS\\NET.BAT)."));
+    }
+    if (path->size() > settings::kPathMaxLength) {
+      return UsageError(context, name,
+                        QStringLiteral("--") + file.option + QStringLiteral(" ") + *path +
+                            QStringLiteral(" is longer than ") +
+                            QString::number(settings::kPathMaxLength) +
+                            QStringLiteral(" characters, the most a preset keeps."));
+    }
+    if (const std::optional<QString> refusal =
+            AcceptanceRefusal(kind, DosPath::Parse(*path).components.last())) {
+      platform.ui.MsgBox(*refusal, BoxStyle::kExclamation);
+      return 2;
+    }
+    file.stored = *path;
+  }
+
+  if (!RequireDrives(context)) return 1;
+  const PresetWriteLocks locks(context, name);
+  if (!locks) return 1;
+  // Each file must be there now; it is stored as the drive spells it, as the window stores a
+  // file picked from its list.
+  for (QString* path : {&preset.autoexec, &preset.config}) {
+    if (settings::IsPlaceholder(*path)) continue;
+    try {
+      platform.files.FileSize(*path);
+      const DosPath parsed = DosPath::Parse(*path);
+      const ResolvedPath resolved = platform.machine.DriveOf(parsed).Resolve(parsed.components);
+      *path = DosPath{parsed.drive, resolved.spelling}.ToString();
+    } catch (const DosError& error) {
+      platform.ui.MsgBox(
+          QStringLiteral("The file ") + path->toUpper() + QStringLiteral(" could not be located."),
+          BoxStyle::kStop, ApplicationTitle(), error.HostDetails());
+      return 1;
+    }
+  }
+  ProfileStore profile(platform.profile);
+  OpenSettings(profile);
+  return StorePreset(profile, platform.ui, preset) ? 0 : 1;
+}
+
+ClearCommand::ClearCommand() {
+  name = QStringLiteral("clear");
+  description = QStringLiteral(
+      "Free preset N, as the window's Clear does: its label becomes the default one, it names "
+      "no files and its description leaves the lists. The files themselves stay.");
+  positionalArguments = {{QStringLiteral("N"), QStringLiteral("The preset number, 1 to 11.")}};
+}
+
+int ClearCommand::Execute(const CommandContext& context, const QCommandLineParser& parser) {
+  const std::optional<int16_t> number = PresetNumberArgument(context, parser, name);
+  if (!number) return 2;
+  if (!RequireDrives(context)) return 1;
+  const PresetWriteLocks locks(context, name);
+  if (!locks) return 1;
+  const Platform& platform = context.platform;
+  ProfileStore profile(platform.profile);
+  OpenSettings(profile);
+  return StorePreset(profile, platform.ui, ClearedPreset(*number)) ? 0 : 1;
+}
+
+}  // namespace bootdeck::cli

@@ -139,8 +139,14 @@ int SetCommand::Execute(const CommandContext& context, const QCommandLineParser&
   preset.label = parser.isSet(kLabelOption) ? parser.value(kLabelOption)
                                             : settings::DefaultPresetLabel(*number);
   preset.description = parser.value(kDescriptionOption);
-  // A longer text would be stored whole and read back cut, and a line break would end the
-  // settings file's line.
+  // An empty label reads as none: the window would report it, and the next first start would
+  // take preset 1 for free and store its backup there.
+  if (preset.label.isEmpty()) {
+    return UsageError(context, name,
+                      QStringLiteral("--label is empty (leave it out for the preset's own)."));
+  }
+  // A longer text would be stored whole and read back cut, a line break would end the
+  // settings file's line, and the file holds Latin-1 alone.
   const struct {
     const QString& option;
     const QString& value;
@@ -158,6 +164,12 @@ int SetCommand::Execute(const CommandContext& context, const QCommandLineParser&
         return UsageError(context, name,
                           QStringLiteral("--") + text.option +
                               QStringLiteral(" holds a control character (a line break?)."));
+      }
+      if (character.unicode() > 0xFF) {
+        return UsageError(context, name,
+                          QStringLiteral("--") + text.option + QStringLiteral(" holds '") +
+                              character +
+                              QStringLiteral("', which the settings file cannot keep."));
       }
     }
   }

@@ -32,10 +32,21 @@ std::optional<EmulatorMachine> ReadPcemMachine(const QString& configFile, const 
   // configuration file's folder, where the path is resolved here.
   machine.workingFolder = QFileInfo(configFile).absolutePath();
 
+  // The channel of the CD-ROM drive (the secondary master unless written) and of the Zip
+  // drive (none unless written) holds that drive, whatever image its key still names.
+  const auto channel = [&text](const char* key, int fallback) {
+    bool ok = false;
+    const int number = text.Value(u"", key).value_or(QByteArray()).trimmed().toInt(&ok);
+    return ok ? number : fallback;
+  };
+  const int cdromChannel = channel("cdrom_channel", 2);
+  const int zipChannel = channel("zip_channel", -1);
+
   char letter = 'C';
-  for (const char* key : kHardDiskKeys) {
+  for (int index = 0; index < static_cast<int>(kHardDiskKeys.size()); ++index) {
+    const char* key = kHardDiskKeys.at(static_cast<std::size_t>(index));
     const QByteArray fn = text.Value(u"", key).value_or(QByteArray());
-    if (fn.isEmpty()) continue;
+    if (fn.isEmpty() || index == cdromChannel || index == zipChannel) continue;
     const QString path = ResolveEmulatorPath(HostPathText(fn), machine.workingFolder);
     if (QFileInfo::exists(path)) {
       machine.disks.append({QChar::fromLatin1(letter), path});

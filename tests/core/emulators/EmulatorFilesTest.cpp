@@ -453,5 +453,49 @@ TEST_F(EmulatorFolder, The86BoxDisksInTheOrderTheMachineSeesThem) {
   }
 }
 
+// PCem's disks by channel, the one of its CD-ROM or Zip drive left out; relative paths in the
+// configuration file's folder. Every image exists unless named "gone".
+TEST_F(EmulatorFolder, PcemDisksByChannel) {
+  const struct {
+    const char* name;
+    QByteArray keys;
+    QStringList disks;
+    QStringList notFound;
+  } cases[] = {
+      {"PrimaryFirst", "hdd_fn = d.img\nhdc_fn = c.img\n", {"C=pcem/c.img", "D=pcem/d.img"}, {}},
+      {"SlaveAloneIsC", "hdc_fn = \nhdd_fn = d.img\n", {"C=pcem/d.img"}, {}},
+      // The secondary master is the CD-ROM drive's unless cdrom_channel says otherwise.
+      {"CdromOnSecondaryMaster",
+       "hdc_fn = c.img\nhde_fn = e.img\nhdf_fn = f.img\n",
+       {"C=pcem/c.img", "D=pcem/f.img"},
+       {}},
+      {"CdromElsewhere",
+       "cdrom_channel = 0\nhdc_fn = c.img\nhde_fn = e.img\n",
+       {"C=pcem/e.img"},
+       {}},
+      {"ZipOnPrimarySlave",
+       "zip_channel = 1\nhdc_fn = c.img\nhdd_fn = d.img\n",
+       {"C=pcem/c.img"},
+       {}},
+      {"Floppies",
+       "hdc_fn = c.img\ndisc_a = floppies/a.img\ndisc_b = gone.img\n",
+       {"C=pcem/c.img", "A=pcem/floppies/a.img"},
+       {"disc_b: @DIR@/pcem/gone.img does not exist"}},
+      {"NoHardDisk", "hdc_fn = \nhde_fn = e.img\n", {}, {"no hard disk in hdc_fn to hdi_fn"}},
+  };
+  for (const char* image : {"c", "d", "e", "f", "floppies/a"}) {
+    Write(QStringLiteral("pcem/%1.img").arg(QLatin1String(image)), "image");
+  }
+  for (const auto& c : cases) {
+    const QString file = Write(QStringLiteral("pcem/machine.cfg"),
+                               "model = ibmat\ncpu_manufacturer = 0\n" + c.keys + "[Joysticks]\n");
+    const std::optional<EmulatorMachine> machine = ReadEmulatorMachine(file);
+    ASSERT_TRUE(machine.has_value()) << c.name;
+    EXPECT_EQ(machine->emulator, Emulator::kPcem) << c.name;
+    EXPECT_EQ(Disks(*machine), c.disks) << c.name;
+    EXPECT_EQ(NotFound(*machine), c.notFound) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace bootdeck

@@ -719,6 +719,43 @@ TEST_F(CommandsTest, MenuFollowsTheMachinesDos) {
 // A command that fails says why and ends with its failure status (1; 2 where diff and check
 // cannot compare), without a success line after the failure. In the texts "%M" stands for the
 // machine directory, "%C" for drive C's folder.
+// A preset stored and freed from the command line is one the other commands take: list shows
+// it, use makes it live, and after clear it is gone from the list again.
+TEST_F(CommandsTest, SetAndClearMakePresetsTheOtherCommandsTake) {
+  const Result set = Run({"set", "6", "--autoexec", "c:\\cfg\\net.bat", "--config",
+                          "C:\\CFG\\DRV.SYS", "--label", "&6 Mixed", "--description", "Mixed"});
+  EXPECT_EQ(set.exitCode, 0) << set.err.toStdString();
+  EXPECT_EQ(set.out, "");
+  EXPECT_TRUE(
+      Run({"list"}).out.endsWith("  6\t6 Mixed\tC:\\CFG\\NET.BAT\tC:\\CFG\\DRV.SYS\tMixed\n"));
+  EXPECT_EQ(Run({"use", "6", "--yes"}).exitCode, 0);
+  EXPECT_EQ(Live("AUTOEXEC.BAT"), "NET START\r\n");
+  EXPECT_EQ(Live("CONFIG.SYS"), "DEVICE=C:\\DOS\\HIMEM.SYS\r\n");
+
+  EXPECT_EQ(Run({"clear", "6"}).exitCode, 0);
+  EXPECT_FALSE(Run({"list"}).out.contains("  6\t"));
+  EXPECT_TRUE(m.Exists("C:\\CFG\\NET.BAT"));
+
+  const Result reserved =
+      Run({"set", "11", "--autoexec", "C:\\CFG\\NET.BAT", "--config", "C:\\CFG\\NET.SYS"});
+  EXPECT_EQ(reserved.exitCode, 2);
+  EXPECT_TRUE(reserved.err.startsWith("Bootdeck: Sorry, this button is reserved.\n"))
+      << reserved.err.toStdString();
+}
+
+// Another Bootdeck writes the settings file: set waits for it, and gives up with the message
+// for an open file before it has written any key of the preset.
+TEST_F(CommandsTest, SetWaitsForTheSettingsFileThenGivesUp) {
+  QFile lock(m.Root() + "/settings.lock");
+  ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+  ASSERT_EQ(::flock(lock.handle(), LOCK_EX), 0);
+  const Result set =
+      Run({"set", "5", "--autoexec", "C:\\CFG\\NET.BAT", "--config", "C:\\CFG\\NET.SYS"});
+  EXPECT_EQ(set.exitCode, 1);
+  EXPECT_TRUE(set.err.startsWith("bootdeck set: 55: ")) << set.err.toStdString();
+  EXPECT_EQ(m.Ini(), kSettings);
+}
+
 struct FailureCase {
   const char* name;
   std::function<void(testing::TempMachine&)> prepare;

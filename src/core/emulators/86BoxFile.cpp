@@ -187,11 +187,11 @@ std::optional<EmulatorMachine> Read86BoxMachine(const QString& configFile,
   char letter = 'C';
   for (const HardDisk& disk : hardDisks) {
     const QString key = QString::fromLatin1(Key(disk.number, "fn"));
-    const std::optional<QString> path = ImagePath(disk.fn, machine.workingFolder);
-    if (path && QFileInfo::exists(*path)) {
-      machine.disks.append({QChar::fromLatin1(letter), *path});
+    const QString path = ImagePath(disk.fn, machine.workingFolder).value_or(HostPathText(disk.fn));
+    if (std::optional<QString> problem = DiskProblem(key, path, DiskKind::kImage)) {
+      machine.notFound.append(*problem);
     } else {
-      machine.notFound.append(MissingPathText(key, path.value_or(HostPathText(disk.fn))));
+      machine.disks.append({QChar::fromLatin1(letter), path});
     }
     if (letter < 'Z') ++letter;
   }
@@ -203,10 +203,10 @@ std::optional<EmulatorMachine> Read86BoxMachine(const QString& configFile,
     if (fn.isEmpty()) continue;
     const std::optional<QString> path = ImagePath(fn, machine.workingFolder);
     if (!path) continue;  // the host's own floppy drive
-    if (QFileInfo::exists(*path)) {
-      machine.disks.append({QChar::fromLatin1(drive), *path});
+    if (std::optional<QString> problem = DiskProblem(key, *path, DiskKind::kImage)) {
+      machine.notFound.append(*problem);
     } else {
-      machine.notFound.append(MissingPathText(key, *path));
+      machine.disks.append({QChar::fromLatin1(drive), *path});
     }
   }
   return machine;

@@ -157,10 +157,11 @@ std::optional<EmulatorMachine> ReadDosboxMachine(const QString& configFile,
   const QString key = QStringLiteral("%1 %2")
                           .arg(driveC->image ? QStringLiteral("imgmount") : QStringLiteral("mount"))
                           .arg(driveC->drive.toLower());
-  if (QFileInfo::exists(path)) {
-    machine.disks.append({QLatin1Char('C'), path});
+  const DiskKind diskKind = driveC->image ? DiskKind::kImage : DiskKind::kFolder;
+  if (std::optional<QString> problem = DiskProblem(key, path, diskKind)) {
+    machine.notFound.append(*problem);
   } else {
-    machine.notFound.append(MissingPathText(key, path));
+    machine.disks.append({QLatin1Char('C'), path});
   }
   // BOOT after the image is mounted starts the DOS inside it: the image is then the machine.
   machine.bootsImage = driveC->image && std::any_of(autoexec.boots.begin(), autoexec.boots.end(),

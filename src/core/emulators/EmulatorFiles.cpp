@@ -14,8 +14,16 @@ QString ResolveEmulatorPath(const QString& path, const QString& base) {
   return QDir::cleanPath(base + QLatin1Char('/') + path);
 }
 
-QString MissingPathText(const QString& key, const QString& path) {
-  return QStringLiteral("%1: %2 does not exist").arg(key, path);
+std::optional<QString> DiskProblem(const QString& key, const QString& path, DiskKind kind) {
+  const QFileInfo info(path);
+  if (!info.exists()) return QStringLiteral("%1: %2 does not exist").arg(key, path);
+  if (kind == DiskKind::kImage && info.isDir()) {
+    return QStringLiteral("%1: %2 is a folder, not an image").arg(key, path);
+  }
+  if (kind == DiskKind::kFolder && !info.isDir()) {
+    return QStringLiteral("%1: %2 is not a folder").arg(key, path);
+  }
+  return std::nullopt;
 }
 
 std::optional<EmulatorMachine> ReadEmulatorMachine(const QString& path) {

@@ -25,7 +25,10 @@ std::optional<EmulatorMachine> ReadDosboxMachine(const QString& configFile,
 // result cleaned of "." and ".." (so "../disk.img" names the file beside `base`).
 QString ResolveEmulatorPath(const QString& path, const QString& base);
 
-// "KEY: PATH does not exist", the text of notFound for a disk whose file is missing.
-QString MissingPathText(const QString& key, const QString& path);
+// What is wrong with the image or folder that a key of the file names, as a text of notFound
+// ("hdd_02_fn: /vm/disk2.img does not exist"); nothing when it is there. An emulator takes
+// no folder for an image, nor a file for a folder.
+enum class DiskKind { kImage, kFolder };
+std::optional<QString> DiskProblem(const QString& key, const QString& path, DiskKind kind);
 
 }  // namespace bootdeck

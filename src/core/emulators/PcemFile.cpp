@@ -48,10 +48,10 @@ std::optional<EmulatorMachine> ReadPcemMachine(const QString& configFile, const 
     const QByteArray fn = text.Value(u"", key).value_or(QByteArray());
     if (fn.isEmpty() || index == cdromChannel || index == zipChannel) continue;
     const QString path = ResolveEmulatorPath(HostPathText(fn), machine.workingFolder);
-    if (QFileInfo::exists(path)) {
-      machine.disks.append({QChar::fromLatin1(letter), path});
+    if (std::optional<QString> problem = DiskProblem(QLatin1String(key), path, DiskKind::kImage)) {
+      machine.notFound.append(*problem);
     } else {
-      machine.notFound.append(MissingPathText(QLatin1String(key), path));
+      machine.disks.append({QChar::fromLatin1(letter), path});
     }
     ++letter;
   }
@@ -61,10 +61,10 @@ std::optional<EmulatorMachine> ReadPcemMachine(const QString& configFile, const 
     const QByteArray fn = text.Value(u"", key).value_or(QByteArray());
     if (fn.isEmpty()) continue;
     const QString path = ResolveEmulatorPath(HostPathText(fn), machine.workingFolder);
-    if (QFileInfo::exists(path)) {
-      machine.disks.append({QChar::fromLatin1(key[5]).toUpper(), path});
+    if (std::optional<QString> problem = DiskProblem(QLatin1String(key), path, DiskKind::kImage)) {
+      machine.notFound.append(*problem);
     } else {
-      machine.notFound.append(MissingPathText(QLatin1String(key), path));
+      machine.disks.append({QChar::fromLatin1(key[5]).toUpper(), path});
     }
   }
   return machine;

@@ -307,6 +307,10 @@ TEST_F(EmulatorFolder, DosboxDriveCAsDosboxMountsIt) {
       {"BootBeforeTheImage", "boot -l a\nimgmount c dos.img\n", "conf/dos.img", false, nullptr},
       {"FolderBooted", "mount c dos\nboot game.img\n", "conf/dos", false, nullptr},
       {"Missing", "mount c gone\n", nullptr, false, "mount c: @DIR@/conf/gone does not exist"},
+      {"MountOfAFile", "mount c dos.img\n", nullptr, false,
+       "mount c: @DIR@/conf/dos.img is not a folder"},
+      {"ImageThatIsAFolder", "imgmount c dos\n", nullptr, false,
+       "imgmount c: @DIR@/conf/dos is a folder, not an image"},
       {"MissingImage", "imgmount 2 gone.img -fs none\nboot -l c\n", nullptr, true,
        "imgmount 2: @DIR@/conf/gone.img does not exist"},
       {"NoPath", "mount c\n", nullptr, false, "no mount c or imgmount c in [autoexec]"},
@@ -435,6 +439,11 @@ TEST_F(EmulatorFolder, The86BoxDisksInTheOrderTheMachineSeesThem) {
        "hdd_02_parameters = 63, 16, 100, 0, ide\nhdd_02_fn = d.img\n",
        {"D=vm/d.img"},
        {"hdd_01_fn: @DIR@/vm/gone.img does not exist"}},
+      {"FolderIsNoImage",
+       "hdd_01_parameters = 63, 16, 100, 0, ide\nhdd_01_fn = disks\n"
+       "hdd_02_parameters = 63, 16, 100, 0, ide\nhdd_02_fn = d.img\n",
+       {"D=vm/d.img"},
+       {"hdd_01_fn: @DIR@/vm/disks is a folder, not an image"}},
       {"NoHardDisk", "", {}, {"no hard disk in [Hard disks]"}},
   };
   for (const char* image :

@@ -18,7 +18,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "core/dos/Environment.h"
@@ -37,6 +39,12 @@ std::function<void()> waitBegins;
 std::function<void()> waitEnds;
 int waitDepth = 0;
 
+std::mutex awaitedMutex;
+QList<pid_t> awaitedAtEnd;
+
+// How often a wait for a process without a descriptor that tells its end looks again.
+constexpr long kLookAgainNs = 100L * 1000 * 1000;
+
 // Between fork and exec only async-signal-safe calls are allowed: everything the child
 // needs is made before the fork.
 struct Prepared {
@@ -47,6 +55,7 @@ struct Prepared {
   std::vector<char*> envp;
   QByteArray folder;
   bool ownSession = false;
+  bool silent = false;
 
   char* const* Environment() const {
     return envp.empty() ? environ : const_cast<char* const*>(envp.data());
@@ -117,6 +126,8 @@ void Place(int fd, int target) {
 
   if (input < 0) input = ::open("/dev/null", O_RDONLY);
   if (input >= 0) Place(input, STDIN_FILENO);
+  if (prepared.silent && output < 0) output = ::open("/dev/null", O_WRONLY);
+  if (prepared.silent && errors < 0) errors = ::open("/dev/null", O_WRONLY);
   if (output >= 0) Place(output, STDOUT_FILENO);
   if (errors >= 0) Place(errors, STDERR_FILENO);
   if (prepared.ownSession) ::setsid();
@@ -267,6 +278,7 @@ class ProcessStart {
     }
     prepared.folder = QFile::encodeName(process.folder_);
     prepared.ownSession = process.ownSession_;
+    prepared.silent = process.silent_;
     return prepared;
   }
 
@@ -327,6 +339,7 @@ class ProcessStart {
     pidfd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
 #endif
     clock_.start();
+    if (process_.onStarted_) process_.onStarted_(pid_);
   }
 
   bool Done() const {
@@ -343,6 +356,10 @@ class ProcessStart {
   bool HasPidfd() const {
     return pidfd_ >= 0;
   }
+  // Whether its wait looks in turns: a request to end it is asked at each.
+  bool LooksInTurns() const {
+    return !HasPidfd() || static_cast<bool>(process_.endWhen_);
+  }
   // Milliseconds left of its time limit, -1 for none.
   qint64 Left() const {
     if (process_.timeLimitMs_ < 0) return -1;
@@ -351,6 +368,10 @@ class ProcessStart {
 
   // Moves its bytes, then sees whether it has ended or reached its limit.
   void Turn() {
+    if (process_.endWhen_ && !endAsked_ && process_.endWhen_()) {
+      ::kill(pid_, SIGTERM);
+      endAsked_ = true;
+    }
     Feed();
     Drain(output_[0], result_.output);
     Drain(errors_[0], result_.errors);
@@ -435,6 +456,7 @@ class ProcessStart {
   QByteArray pending_;
   QElapsedTimer clock_;
   bool done_ = false;
+  bool endAsked_ = false;
 };
 
 Process::Process(QString program, QStringList arguments)
@@ -462,7 +484,7 @@ QList<ProcessResult> Process::RunAll(const QList<Process>& processes) {
         if (start->Done()) continue;
         start->Watch(fds);
         // Without a descriptor that tells the end, the wait looks in turns.
-        if (!start->HasPidfd()) timeout = kTurnMs;
+        if (start->LooksInTurns()) timeout = kTurnMs;
         const qint64 left = start->Left();
         if (left >= 0 && (timeout < 0 || left < timeout)) timeout = left;
       }
@@ -478,9 +500,90 @@ QList<ProcessResult> Process::RunAll(const QList<Process>& processes) {
   return results;
 }
 
+namespace {
+
+// The ends a detached program waits for, made before the fork: a descriptor for each process
+// that the kernel can tell the end of, the others looked at in turns.
+struct AwaitedEnds {
+  std::vector<pollfd> watched;  // sorted by descriptor
+  std::vector<pid_t> unwatched;
+
+  explicit AwaitedEnds(const QList<pid_t>& processes) {
+    for (const pid_t pid : processes) {
+#ifdef SYS_pidfd_open
+      const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+      if (fd >= 0) {
+        watched.push_back({fd, POLLIN, 0});
+        continue;
+      }
+      if (errno == ESRCH) continue;  // gone already
+#endif
+      unwatched.push_back(pid);
+    }
+    std::sort(watched.begin(), watched.end(),
+              [](const pollfd& a, const pollfd& b) { return a.fd < b.fd; });
+  }
+  ~AwaitedEnds() {
+    for (const pollfd& one : watched) ::close(one.fd);
+  }
+  AwaitedEnds(const AwaitedEnds&) = delete;
+  AwaitedEnds& operator=(const AwaitedEnds&) = delete;
+
+  // In the child: every descriptor from 3 up but the watched ones closes, so that the wait
+  // holds nothing of Bootdeck's (a lock, an open image, the termination socket pair).
+  void CloseTheRest() const {
+    unsigned int from = 3;
+    for (const pollfd& one : watched) {
+      const auto fd = static_cast<unsigned int>(one.fd);
+      if (fd > from) CloseRange(from, fd - 1);
+      from = fd + 1;
+    }
+    CloseRange(from, ~0u);
+  }
+
+  // In the child: returns once every one of them has ended. Only system calls.
+  void Wait() {
+    for (;;) {
+      bool left = false;
+      for (pollfd& one : watched) {
+        if (one.fd >= 0) left = true;
+      }
+      for (pid_t& pid : unwatched) {
+        if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH) pid = 0;
+        if (pid > 0) left = true;
+      }
+      if (!left) return;
+      bool turns = false;
+      for (const pid_t pid : unwatched) turns = turns || pid > 0;
+      if (watched.empty()) {
+        const struct timespec pause = {0, kLookAgainNs};
+        ::nanosleep(&pause, nullptr);
+        continue;
+      }
+      const int ready = ::poll(watched.data(), watched.size(),
+                               turns ? static_cast<int>(kLookAgainNs / 1000000) : -1);
+      if (ready <= 0) continue;  // EINTR, or the turn for the others
+      for (pollfd& one : watched) {
+        if (one.fd >= 0 && one.revents != 0) one.fd = -1;  // poll passes over it from now on
+      }
+    }
+  }
+
+ private:
+  static void CloseRange(unsigned int first, unsigned int last) {
+    if (::syscall(SYS_close_range, first, last, 0u) == 0) return;
+    const unsigned int end = std::min(last, 65535u);
+    for (unsigned int fd = first; fd <= end; ++fd) ::close(static_cast<int>(fd));
+  }
+};
+
+}  // namespace
+
 int Process::StartDetached() const {
   const Prepared prepared = ProcessStart::Prepare(*this);
   if (prepared.path.isEmpty()) return ENOENT;
+  const bool waits = !awaited_.isEmpty();
+  AwaitedEnds ends(awaited_);
 
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) return errno;
@@ -494,6 +597,25 @@ int Process::StartDetached() const {
       ::close(report[0]);
       ::setsid();
       const pid_t grandchild = ::fork();
+      if (grandchild == 0 && waits) {
+        // Nobody is left to hear of a failed start once the processes have ended: the
+        // report pipe closes with the rest, so that the caller goes on only once this holds
+        // nothing of its. Every signal stays blocked for the wait; the program's start sets
+        // them as usual.
+        const int nothing = ::open("/dev/null", O_RDWR);
+        if (nothing >= 0) {
+          ::dup2(nothing, STDIN_FILENO);
+          if (prepared.silent) {
+            ::dup2(nothing, STDOUT_FILENO);
+            ::dup2(nothing, STDERR_FILENO);
+          }
+          if (nothing > STDERR_FILENO) ::close(nothing);
+        }
+        ends.CloseTheRest();
+        ends.Wait();
+        if (condition_ && !condition_()) ::_exit(0);
+        RunChild(prepared, -1, -1, -1, -1);
+      }
       if (grandchild == 0) RunChild(prepared, -1, -1, -1, report[1]);
       if (grandchild < 0) Report(report[1], errno);
       ::_exit(0);
@@ -517,6 +639,35 @@ void Process::SetWaitHooks(std::function<void()> begin, std::function<void()> en
 
 bool Process::Waiting() {
   return waitDepth > 0;
+}
+
+QByteArray Process::StartOf(qint64 pid) {
+  if (pid <= 0) return {};
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return {};
+  const QByteArray text = stat.readAll();
+  // The fields after the name in parentheses, which may hold blanks: the state, then the
+  // start is the 20th of them.
+  const qsizetype close = text.lastIndexOf(')');
+  if (close < 0) return {};
+  const QList<QByteArray> fields = text.mid(close + 1).simplified().split(' ');
+  if (fields.size() < 20 || fields.first() == "Z" || fields.first() == "X") return {};
+  return fields.at(19);
+}
+
+void Process::AwaitAtEnd(pid_t pid) {
+  const std::lock_guard<std::mutex> lock(awaitedMutex);
+  if (!awaitedAtEnd.contains(pid)) awaitedAtEnd.append(pid);
+}
+
+void Process::ForgetAtEnd(pid_t pid) {
+  const std::lock_guard<std::mutex> lock(awaitedMutex);
+  awaitedAtEnd.removeAll(pid);
+}
+
+QList<pid_t> Process::AwaitedAtEnd() {
+  const std::lock_guard<std::mutex> lock(awaitedMutex);
+  return awaitedAtEnd;
 }
 
 }  // namespace bootdeck

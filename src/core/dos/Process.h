@@ -1,9 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 #include <optional>
 
@@ -60,6 +62,25 @@ class Process {
   void SetCaptureOutput(bool capture) { capture_ = capture; }
   // In a session of its own, so that it outlives Bootdeck and no terminal signal reaches it.
   void SetOwnSession(bool own) { ownSession_ = own; }
+  // Standard output and error go to /dev/null instead of being Bootdeck's own, so that a
+  // program that outlives Bootdeck holds no terminal or pipe of its caller's open.
+  void SetSilent(bool silent) { silent_ = silent; }
+
+  // For StartDetached: the program starts only once each of these processes has ended (a
+  // process that is gone already counts as ended). The waiting go-between holds no
+  // descriptor of Bootdeck's meanwhile (no lock, no image), and a failure to start the
+  // program after the wait is nobody's to hear of.
+  void SetStartAfterEndOf(QList<pid_t> processes) { awaited_ = std::move(processes); }
+  // For StartDetached after such a wait: asked in the go-between just before the program
+  // would start; false starts nothing. It runs in a forked child: only async-signal-safe
+  // calls (plain system calls on memory made before), no allocation, no lock.
+  void SetStartCondition(std::function<bool()> condition) { condition_ = std::move(condition); }
+
+  // For Run: asked at each turn of the wait; once it answers true, the program is asked to
+  // end (SIGTERM, once) and the wait goes on until it has.
+  void SetEndWhen(std::function<bool()> request) { endWhen_ = std::move(request); }
+  // For Run: told the program's process id once it runs.
+  void SetOnStarted(std::function<void(pid_t)> started) { onStarted_ = std::move(started); }
 
   // Starts the program and waits for it (see the class comment).
   ProcessResult Run() const;
@@ -77,6 +98,17 @@ class Process {
   // must not touch a drive that the waiting code is changing.
   static bool Waiting();
 
+  // The processes that a program started after Bootdeck's end waits for besides Bootdeck
+  // itself: the daemons of the image views, which let go of an image only after Bootdeck.
+  static void AwaitAtEnd(pid_t pid);
+  static void ForgetAtEnd(pid_t pid);
+  static QList<pid_t> AwaitedAtEnd();
+
+  // When process pid started, as /proc tells it (clock ticks since boot): a process id given
+  // to a new process comes with a new start. Empty for a process that is gone or has ended
+  // (a zombie).
+  static QByteArray StartOf(qint64 pid);
+
  private:
   friend class ProcessStart;
 
@@ -89,6 +121,11 @@ class Process {
   AtTimeLimit atLimit_ = AtTimeLimit::kKill;
   bool capture_ = false;
   bool ownSession_ = false;
+  bool silent_ = false;
+  QList<pid_t> awaited_;
+  std::function<bool()> condition_;
+  std::function<bool()> endWhen_;
+  std::function<void(pid_t)> onStarted_;
 };
 
 }  // namespace bootdeck

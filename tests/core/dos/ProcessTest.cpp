@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <csignal>
 
@@ -170,6 +171,59 @@ TEST_F(ProcessTest, AWaitedProgramStartsClean) {
   ::close(pipe[0]);
   ::close(pipe[1]);
   EXPECT_EQ(result.output, "0 1 2 3\nSigIgn:\t0000000000000000\n");
+}
+
+// A program started after the end of a process (Bootdeck's own, here a stand-in the test
+// ends) starts only once that process has ended, and meanwhile its waiter holds nothing of
+// the caller's: a lock the caller lets go of is free at once.
+TEST_F(ProcessTest, AStartAfterTheEndOfAProcessWaitsForItHoldingNothing) {
+  const pid_t awaited = ::fork();
+  if (awaited == 0) {
+    for (;;) ::pause();
+  }
+  ASSERT_GT(awaited, 0);
+  const QByteArray lockPath = QFile::encodeName(dir_.filePath("lock"));
+  const int held = ::open(lockPath.constData(), O_CREAT | O_RDWR, 0600);  // inherited
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  qputenv("REPORT", dir_.filePath("report").toUtf8());
+  qputenv("AWAITED", QByteArray::number(awaited));
+  // The state of the awaited process when the program runs: Z (ended, not yet reaped) or
+  // gone; R or S would mean it started too early.
+  const QString program =
+      Script("stat=$(cat /proc/$AWAITED/stat 2>/dev/null); set -- $stat; echo \"${3:-gone}\"");
+
+  Process later(program);
+  later.SetStartAfterEndOf({awaited});
+  EXPECT_EQ(later.StartDetached(), 0);
+  ::close(held);
+  const int other = ::open(lockPath.constData(), O_RDWR | O_CLOEXEC);
+  EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0) << "the waiter holds the caller's lock";
+  ::close(other);
+  // Time enough for a start that does not wait to show itself.
+  EXPECT_FALSE(QTest::qWaitFor([&] { return QFileInfo::exists(dir_.filePath("report")); }, 300));
+  ::kill(awaited, SIGKILL);
+  ::waitpid(awaited, nullptr, 0);
+  const QString state = Report();
+  EXPECT_TRUE(state == "Z\n" || state == "gone\n") << state.toStdString();
+  qunsetenv("REPORT");
+  qunsetenv("AWAITED");
+}
+
+// A waited-for program is told its end is wanted once the caller's request says so, and is
+// waited for until it has ended; the caller hears its process id at the start.
+TEST_F(ProcessTest, ARequestToEndAsksTheWaitedForProgramToEnd) {
+  int turns = 0;
+  pid_t started = 0;
+  Process process("/bin/sh", {"-c", "trap 'kill $!; echo asked; exit 3' TERM; sleep 30 & wait"});
+  process.SetCaptureOutput(true);
+  process.SetEndWhen([&] { return ++turns > 3; });
+  process.SetOnStarted([&](pid_t pid) { started = pid; });
+  const ProcessResult result = process.Run();
+  EXPECT_EQ(result.exitCode, 3);
+  EXPECT_EQ(result.output, "asked\n");
+  EXPECT_GT(started, 0);
+  EXPECT_NE(::kill(started, 0), 0) << "it has ended";
 }
 
 }  // namespace

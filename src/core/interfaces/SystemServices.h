@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/dos/DosError.h"
 #include "core/dos/DosKind.h"
@@ -31,6 +32,23 @@ class SystemServices {
   virtual bool HasRestartCommand() = 0;
   // Asks to end the session and restart the machine. True when the restart is under way.
   virtual bool RequestRestart() = 0;
+  // Why the last RequestRestart or RunMachine refused, in words for the user; empty when
+  // nothing refused or the restart command itself did (it said why on its own).
+  virtual QString RestartRefusal() { return {}; }
+  // Whether the machine's emulator runs now (found by its process and the machine's files);
+  // false for a machine that names no emulator.
+  virtual bool MachineRunning() { return false; }
+  // Starts the machine and waits until it has ended: the emulator's own command line, or the
+  // restart command, which must then run the emulator in the foreground; then any copy of
+  // the emulator that a wrapper left running. started hears the process id of what was
+  // started; once endRequested answers true, what runs is asked to end and still waited
+  // for. Returns the exit status, or nothing when it did not start (RestartRefusal says why).
+  virtual std::optional<int> RunMachine(const std::function<bool()>& endRequested,
+                                        const std::function<void(qint64 pid)>& started) {
+    static_cast<void>(endRequested);
+    static_cast<void>(started);
+    return std::nullopt;
+  }
   // Starts the program of a command (split like a shell would split it, no shell runs) with
   // the DOS paths as further arguments, each one argument, given as its host path. Returns at
   // once. Throws DosError 53 when the program cannot be found, 75 when it exists but cannot be

@@ -1,10 +1,16 @@
 #include "core/system/HostSystem.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QThread>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <memory>
 #include <optional>
 
 #include "core/dos/DosError.h"
@@ -22,6 +28,8 @@ namespace {
 // How long the restart command may take to refuse before the program ends without it.
 constexpr int kRefusalWindowMs = 2000;
 constexpr DosVersion kDefaultDosVersion{6, 22};
+// How often a wait for an emulator that a wrapper started looks again.
+constexpr int kLookAgainMs = 200;
 
 // Qt's long time format may name the time zone ("t"); the General Date never shows one.
 QString WithoutTimeZone(const QString& format) {
@@ -35,17 +43,22 @@ QString WithoutTimeZone(const QString& format) {
   return result.simplified();
 }
 
+// A folder of bootdeck.conf: "~" is the home folder, a relative one is read against the
+// machine directory.
+QString HostFolder(const QString& folder, const QString& machineDirectory) {
+  if (folder == u'~' || folder.startsWith(QStringLiteral("~/"))) {
+    return environment::HomeFolder() + folder.mid(1);
+  }
+  return QDir(machineDirectory).absoluteFilePath(folder);
+}
+
 }  // namespace
 
 HostSystem::HostSystem(const Machine& machine)
     : machine_(machine), config_(MachineConfig::Read(machine.ConfigFile())) {
   QStringList folders;
   for (const QString& folder : config_.allowLinksTo) {
-    if (folder == u'~' || folder.startsWith(QStringLiteral("~/"))) {
-      folders.append(environment::HomeFolder() + folder.mid(1));
-    } else {
-      folders.append(QDir(machine.Directory()).absoluteFilePath(folder));
-    }
+    folders.append(HostFolder(folder, machine.Directory()));
   }
   machine.SetLinkFolders(folders);
 }
@@ -91,9 +104,114 @@ QString HostSystem::RestartCommand() const {
   return fromEnvironment.isEmpty() ? config_.restart : fromEnvironment;
 }
 
+QString HostSystem::EmulatorConfigPath() const {
+  if (config_.emulatorConfig.isEmpty()) return {};
+  return HostFolder(config_.emulatorConfig, machine_.Directory());
+}
+
+QString HostSystem::EmulatorName() const {
+  return config_.emulator ? EmulatorPrograms(*config_.emulator).value(0) : QString();
+}
+
+std::optional<EmulatorLaunch> HostSystem::EmulatorCommand() const {
+  if (!config_.emulator || !RestartCommand().isEmpty()) return std::nullopt;
+  std::optional<EmulatorLaunch> launch = BuiltInLaunch(*config_.emulator, EmulatorConfigPath(), {});
+  if (!launch) return std::nullopt;
+  const QString& given = config_.emulatorProgram;
+  if (!given.isEmpty()) {
+    // A path as the other paths of bootdeck.conf are read, a bare name on PATH.
+    launch->program =
+        FindProgram(given.contains(u'/') ? HostFolder(given, machine_.Directory()) : given);
+  } else {
+    for (const QString& name : EmulatorPrograms(*config_.emulator)) {
+      launch->program = FindProgram(name);
+      if (!launch->program.isEmpty()) break;
+    }
+  }
+  return launch;
+}
+
+std::optional<RunningEmulator> HostSystem::EmulatorWatch() const {
+  if (!config_.emulator) return std::nullopt;
+  const QString configuration = EmulatorConfigPath();
+  QStringList files;
+  if (const std::optional<EmulatorLaunch> launch =
+          BuiltInLaunch(*config_.emulator, configuration, {})) {
+    files = launch->files;
+  } else if (!configuration.isEmpty()) {
+    files.append(configuration);
+  }
+  // A disk image the machine's drives are: whatever runs on it has the disk.
+  const QDir devices(machine_.Directory() + QStringLiteral("/dosdevices"));
+  for (const QFileInfo& entry : devices.entryInfoList(QDir::Files | QDir::System)) {
+    if (entry.isFile()) files.append(entry.canonicalFilePath());
+  }
+  return RunningEmulator(RunningProgramNames(*config_.emulator, config_.emulatorProgram), files);
+}
+
+bool HostSystem::MachineRunning() {
+  const std::optional<RunningEmulator> watch = EmulatorWatch();
+  return watch && watch->Running();
+}
+
+bool HostSystem::RefusedAsRunning() {
+  const std::optional<RunningEmulator> watch = EmulatorWatch();
+  if (!watch) return false;
+  const QList<pid_t> running = watch->Processes();
+  if (running.isEmpty()) return false;
+  refusal_ = EmulatorName() + QStringLiteral(" runs this machine already (process ") +
+             QString::number(running.first()) +
+             QStringLiteral(
+                 "): it is not started a second time. The new start-up files count "
+                 "at its next boot.");
+  return true;
+}
+
+bool HostSystem::CanLaunch(const EmulatorLaunch& launch) {
+  if (launch.program.isEmpty()) {
+    refusal_ = EmulatorName() +
+               QStringLiteral(
+                   " is not found on PATH. Name its program with "
+                   "EmulatorProgram= under [Machine] in ") +
+               machine_.ConfigFile() + u'.';
+    return false;
+  }
+  const QString configuration = EmulatorConfigPath();
+  if (!QFileInfo::exists(configuration)) {
+    refusal_ = QStringLiteral("The emulator's file ") + configuration +
+               QStringLiteral(" (EmulatorConfig= in ") + machine_.ConfigFile() +
+               QStringLiteral(") does not exist.");
+    return false;
+  }
+  return true;
+}
+
 bool HostSystem::RequestRestart() {
+  refusal_.clear();
   const QString command = RestartCommand();
-  if (command.isEmpty()) return false;  // nothing to restart with: the program stays open
+  if (command.isEmpty()) {
+    const std::optional<EmulatorLaunch> launch = EmulatorCommand();
+    if (!launch) return false;  // nothing to restart with: the program stays open
+    if (!CanLaunch(*launch) || RefusedAsRunning()) return false;
+    // The emulator opens the machine's disk only once this process has let go of it: its
+    // settings write at the end, an image view's daemon. Then it looks again, as another
+    // start may have come in between.
+    Process emulator(launch->program, launch->arguments);
+    emulator.SetWorkingFolder(launch->workingFolder);
+    emulator.SetSilent(true);
+    QList<pid_t> awaited = Process::AwaitedAtEnd();
+    awaited.prepend(::getpid());
+    emulator.SetStartAfterEndOf(awaited);
+    if (const std::optional<RunningEmulator> watch = EmulatorWatch()) {
+      const auto copy = std::make_shared<const RunningEmulator>(*watch);
+      emulator.SetStartCondition([copy] { return !copy->Running(); });
+    }
+    const int error = emulator.StartDetached();
+    if (error == 0) return true;
+    refusal_ = EmulatorName() + QStringLiteral(" cannot be started: ") +
+               QString::fromLocal8Bit(std::strerror(error));
+    return false;
+  }
   // A command that refuses (a busy emulator, a failed check) does so at once; one that
   // starts an emulator and waits for it goes on without the program, which ends. The shell
   // has a session of its own, so that it outlives the program.
@@ -102,6 +220,43 @@ bool HostSystem::RequestRestart() {
   shell.SetTimeLimit(kRefusalWindowMs, Process::AtTimeLimit::kLeaveRunning);
   const ProcessResult result = shell.Run();
   return result.running || result.Succeeded();
+}
+
+std::optional<int> HostSystem::RunMachine(const std::function<bool()>& endRequested,
+                                          const std::function<void(qint64 pid)>& started) {
+  refusal_.clear();
+  if (RefusedAsRunning()) return std::nullopt;
+  const QString command = RestartCommand();
+  std::optional<Process> machine;
+  if (command.isEmpty()) {
+    const std::optional<EmulatorLaunch> launch = EmulatorCommand();
+    if (!launch || !CanLaunch(*launch)) return std::nullopt;
+    machine.emplace(launch->program, launch->arguments);
+    machine->SetWorkingFolder(launch->workingFolder);
+  } else {
+    machine.emplace(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), command});
+  }
+  machine->SetEndWhen(endRequested);
+  machine->SetOnStarted([&started](pid_t pid) { started(pid); });
+  const ProcessResult result = machine->Run();
+  if (!result.started) {
+    refusal_ = QStringLiteral("The machine cannot be started: ") + result.StartError();
+    return std::nullopt;
+  }
+  // A wrapper (a launcher script, a sandbox) may have started the emulator and returned: its
+  // copy counts as long as it runs.
+  if (const std::optional<RunningEmulator> watch = EmulatorWatch()) {
+    bool asked = false;
+    for (QList<pid_t> running = watch->Processes(); !running.isEmpty();
+         running = watch->Processes()) {
+      if (!asked && endRequested()) {
+        for (const pid_t pid : running) ::kill(pid, SIGTERM);
+        asked = true;
+      }
+      QThread::msleep(kLookAgainMs);
+    }
+  }
+  return result.exitCode;
 }
 
 void HostSystem::StartProgram(const QString& command, const QStringList& dosPathArguments) {

@@ -13,7 +13,11 @@ bool CanRestart(const Platform& platform) {
 }
 
 bool RestartMachine(const Platform& platform) {
-  return platform.system.RequestRestart();
+  if (platform.system.RequestRestart()) return true;
+  // A restart command that refuses says why on its own; the emulator's own start is told.
+  const QString refusal = platform.system.RestartRefusal();
+  if (!refusal.isEmpty()) platform.ui.MsgBox(refusal, BoxStyle::kExclamation);
+  return false;
 }
 
 }  // namespace bootdeck

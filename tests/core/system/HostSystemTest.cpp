@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -17,6 +18,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/system/TerminationSignals.h"
+#include "support/DesktopSandbox.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempMachine.h"
 
@@ -300,6 +302,92 @@ TEST_F(StartProgramTest, FailuresRaiseTheirErrorNumbers) {
   }
   // The unmapped drive was noticed before anything started.
   EXPECT_FALSE(QFileInfo::exists(editor_ + ".args"));
+}
+
+// A machine that names its emulator and its file, and no restart command: the emulator's
+// own command line is the restart, its program the one EmulatorProgram= names or the first
+// of its names found on PATH. A restart command, Restart= or the variable, wins.
+class EmulatorRestartTest : public HostSystemTest {
+ protected:
+  void WriteConf(const QByteArray& lines) {
+    QFile conf(temp.Root() + "/bootdeck.conf");
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    conf.write("[Machine]\n" + lines);
+  }
+  testing::DesktopSandbox desktop;
+  ScopedEnvironment restart{"BOOTDECK_RESTART", std::nullopt};
+};
+
+TEST_F(EmulatorRestartTest, TheEmulatorsOwnCommandLineIsTheRestart) {
+  const QString vm = desktop.Root() + "/vm";
+  QDir().mkpath(vm);
+  const QString emulatorCfg = vm + "/86box.cfg";
+  const QString program = desktop.StandIn("86box");  // the second of its names
+  desktop.StandIn("dosbox-staging");
+  const QString own = desktop.StandIn("my-86box");
+  const struct {
+    const char* name;
+    QByteArray conf;
+    bool restarts;
+    QString program;
+  } cases[] = {
+      {"found on PATH", "Emulator=86box\nEmulatorConfig=" + emulatorCfg.toUtf8() + "\n", true,
+       program},
+      {"given by name",
+       "Emulator=86box\nEmulatorConfig=" + emulatorCfg.toUtf8() + "\nEmulatorProgram=my-86box\n",
+       true, own},
+      {"given by path",
+       "Emulator=86box\nEmulatorConfig=" + emulatorCfg.toUtf8() +
+           "\nEmulatorProgram=" + own.toUtf8() + "\n",
+       true, own},
+      {"not found", "Emulator=pcem\nEmulatorConfig=/pcem/486.cfg\n", true, ""},
+      {"Restart= wins",
+       "Emulator=86box\nEmulatorConfig=" + emulatorCfg.toUtf8() + "\nRestart=true\n", true,
+       "(none)"},
+      {"qemu has none", "Emulator=qemu\nEmulatorConfig=/vm/disk.img\n", false, "(none)"},
+      {"no file", "Emulator=dosbox-staging\n", false, "(none)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteConf(c.conf);
+    HostSystem system(temp.machine());
+    EXPECT_EQ(system.HasRestartCommand(), c.restarts);
+    const std::optional<EmulatorLaunch> launch = system.EmulatorCommand();
+    EXPECT_EQ(launch ? launch->program : QString("(none)"), c.program);
+    if (launch && !c.program.isEmpty()) {
+      EXPECT_EQ(launch->arguments, QStringList({"--vmpath", vm}));
+    }
+  }
+}
+
+// While the machine's emulator runs (a copy started on the machine's file, here by a
+// relative path from its own folder), a restart is refused at once with a message and
+// nothing starts; the restart command is no longer asked.
+TEST_F(EmulatorRestartTest, ARestartIsRefusedWhileTheEmulatorRuns) {
+  const QString games = desktop.Root() + "/games";
+  QDir().mkpath(games);
+  QFile file(games + "/dosbox.conf");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  desktop.Put("bin/dosbox", "#!/bin/sh\ntrap 'kill $!; exit 0' TERM\n/bin/sleep 30 &\nwait\n");
+  QFile(desktop.Bin() + "/dosbox").setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+  WriteConf("Emulator=dosbox\nEmulatorConfig=" + games.toUtf8() + "/dosbox.conf\n");
+  HostSystem system(temp.machine());
+  EXPECT_FALSE(system.MachineRunning());
+
+  QProcess running;
+  running.setWorkingDirectory(games);
+  running.start(desktop.Bin() + "/dosbox", {"-conf", "dosbox.conf"});
+  ASSERT_TRUE(running.waitForStarted());
+  EXPECT_TRUE(system.MachineRunning());
+  EXPECT_FALSE(system.RequestRestart());
+  EXPECT_EQ(system.RestartRefusal(),
+            "dosbox runs this machine already (process " + QString::number(running.processId()) +
+                "): it is not started a second time. The new start-up files count at its next "
+                "boot.");
+  running.terminate();
+  running.waitForFinished();
+  EXPECT_FALSE(system.MachineRunning());
 }
 
 }  // namespace

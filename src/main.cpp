@@ -3,6 +3,7 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "cli/Commands.h"
 #include "cli/RunCommand.h"
@@ -12,6 +13,7 @@
 #include "gui/Application.h"
 #include "gui/controls/QtUserInterface.h"
 #include "gui/layouts/ClassicLook.h"
+#include "gui/machines/MachinePicker.h"
 #include "gui/mainwindow/MainWindow.h"
 
 int main(int argc, char* argv[]) {
@@ -42,9 +44,10 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Bootdeck"));
   bootdeck::ApplyClassicLookToApplication();
 
-  bootdeck::Machine machine(invocation.machineDirectory.isEmpty()
-                                ? bootdeck::Machine::DefaultDirectory()
-                                : invocation.machineDirectory);
+  // With machines registered and none given, the user picks one first; Cancel ends here.
+  const std::optional<QString> chosen = bootdeck::MachineToOpen(invocation.machineDirectory);
+  if (!chosen) return 0;
+  bootdeck::Machine machine(chosen->isEmpty() ? bootdeck::Machine::DefaultDirectory() : *chosen);
   bootdeck::DosFiles files(machine);
   bootdeck::PrivateProfile profile(machine);
   bootdeck::QtUserInterface ui;

@@ -32,7 +32,7 @@ constexpr Variable kVariables[] = {
     {"DISPLAY", "Application", Audience::kUser},
     {"OS", "DosDetection", Audience::kUser},
     {"BOOTDECK_LOG_MESSAGES", "QtUserInterface", Audience::kTests},
-    {"BOOTDECK_QUIT_WHEN_IDLE", "main", Audience::kTests},
+    {"BOOTDECK_QUIT_WHEN_IDLE", "main, MachinePicker", Audience::kTests},
 };
 
 QString Value(const char* name) {

@@ -58,8 +58,9 @@ bool DisplayIsSet();
 // For the tests of the real program: every message box is also told on the standard error
 // (BOOTDECK_LOG_MESSAGES, QtUserInterface).
 bool LogMessages();
-// For the start-up benchmark: the window ends as soon as it is first painted
-// (BOOTDECK_QUIT_WHEN_IDLE, main).
+// For the start-up benchmark and the tests of the real program: the window, or the machine
+// picker before it, ends as soon as it is first painted (BOOTDECK_QUIT_WHEN_IDLE, main,
+// MachinePicker).
 bool QuitWhenIdle();
 
 // The whole environment as "NAME=value" strings in the process's own order (OS= is read

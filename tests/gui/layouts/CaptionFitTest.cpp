@@ -12,6 +12,7 @@
 #include "gui/layouts/AboutDialog.h"
 #include "gui/layouts/MainWindowLayout.h"
 #include "gui/layouts/SetupDialogLayout.h"
+#include "gui/machines/MachinePicker.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck {
@@ -86,6 +87,11 @@ TEST(CaptionsFit, AboutDialog) {
   auto* text = about.findChild<QLineEdit*>(QStringLiteral("Text1"));
   ASSERT_NE(text, nullptr);
   EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(text->text()));
+}
+
+TEST(CaptionsFit, MachinePicker) {
+  MachinePicker picker({{kDefaultMachineName, QString(), QStringLiteral("not ready")}});
+  ExpectCaptionsFit(&picker);
 }
 
 }  // namespace

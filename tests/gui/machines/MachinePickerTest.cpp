@@ -187,6 +187,18 @@ TEST(MachinePicker, ShowsEveryOfferInOrderWithItsDriveC) {
   EXPECT_EQ(picker.list->selectedItems(), QList{picker.list->topLevelItem(0)});
 }
 
+// Tab goes round the list and the two buttons; Alt+M, the caption's key, comes back to the
+// list.
+TEST(MachinePicker, TabAndTheCaptionsKeyMoveTheFocus) {
+  Picker picker;
+  ASSERT_NO_FATAL_FAILURE(testing::ShowAndActivate(&picker.dialog));
+  EXPECT_EQ(testing::TabRound(picker.list, 3), "machineList openButton cancelButton machineList");
+  picker.cancel->setFocus();
+  picker.Key(Qt::Key_M, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == picker.list; }));
+  EXPECT_TRUE(picker.dialog.isVisible());
+}
+
 // A screen reader tells each row by its name and its drive C, the list by its caption, and
 // no two controls share an access key.
 TEST(MachinePicker, AScreenReaderTellsTheRowsApart) {

@@ -47,18 +47,27 @@ struct HardDisk {
   QByteArray fn;
 };
 
+// One section's keys (lower case), each with the value of its first line, as 86Box finds it;
+// read once, since a disk's keys are looked up one by one.
 class Config {
  public:
-  Config(const ConfigText& text, QStringView section) : text_(text), section_(section) {}
+  Config(const ConfigText& text, QStringView section) {
+    if (const ConfigText::Section* found = text.Find(section)) {
+      for (const ConfigText::Entry& entry : text.Entries(*found)) {
+        values_.try_emplace(entry.key.toLower(), entry.value);
+      }
+    }
+  }
 
   QByteArray Value(const QByteArray& key, const QByteArray& fallback = {}) const {
-    return text_.Value(section_, key).value_or(fallback);
+    const auto found = values_.find(key);
+    return found == values_.end() ? fallback : found->second;
   }
-  bool Has(const QByteArray& key) const { return text_.Value(section_, key).has_value(); }
+  bool Has(const QByteArray& key) const { return values_.find(key) != values_.end(); }
+  const std::map<QByteArray, QByteArray>& Values() const { return values_; }
 
  private:
-  const ConfigText& text_;
-  QStringView section_;
+  std::map<QByteArray, QByteArray> values_;
 };
 
 QByteArray Key(int number, const char* name) {
@@ -165,16 +174,14 @@ std::optional<EmulatorMachine> Read86BoxMachine(const QString& configFile,
   machine.workingFolder = QFileInfo(configFile).absolutePath();
 
   QList<HardDisk> hardDisks;
-  static const QRegularExpression kFnKey(QStringLiteral("^hdd_(\\d+)_fn$"),
+  static const QRegularExpression kFnKey(QStringLiteral("^hdd_(\\d\\d)_fn$"),
                                          QRegularExpression::CaseInsensitiveOption);
   const Config disks(text, u"Hard disks");
-  if (const ConfigText::Section* section = text.Find(u"Hard disks")) {
-    for (const ConfigText::Entry& entry : text.Entries(*section)) {
-      const QRegularExpressionMatch match = kFnKey.match(QString::fromLatin1(entry.key));
-      if (!match.hasMatch()) continue;
-      if (std::optional<HardDisk> disk = HardDiskOf(disks, match.captured(1).toInt())) {
-        hardDisks.append(*disk);
-      }
+  for (const auto& entry : disks.Values()) {
+    const QRegularExpressionMatch match = kFnKey.match(QString::fromLatin1(entry.first));
+    if (!match.hasMatch()) continue;
+    if (std::optional<HardDisk> disk = HardDiskOf(disks, match.captured(1).toInt())) {
+      hardDisks.append(*disk);
     }
   }
   std::stable_sort(hardDisks.begin(), hardDisks.end(), [](const HardDisk& a, const HardDisk& b) {

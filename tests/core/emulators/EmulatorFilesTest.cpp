@@ -439,6 +439,12 @@ TEST_F(EmulatorFolder, The86BoxDisksInTheOrderTheMachineSeesThem) {
        "hdd_02_parameters = 63, 16, 100, 0, ide\nhdd_02_fn = d.img\n",
        {"D=vm/d.img"},
        {"hdd_01_fn: @DIR@/vm/gone.img does not exist"}},
+      // As 86Box reads a key written twice: its first line; still one disk.
+      {"KeyWrittenTwice",
+       "hdd_01_parameters = 63, 16, 100, 0, ide\nhdd_01_fn = one.img\n"
+       "HDD_01_FN = two.img\nhdd_01_fn = one.img\n",
+       {"C=vm/one.img"},
+       {}},
       {"FolderIsNoImage",
        "hdd_01_parameters = 63, 16, 100, 0, ide\nhdd_01_fn = disks\n"
        "hdd_02_parameters = 63, 16, 100, 0, ide\nhdd_02_fn = d.img\n",

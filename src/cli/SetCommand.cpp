@@ -139,9 +139,9 @@ int SetCommand::Execute(const CommandContext& context, const QCommandLineParser&
   preset.label = parser.isSet(kLabelOption) ? parser.value(kLabelOption)
                                             : settings::DefaultPresetLabel(*number);
   preset.description = parser.value(kDescriptionOption);
-  // An empty label reads as none: the window would report it, and the next first start would
-  // take preset 1 for free and store its backup there.
-  if (preset.label.isEmpty()) {
+  // An empty label (blanks are trimmed away) reads as none: the window would report it, and the
+  // next first start would take preset 1 for free and store its backup there.
+  if (preset.label.trimmed().isEmpty()) {
     return UsageError(context, name,
                       QStringLiteral("--label is empty (leave it out for the preset's own)."));
   }

@@ -254,7 +254,7 @@ const SetCase kSetCases[] = {
     {"LabelLongerThan20",
      QStringList{"3"} + kPair + QStringList{"--label", "123456789012345678901"}, nullptr, nullptr,
      2, 3, "", "bootdeck set: --label is longer than 20 characters." + kUsage},
-    {"EmptyLabel", QStringList{"1"} + kPair + QStringList{"--label", ""}, nullptr, nullptr, 2, 1,
+    {"EmptyLabel", QStringList{"1"} + kPair + QStringList{"--label", "  "}, nullptr, nullptr, 2, 1,
      "", "bootdeck set: --label is empty"},
     {"LatinOneLabel", QStringList{"4"} + kPair + QStringList{"--label", "Caf\u00e9"}, nullptr,
      nullptr, 0, 4,

@@ -6,6 +6,7 @@
 #include "core/dos/FileReplacement.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/use/LivePair.h"
+#include "core/use/PresetAssignment.h"
 
 namespace bootdeck {
 
@@ -32,6 +33,15 @@ std::optional<StoredPreset> MakeBackupCopies(const Platform& platform, int16_t n
   }
   return StoredPreset{n, kBackupLabel, kBackupAutoexec, kBackupConfig,
                       kBackupDescriptionPrefix + platform.system.CurrentDate()};
+}
+
+std::optional<StoredPreset> StoreBackupPreset(const Platform& platform, ProfileStore& profile,
+                                              int16_t n) {
+  if (!BackupPresetWanted(profile, n)) return std::nullopt;
+  std::optional<StoredPreset> backup = MakeBackupCopies(platform, n);
+  if (!backup) return std::nullopt;
+  if (!StorePreset(profile, platform.ui, *backup)) return std::nullopt;
+  return backup;
 }
 
 }  // namespace bootdeck

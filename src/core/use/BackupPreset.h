@@ -23,4 +23,11 @@ bool BackupPresetWanted(ProfileStore& profile, int16_t n);
 // would let a later start copy a changed file over the only copy of the original).
 std::optional<settings::StoredPreset> MakeBackupCopies(const Platform& platform, int16_t n);
 
+// The whole backup of a first start made without the window (a machine made on the command
+// line): when preset n still waits for it, the copies, and the preset stored with the keys the
+// window's Set stores, in its order. Returns the preset stored; nullopt when none was wanted,
+// the copies could not be made, or a key could not be written (told through platform.ui).
+std::optional<settings::StoredPreset> StoreBackupPreset(const Platform& platform,
+                                                        ProfileStore& profile, int16_t n);
+
 }  // namespace bootdeck

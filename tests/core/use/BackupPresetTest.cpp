@@ -85,5 +85,30 @@ TEST(BackupPreset, CopiesBothLiveFilesOrNeither) {
   }
 }
 
+// Without the window the backup is stored with the keys its Set stores, once: a preset 1
+// already labelled, by the backup or by the user, is left as it is.
+TEST(BackupPreset, StoredOnceWithTheWindowsKeys) {
+  TempMachine tm;
+  tm.Put("C:\\AUTOEXEC.BAT", "@ECHO OFF\r\n");
+  tm.Put("C:\\CONFIG.SYS", "FILES=30\r\n");
+  ProfileStore profile(tm.profile());
+  profile.SetProfileFile(settings::kFileName);
+
+  ASSERT_TRUE(StoreBackupPreset(tm.platform(), profile, 1).has_value());
+  const settings::PresetReading stored = settings::ReadStoredPreset(profile, 1);
+  ASSERT_TRUE(stored.complete());
+  EXPECT_EQ(stored.preset.label, "&1 - BD Backup");
+  EXPECT_EQ(stored.preset.autoexec, "c:\\AutoExec.BD$");
+  EXPECT_EQ(stored.preset.config, "c:\\Config.BD$");
+  EXPECT_EQ(stored.preset.description, "BD Backup Dated: 07-04-1994");
+
+  const QByteArray ini = tm.Ini();
+  tm.Put("C:\\AUTOEXEC.BAT", "REM changed\r\n");
+  EXPECT_FALSE(StoreBackupPreset(tm.platform(), profile, 1).has_value());
+  EXPECT_EQ(tm.Ini(), ini);
+  EXPECT_EQ(tm.Get("C:\\AutoExec.BD$"), "@ECHO OFF\r\n");
+  EXPECT_TRUE(tm.ui.boxes.isEmpty());
+}
+
 }  // namespace
 }  // namespace bootdeck::testing

@@ -122,6 +122,8 @@ MachineConfig MachineConfig::Parse(const QByteArray& text) {
       config.emulatorConfig = value;
     } else if (is("EmulatorProgram")) {
       config.emulatorProgram = value;
+    } else if (is("MadeBy")) {
+      config.madeBy = value;
     } else {
       config.problems.append(Problem(
           number, QStringLiteral("unknown key ") + key +

@@ -11,7 +11,7 @@
 namespace bootdeck {
 
 // The machine's own settings on the host side, in bootdeck.conf beside dosdevices/ (never
-// on a drive, never written by the program):
+// on a drive, written only by "bootdeck machines add", which makes it):
 //   [Machine]
 //   Name=Living-room PC
 //   Restart=systemctl reboot
@@ -39,6 +39,9 @@ struct MachineConfig {
   std::optional<Emulator> emulator;
   QString emulatorConfig;
   QString emulatorProgram;
+  // MadeBy=: written by "bootdeck machines add" into the directories it makes (the mark that
+  // lets "machines remove" delete Bootdeck's files there), and by nobody else.
+  QString madeBy;
   // One text for each line that could not be read, "bootdeck.conf, line 3: ...", in order;
   // the line itself is ignored.
   QStringList problems;

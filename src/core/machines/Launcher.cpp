@@ -1,0 +1,54 @@
+#include "core/machines/Launcher.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/dos/AtomicReplace.h"
+#include "core/dos/DosError.h"
+#include "core/dos/Environment.h"
+
+namespace bootdeck {
+
+QString LauncherPath(const QString& machineName) {
+  return environment::DataHome() + QStringLiteral("/applications/bootdeck-") + machineName +
+         QStringLiteral(".desktop");
+}
+
+QByteArray LauncherEntry(const QString& machineName) {
+  // A machine name is letters, digits, "-", "_" and ".": nothing in it needs quoting in Exec.
+  return QStringLiteral(
+             "[Desktop Entry]\n"
+             "Type=Application\n"
+             "Name=Bootdeck: %1\n"
+             "Comment=Open Bootdeck on the machine %1\n"
+             "Exec=bootdeck --machine %1\n"
+             "Icon=bootdeck\n"
+             "Terminal=false\n"
+             "Categories=Utility;\n")
+      .arg(machineName)
+      .toUtf8();
+}
+
+QString WriteLauncher(const QString& machineName) {
+  const QString path = LauncherPath(machineName);
+  const QString folder = QFileInfo(path).path();
+  if (!QDir().mkpath(folder)) throw DosError(DosErrorNumber::PathNotFound, folder);
+  AtomicReplace entry(path);
+  entry.Write(LauncherEntry(machineName));
+  entry.Complete();
+  entry.Commit();
+  return path;
+}
+
+bool RemoveLauncher(const QString& machineName) {
+  const QByteArray path = QFile::encodeName(LauncherPath(machineName));
+  struct stat st {};
+  if (::lstat(path.constData(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  return ::unlink(path.constData()) == 0;
+}
+
+}  // namespace bootdeck

@@ -229,9 +229,13 @@ QString HelpText(const CommandList& commands) {
                QStringLiteral("Drive X: a link to its root (or the root itself), or a disk "
                               "image.")},
               {QStringLiteral("DIR/bootdeck.conf"),
-               QStringLiteral("This machine's own settings, never written by Bootdeck: "
-                              "[Machine] with Name=, Restart=, DosVersion= and Os= (MSDOS, "
-                              "NWDOS or FREEDOS).")},
+               QStringLiteral("This machine's own settings, written only by bootdeck "
+                              "machines add: [Machine] with Name=, Restart=, DosVersion= and "
+                              "Os= (MSDOS, NWDOS or FREEDOS).")},
+              {QStringLiteral("$XDG_DATA_HOME/bootdeck/machines/NAME"),
+               QStringLiteral("The registered machines (bootdeck machines): machine "
+                              "directories, or links to them, opened with --machine NAME; "
+                              "each with a launcher in $XDG_DATA_HOME/applications.")},
               {QStringLiteral("C:\\WINDOWS\\Bootdeck.Ini"),
                QStringLiteral("The preferences and presets, on drive C.")},
           });

@@ -4,6 +4,7 @@
 #include "cli/DiffCommand.h"
 #include "cli/HistoryCommand.h"
 #include "cli/ListCommand.h"
+#include "cli/MachinesCommand.h"
 #include "cli/MenuCommand.h"
 #include "cli/SetCommand.h"
 #include "cli/UndoCommand.h"
@@ -24,6 +25,7 @@ CommandList BuiltInCommands() {
   commands.push_back(std::make_unique<MenuCommand>());
   commands.push_back(std::make_unique<SetCommand>());
   commands.push_back(std::make_unique<ClearCommand>());
+  commands.push_back(std::make_unique<MachinesCommand>());
   return commands;
 }
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "cli/Commands.h"
+#include "support/ScopedEnvironment.h"
 
 namespace bootdeck {
 namespace {
@@ -48,6 +49,10 @@ TEST(Completion, OffersTheCommandsOptionsPresetsAndMachines) {
   QFile file(home.filePath("mfile"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   const QString m = home.path() + "/m";
+  // The registered machines a remove offers: a folder and a link.
+  const testing::ScopedEnvironment data("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+  ASSERT_TRUE(QDir(home.path()).mkpath("data/bootdeck/machines/486"));
+  ASSERT_TRUE(QFile::link(home.filePath("m1"), home.filePath("data/bootdeck/machines/dosbox")));
 
   QSet<QString> commands{"help"};
   for (const auto& command : cli::BuiltInCommands()) commands.insert(command->name);
@@ -67,6 +72,9 @@ TEST(Completion, OffersTheCommandsOptionsPresetsAndMachines) {
       {{"set", "1"}, {"1", "10"}},  // 11 is the generated menu's
       {{"clear", "1"}, {"1", "10", "11"}},
       {{"list", ""}, {}},
+      {{"machines", "re"}, {"remove"}},
+      {{"machines", "remove", "--yes", ""}, {"486", "dosbox"}},
+      {{"machines", "add", ""}, {}},
       {{"help", ""}, withoutHelp},
       {{"--machine", m}, {m + "1", m + "2 old"}},
       {{"--machine", "=", m}, {m + "1", m + "2 old"}},
@@ -93,9 +101,17 @@ TEST(Completion, KnowsEveryCommandsOptions) {
       }
     }
     EXPECT_EQ(Complete({"bootdeck", command->name, "--"}), options);
-    EXPECT_EQ(
-        Complete({"bootdeck", command->name, ""}).isEmpty(),
-        command->positionalArguments.isEmpty() || command->positionalArguments.first().name != "N");
+    // The first argument offers preset numbers where it is one, and the actions where it is
+    // one; nothing where it is anything else.
+    const QSet<QString> first = Complete({"bootdeck", command->name, ""});
+    const QString argument = command->positionalArguments.isEmpty()
+                                 ? QString()
+                                 : command->positionalArguments.first().name;
+    if (argument == "ACTION") {
+      EXPECT_EQ(first, (QSet<QString>{"list", "add", "remove"}));
+    } else {
+      EXPECT_EQ(first.isEmpty(), argument != "N");
+    }
   }
 }
 

@@ -68,17 +68,24 @@ void CheckAutoexec(const ConfigText& text) {
     Check(autoexec.commands.isEmpty(), "no commands without an [autoexec]");
     return;
   }
+  // In the body of an [autoexec] (a file may have several), in order.
+  const auto inAutoexec = [&text](int line) {
+    for (const ConfigText::Section& section : text.Sections()) {
+      if (line >= section.first && line < section.end) {
+        return section.header >= 0 && section.name.compare(u"autoexec", Qt::CaseInsensitive) == 0;
+      }
+    }
+    return false;
+  };
   int last = autoexec.section->first - 1;
   for (const bootdeck::AutoexecCommand& command : autoexec.commands) {
-    Check(command.line > last && command.line < autoexec.section->end,
-          "commands lie in the body, in order");
+    Check(command.line > last && inAutoexec(command.line), "commands lie in the body, in order");
     Check(!text.IsComment(command.line) && !text.IsBlank(command.line),
           "no comment or blank line is a command");
     last = command.line;
   }
   for (const bootdeck::AutoexecMount& mount : autoexec.mounts) {
-    Check(mount.line >= autoexec.section->first && mount.line < autoexec.section->end,
-          "a mount lies in the body");
+    Check(inAutoexec(mount.line), "a mount lies in the body");
   }
 }
 

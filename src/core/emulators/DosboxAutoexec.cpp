@@ -71,6 +71,24 @@ std::optional<AutoexecMount> MountOf(const AutoexecCommand& command) {
   return mount;
 }
 
+void ReadCommands(const ConfigText& text, const ConfigText::Section& section,
+                  DosboxAutoexec& autoexec) {
+  for (int line = section.first; line < section.end; ++line) {
+    if (text.IsBlank(line) || text.IsComment(line)) continue;
+    std::optional<AutoexecCommand> command = SplitAutoexecCommand(line, text.Trimmed(line));
+    if (!command) continue;
+    autoexec.commands.append(*command);
+    if (std::optional<AutoexecMount> mount = MountOf(*command)) {
+      autoexec.mounts.append(*mount);
+    } else if (command->word == "boot") {
+      autoexec.boots.append(line);
+    } else if (command->arguments.isEmpty() && command->word.size() == 2 &&
+               command->word[1] == ':' && IsAsciiLetter(command->word[0])) {
+      autoexec.driveChanges.append({line, QChar::fromLatin1(command->word[0]).toUpper()});
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<AutoexecCommand> SplitAutoexecCommand(int line, QByteArrayView text) {
@@ -112,22 +130,12 @@ std::optional<AutoexecCommand> SplitAutoexecCommand(int line, QByteArrayView tex
 
 DosboxAutoexec ReadDosboxAutoexec(const ConfigText& text) {
   DosboxAutoexec autoexec;
-  const ConfigText::Section* section = text.Find(u"autoexec");
-  if (section == nullptr) return autoexec;
-  autoexec.section = *section;
-  for (int line = section->first; line < section->end; ++line) {
-    if (text.IsBlank(line) || text.IsComment(line)) continue;
-    std::optional<AutoexecCommand> command = SplitAutoexecCommand(line, text.Trimmed(line));
-    if (!command) continue;
-    autoexec.commands.append(*command);
-    if (std::optional<AutoexecMount> mount = MountOf(*command)) {
-      autoexec.mounts.append(*mount);
-    } else if (command->word == "boot") {
-      autoexec.boots.append(line);
-    } else if (command->arguments.isEmpty() && command->word.size() == 2 &&
-               command->word[1] == ':' && IsAsciiLetter(command->word[0])) {
-      autoexec.driveChanges.append({line, QChar::fromLatin1(command->word[0]).toUpper()});
+  for (const ConfigText::Section& section : text.Sections()) {
+    if (section.header < 0 || section.name.compare(u"autoexec", Qt::CaseInsensitive) != 0) {
+      continue;
     }
+    if (!autoexec.section) autoexec.section = section;
+    ReadCommands(text, section, autoexec);
   }
   return autoexec;
 }

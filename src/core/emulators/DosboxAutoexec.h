@@ -38,7 +38,9 @@ struct AutoexecMount {
 };
 
 struct DosboxAutoexec {
-  // The [autoexec] section; nothing when the file has none.
+  // The [autoexec] section; nothing when the file has none. DOSBox runs the lines of a second
+  // [autoexec] of the same file after those of the first, and so are they read here; this is
+  // the first.
   std::optional<ConfigText::Section> section;
   // Every command line of the section, comments and blank lines left out.
   QList<AutoexecCommand> commands;

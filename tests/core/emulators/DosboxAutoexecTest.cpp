@@ -100,5 +100,18 @@ TEST(DosboxAutoexec, MountsBootsAndDriveChangesKeepTheirLines) {
   EXPECT_FALSE(ReadDosboxAutoexec(ConfigText("[dosbox]\nmemsize=16\n", "#")).section.has_value());
 }
 
+TEST(DosboxAutoexec, ASecondAutoexecRunsAfterTheFirst) {
+  const ConfigText text(
+      "[autoexec]\nmount c dos\n[sdl]\nfullscreen=false\n[Autoexec]\nmount -u c\nc:\n", "#");
+  const DosboxAutoexec autoexec = ReadDosboxAutoexec(text);
+  ASSERT_TRUE(autoexec.section.has_value());
+  EXPECT_EQ(autoexec.section->header, 0);
+  ASSERT_EQ(autoexec.mounts.size(), 2);
+  EXPECT_EQ(autoexec.mounts.at(1).line, 5);
+  EXPECT_TRUE(autoexec.mounts.at(1).unmount);
+  ASSERT_EQ(autoexec.driveChanges.size(), 1);
+  EXPECT_EQ(autoexec.driveChanges.front().line, 6);
+}
+
 }  // namespace
 }  // namespace bootdeck

@@ -296,6 +296,10 @@ TEST_F(EmulatorFolder, DosboxDriveCAsDosboxMountsIt) {
       {"OverlayOnC", "mount c dos\nmount c other -t overlay\n", "conf/dos", false, nullptr},
       {"UnmountThenMount", "mount c dos\nmount -u c\nmount c other\n", "conf/other", false,
        nullptr},
+      // A second [autoexec] runs after the first.
+      {"SecondAutoexec",
+       "mount c dos\n[sdl]\nfullscreen=false\n[AUTOEXEC]\nmount -u c\nmount c other\n",
+       "conf/other", false, nullptr},
       {"OtherDrivesOnly", "mount d dos\nimgmount e other.img\n", nullptr, false,
        "no mount c or imgmount c in [autoexec]"},
       {"ImageWithoutBoot", "imgmount c dos.img -t hdd -fs fat\nc:\n", "conf/dos.img", false,

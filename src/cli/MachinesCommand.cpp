@@ -263,6 +263,13 @@ int MachinesCommand::Remove(const CommandContext& context, const QCommandLinePar
   }
   switch (removed.outcome) {
     case RemovedMachine::Outcome::kRemoved:
+      if (!registered.isLink && QFileInfo::exists(removed.directory)) {
+        context.err << prefix << machineName << QStringLiteral(" stays listed while ")
+                    << removed.directory
+                    << QStringLiteral(
+                           " holds what is not Bootdeck's (kept above): move it "
+                           "elsewhere or delete it yourself\n");
+      }
       return 0;
     case RemovedMachine::Outcome::kNoSuchMachine:
       context.err << prefix << removed.error << u'\n';

@@ -45,8 +45,11 @@ class MachinesCommand : public ::testing::TestWithParam<EmulatorCase> {
  protected:
   QString Path(const QString& relative) const { return dir_.path() + u'/' + relative; }
 
-  Result Run(const QStringList& arguments) const {
+  Result Run(const QStringList& arguments, const QString& pathBefore = {}) const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!pathBefore.isEmpty()) {
+      environment.insert("PATH", pathBefore + u':' + environment.value("PATH"));
+    }
     environment.insert("XDG_DATA_HOME", Path("data"));
     environment.insert("HOME", dir_.path());
     environment.insert("BOOTDECK_RESTART", "true");
@@ -197,8 +200,14 @@ TEST_F(MachinesCommand, TellsWhatItFoundAndWhatNot) {
                       {},
                       "vms/486/dos622.img",
                       ""});
-  const Result add = Run({"machines", "add", "486", Path("vms/486/86box.cfg"), "--no-launcher"});
+  // The emulator's program, found on PATH: the restart that the machine gets.
+  WriteHostFile(Path("bin/86Box"), "#!/bin/sh\n");
+  ASSERT_TRUE(QFile::setPermissions(Path("bin/86Box"), QFile::ReadOwner | QFile::ExeOwner));
+  const Result add =
+      Run({"machines", "add", "486", Path("vms/486/86box.cfg"), "--no-launcher"}, Path("bin"));
   ASSERT_EQ(add.exitCode, 0) << add.err.toStdString();
+  EXPECT_TRUE(add.out.contains("restart: 86Box --vmpath " + Path("vms/486") + "\n"))
+      << add.out.toStdString();
   EXPECT_TRUE(add.out.contains("D: " + Path("vms/486/games.img") + "\n")) << add.out.toStdString();
   EXPECT_TRUE(add.err.contains("not found: fdd_01_fn: " + Path("vms/486/floppies/boot.img") +
                                " does not exist"))

@@ -34,7 +34,7 @@ QByteArray LauncherEntry(const QString& machineName) {
 }
 
 QString WriteLauncher(const QString& machineName) {
-  const QString path = LauncherPath(machineName);
+  QString path = LauncherPath(machineName);
   const QString folder = QFileInfo(path).path();
   if (!QDir().mkpath(folder)) throw DosError(DosErrorNumber::PathNotFound, folder);
   AtomicReplace entry(path);

@@ -18,7 +18,9 @@
 #include "core/dos/DosError.h"
 #include "core/dos/DosFiles.h"
 #include "core/dos/Machine.h"
+#include "core/editor/HostCommands.h"
 #include "core/emulators/EmulatorFiles.h"
+#include "core/emulators/EmulatorLaunch.h"
 #include "core/interfaces/Platform.h"
 #include "core/machines/Launcher.h"
 #include "core/machines/MachineRegistry.h"
@@ -39,7 +41,7 @@ namespace {
 // registration can have, so that the list never shows it.
 const QString kAddingInfix = QStringLiteral(".adding-");
 // A leftover of an add that a crash ended; a younger one may be an add at work right now.
-constexpr qint64 kLeftoverSeconds = 10 * 60;
+constexpr qint64 kLeftoverSeconds = qint64{10} * 60;
 
 QString Absolute(const QString& path) {
   return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -194,6 +196,35 @@ void FirstStart(const Machine& machine, UserInterface& ui, MadeMachine& made) {
   }
 }
 
+// What restarts the machine without a Restart=: the emulator's own command line, once its
+// program is there.
+void TellRestart(const Found& found, const QString& givenProgram, MadeMachine& made) {
+  const std::optional<EmulatorLaunch> launch =
+      found.emulator ? BuiltInLaunch(*found.emulator, found.emulatorConfig, givenProgram)
+                     : std::nullopt;
+  if (!launch) {
+    made.notFound.append(QStringLiteral("no restart command: give one with --restart"));
+    return;
+  }
+  QString program = launch->program;
+  if (program.isEmpty()) {
+    for (const QString& name : EmulatorPrograms(*found.emulator)) {
+      if (!FindProgram(name).isEmpty()) {
+        program = name;
+        break;
+      }
+    }
+  }
+  if (program.isEmpty()) {
+    made.notFound.append(EmulatorPrograms(*found.emulator).join(QStringLiteral(" or ")) +
+                         QStringLiteral(" on PATH: nothing restarts until it is there, or "
+                                        "give the program with --emulator"));
+    return;
+  }
+  made.found.append(QStringLiteral("restart: ") +
+                    QStringList(QStringList{program} + launch->arguments).join(u' '));
+}
+
 }  // namespace
 
 MadeMachine AddMachine(const MachineRequest& request, UserInterface& ui) {
@@ -346,8 +377,8 @@ MadeMachine AddMachine(const MachineRequest& request, UserInterface& ui) {
   option("DosVersion", request.dosVersion);
   if (request.os) option("Os", DosKindName(*request.os));
   option("EmulatorProgram", request.emulatorProgram);
-  if (!found.emulator && request.restart.isEmpty() && found.machineDirectory.isEmpty()) {
-    made.notFound.append(QStringLiteral("no restart command: give one with --restart"));
+  if (request.restart.isEmpty() && found.machineDirectory.isEmpty()) {
+    TellRestart(found, request.emulatorProgram, made);
   }
 
   const Drive* driveC = machine.DriveFor(u'C');

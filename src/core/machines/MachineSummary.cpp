@@ -7,7 +7,7 @@
 namespace bootdeck {
 
 QString DriveCDescription(const QString& machineDirectory) {
-  const QString notReady = QStringLiteral("not ready");
+  QString notReady = QStringLiteral("not ready");
   const Machine machine(machineDirectory, Machine::Setup::kNone);
   const Drive* drive = machine.DriveFor(QLatin1Char('C'));
   if (drive == nullptr || !drive->IsReady()) return notReady;

@@ -51,7 +51,7 @@ TEST(MachineSummary, DriveCIsWhatItsEntryLeadsToOrNotReady) {
        [&](const QString& root) {
          QFile image(root + "/blank.img");
          ASSERT_TRUE(image.open(QIODevice::WriteOnly));
-         ASSERT_TRUE(image.write(QByteArray(64 * 1024, '\0')) > 0);
+         ASSERT_TRUE(image.write(QByteArray(qsizetype{64} * 1024, '\0')) > 0);
          image.close();
          link(root + "/blank.img", root + "/m/dosdevices/c:");
        },

@@ -206,6 +206,9 @@ TEST_F(EmulatorFolder, OtherPathsAreNoEmulatorsFile) {
       {"AUTOEXEC.BAT", "@ECHO OFF\r\nPATH C:\\DOS\r\nMOUNT C C:\\GAMES\r\n"},
       {"SYSTEM.INI", "[boot]\r\nshell=progman.exe\r\n[386Enh]\r\nwoafont=dosapp.fon\r\n"},
       {"Bootdeck.Ini", "[Presets]\r\nPreset1=Games\r\n"},
+      // The emulators' settings of their own, which name no machine.
+      {"86box_global.cfg", "[Emulator]\nlanguage = en-US\n\n[Keybinds]\nscreenshot = Ctrl+F11\n"},
+      {"pcem.cfg", "vid_resize = 0\nwindow_w = 640\nsound_buf_len = 200\n"},
       // Its name says 86box, its content says nothing.
       {"86box.cfg", "just some text\n"},
       {"dosbox.conf", ""},

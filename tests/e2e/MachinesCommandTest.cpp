@@ -52,7 +52,13 @@ class MachinesCommand : public ::testing::TestWithParam<EmulatorCase> {
     }
     environment.insert("XDG_DATA_HOME", Path("data"));
     environment.insert("HOME", dir_.path());
-    environment.insert("BOOTDECK_RESTART", "true");
+    if (restart_.isEmpty()) {
+      environment.remove("BOOTDECK_RESTART");
+    } else {
+      environment.insert("BOOTDECK_RESTART", restart_);
+    }
+    environment.remove("BOOTDECK_DOS_VERSION");
+    environment.remove("OS");
     environment.remove("XDG_CONFIG_HOME");
     environment.remove("BOOTDECK_PREFIX");
     environment.remove("DISPLAY");
@@ -99,6 +105,7 @@ class MachinesCommand : public ::testing::TestWithParam<EmulatorCase> {
   }
 
   QTemporaryDir dir_;
+  QString restart_ = "true";
 };
 
 // Made from each emulator's file, the machine lists with its drive C and emulator, takes a
@@ -240,6 +247,37 @@ TEST_F(MachinesCommand, TellsWhatItFoundAndWhatNot) {
   EXPECT_EQ(QDir(Path("data/bootdeck/machines"))
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{"486"});
+}
+
+// Each registration as it is: its DOS as bootdeck.conf gives it, no emulator, whether it
+// restarts, and a link whose machine is gone with a drive C that is not ready.
+TEST_F(MachinesCommand, ListsEachMachineAsItIs) {
+  restart_.clear();
+  for (const char* drive : {"a", "b"}) WriteHostFile(Path(QString("drive-") + drive + "/X"), "");
+  ASSERT_EQ(Run({"machines", "add", "fd", Path("drive-a"), "--os", "freedos", "--dos", "7.10",
+                 "--no-launcher"})
+                .exitCode,
+            0);
+  ASSERT_EQ(Run({"machines", "add", "nw", Path("drive-b"), "--os", "NWDOS", "--restart", "true",
+                 "--no-launcher"})
+                .exitCode,
+            0);
+  ASSERT_TRUE(QFile::link(Path("unmounted"), Path("data/bootdeck/machines/away")));
+  EXPECT_EQ(Run({"machines", "list"}).out,
+            "away\tnot ready\tMSDOS 6.22\t-\tno restart\n"
+            "fd\t" +
+                Path("drive-a") +
+                "\tFREEDOS 7.10\t-\tno restart\n"
+                "nw\t" +
+                Path("drive-b") + "\tNWDOS 7\t-\trestart\n");
+  const QJsonArray listed =
+      QJsonDocument::fromJson(Run({"machines", "--json"}).out.toUtf8()).array();
+  ASSERT_EQ(listed.size(), 3);
+  const QJsonObject away = listed.at(0).toObject();
+  EXPECT_EQ(away["directory"].toString(), Path("unmounted"));
+  EXPECT_EQ(away["drive_c"].toString(), "not ready");
+  EXPECT_TRUE(away["emulator"].isNull());
+  EXPECT_FALSE(away["restart"].toBool());
 }
 
 }  // namespace

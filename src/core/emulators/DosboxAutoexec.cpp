@@ -1,6 +1,9 @@
 #include "core/emulators/DosboxAutoexec.h"
 
+#include <QDir>
 #include <array>
+
+#include "core/dos/Environment.h"
 
 namespace bootdeck {
 
@@ -126,6 +129,15 @@ std::optional<AutoexecCommand> SplitAutoexecCommand(int line, QByteArrayView tex
   command.word = CommandWord(first);
   command.arguments = words;
   return command;
+}
+
+QString DosboxHostPath(QByteArrayView written, const QString& folder) {
+  QString path = HostPathText(written);
+  if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/"))) {
+    path = environment::HomeFolder() + path.mid(1);
+  }
+  if (QDir::isAbsolutePath(path)) return QDir::cleanPath(path);
+  return QDir::cleanPath(folder + QLatin1Char('/') + path);
 }
 
 DosboxAutoexec ReadDosboxAutoexec(const ConfigText& text) {

@@ -59,6 +59,11 @@ struct DosboxAutoexec {
 // command.
 std::optional<AutoexecCommand> SplitAutoexecCommand(int line, QByteArrayView text);
 
+// The host path a MOUNT or IMGMOUNT path names, as DOSBox resolves it: a leading "~" is the
+// home folder, a relative path lies in `folder` (the one DOSBox runs in), "." and ".." are
+// cleaned away.
+QString DosboxHostPath(QByteArrayView written, const QString& folder);
+
 // Reads the [autoexec] section of a DOSBox, DOSBox-X or dosbox-staging configuration file
 // (comment lines start with "#" or "%", as DOSBox skips them in every section).
 DosboxAutoexec ReadDosboxAutoexec(const ConfigText& text);

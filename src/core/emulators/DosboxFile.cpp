@@ -68,15 +68,6 @@ std::optional<Emulator> KindOf(const ConfigText& text) {
   return Emulator::kDosbox;
 }
 
-// DOSBox resolves a leading "~" of a MOUNT or IMGMOUNT path to the home folder.
-QString HostPathOf(const QByteArray& written, const QString& base) {
-  QString path = HostPathText(written);
-  if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/"))) {
-    path = environment::HomeFolder() + path.mid(1);
-  }
-  return ResolveEmulatorPath(path, base);
-}
-
 bool SameFolder(const QString& a, const QString& b) {
   const QString canonical = QFileInfo(b).canonicalFilePath();
   return !canonical.isEmpty() && QFileInfo(a).canonicalFilePath() == canonical;
@@ -153,7 +144,7 @@ std::optional<EmulatorMachine> ReadDosboxMachine(const QString& configFile,
     machine.notFound.append(QStringLiteral("no mount c or imgmount c in [autoexec]"));
     return machine;
   }
-  const QString path = HostPathOf(driveC->paths.front(), machine.workingFolder);
+  const QString path = DosboxHostPath(driveC->paths.front(), machine.workingFolder);
   const QString key = QStringLiteral("%1 %2")
                           .arg(driveC->image ? QStringLiteral("imgmount") : QStringLiteral("mount"))
                           .arg(driveC->drive.toLower());

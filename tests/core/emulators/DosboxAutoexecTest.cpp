@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ScopedEnvironment.h"
+
 namespace bootdeck {
 namespace {
 
@@ -98,6 +100,27 @@ TEST(DosboxAutoexec, MountsBootsAndDriveChangesKeepTheirLines) {
   EXPECT_EQ(autoexec.driveChanges.front().letter, QLatin1Char('C'));
 
   EXPECT_FALSE(ReadDosboxAutoexec(ConfigText("[dosbox]\nmemsize=16\n", "#")).section.has_value());
+}
+
+TEST(DosboxAutoexec, PathsAsDosboxResolvesThem) {
+  const testing::ScopedEnvironment home("HOME", QByteArray("/home/me"));
+  const struct {
+    const char* written;
+    const char* host;
+  } cases[] = {
+      {"~", "/home/me"},
+      {"~/dos/c", "/home/me/dos/c"},
+      {"~other/c", "/games/~other/c"},  // no other user's home: a name like any other
+      {"c", "/games/c"},
+      {".", "/games"},
+      {"../dos//c/", "/dos/c"},
+      {"/mnt/./dos/../c", "/mnt/c"},
+      {"\xC3\xA9t\xC3\xA9", "/games/\u00E9t\u00E9"},  // the host's own names: UTF-8
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DosboxHostPath(c.written, QStringLiteral("/games")), QString::fromUtf8(c.host))
+        << c.written;
+  }
 }
 
 TEST(DosboxAutoexec, ASecondAutoexecRunsAfterTheFirst) {

@@ -77,6 +77,8 @@ TEST(Completion, OffersTheCommandsOptionsPresetsAndMachines) {
       {{"machines", "add", ""}, {}},
       {{"help", ""}, withoutHelp},
       {{"--machine", m}, {m + "1", m + "2 old"}},
+      {{"--machine", "48"}, {"486"}},
+      {{"--machine", "=", "dos"}, {"dosbox"}},
       {{"--machine", "=", m}, {m + "1", m + "2 old"}},
       {{"-machine", m + "1/d"}, {m + "1/dosdevices"}},
       {{"--machine", m + "1", "diff", ""}, presets},

@@ -13,8 +13,8 @@ namespace {
 
 // The sections only one of the variants has (as each writes its file in full); the rest are
 // shared or DOSBox's own.
-constexpr std::array<const char*, 9> kDosboxXSections = {
-    "config", "log", "pc98", "dosv", "ttf", "4dos", "video", "vsync", "parallel",
+constexpr std::array<const char*, 6> kDosboxXSections = {
+    "config", "log", "pc98", "dosv", "ttf", "4dos",
 };
 constexpr std::array<const char*, 7> kStagingSections = {
     "composite", "capture", "fluidsynth", "mt32", "ethernet", "reelmagic", "soundcanvas",

@@ -373,6 +373,9 @@ TEST_F(EmulatorFolder, DosboxVariantByContent) {
        "# This is the configuration file for DOSBox-X 2023.10.06.\n[dosbox]\nautomount=true\n",
        Emulator::kDosboxX},
       {"PlainAutoexec", "[autoexec]\nmount c .\n", Emulator::kDosbox},
+      // Sections more than one variant has tell nothing.
+      {"SharedSections", "[video]\nvmemsize=8\n[parallel]\nparallel1=disabled\n[autoexec]\n",
+       Emulator::kDosbox},
       {"XConfigSection", "[config]\ndevice=C:\\DOS\\HIMEM.SYS\n[autoexec]\n", Emulator::kDosboxX},
       {"XIdeSection", "[dosbox]\n[ide, primary]\nenable=true\n", Emulator::kDosboxX},
       {"StagingJoin", "[dosbox]\nautoexec_section = join\n[autoexec]\n", Emulator::kDosboxStaging},

@@ -223,6 +223,18 @@ TEST_F(MachinesCommand, TellsWhatItFoundAndWhatNot) {
             Path("vms/486/games.img"));
   EXPECT_FALSE(QFileInfo::exists(Path("data/applications/bootdeck-486.desktop")));
 
+  // DOSBox's own file, which it reads without -conf: the machine is made, with a warning.
+  WriteHostFile(Path(".dosbox/dosbox-0.74-3.conf"),
+                "[autoexec]\nmount c " + QFile::encodeName(Path("dos")) + "\n");
+  ASSERT_TRUE(QDir().mkpath(Path("dos")));
+  const Result global =
+      Run({"machines", "add", "games", Path(".dosbox/dosbox-0.74-3.conf"), "--no-launcher"});
+  EXPECT_EQ(global.exitCode, 0) << global.err.toStdString();
+  EXPECT_TRUE(global.err.contains("warning: " + Path(".dosbox/dosbox-0.74-3.conf") +
+                                  " is the emulator's own configuration"))
+      << global.err.toStdString();
+  EXPECT_EQ(Run({"machines", "remove", "games", "--yes"}).exitCode, 0);
+
   const struct {
     QStringList arguments;
     int exitCode;

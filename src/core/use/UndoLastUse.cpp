@@ -279,6 +279,39 @@ bool RestoreBefore(const Platform& platform, const QString& id) {
   });
 }
 
+PutBackResult UndoUse(const Platform& platform, const QString& entry,
+                      const std::function<bool(const HistoryEntry& use)>& unchanged) {
+  PutBackResult result = PutBackResult::kFailed;
+  WithHistory(platform, [&](const History& history, const QList<HistoryEntry>& entries) {
+    const std::optional<HistoryEntry> last = WalkHistory(entries).toUndo;
+    if (!last || last->name != entry) {
+      result = PutBackResult::kChanged;
+      return false;
+    }
+    const DriveLocks drives(platform.machine, DriveLocks::LettersOf(last->files));
+    try {
+      if (!unchanged(*last)) {
+        result = PutBackResult::kChanged;
+        return false;
+      }
+    } catch (const DosError& error) {
+      ReportUseError(platform.ui, error.number, error.hostPath, error.HostDetails());
+      return false;
+    }
+    HistoryEntry description;
+    description.time = platform.system.Now();
+    description.kind = HistoryKind::kUndo;
+    description.of = last->name;
+    if (PutBack(platform, history, KeptBy(*last), description,
+                WithoutEntry{FullHistoryQuestion(QStringLiteral("undo"), QStringLiteral("Undo")),
+                             last->name})) {
+      result = PutBackResult::kPutBack;
+    }
+    return true;
+  });
+  return result;
+}
+
 std::optional<HistoryEntry> ChangeInEffect(const Machine& machine) {
   try {
     return WalkHistory(History(machine).Entries()).toUndo;

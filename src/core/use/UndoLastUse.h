@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "core/interfaces/Platform.h"
@@ -22,6 +23,14 @@ bool UndoLastUse(const Platform& platform);
 bool RedoLastUndo(const Platform& platform);
 // Puts the live files back as they were before the history entry named id.
 bool RestoreBefore(const Platform& platform, const QString& id);
+
+// Puts the live files back as they were before the Use named entry, without a question (the
+// user asked for it beforehand: use --once), as the undo of it in the history. Nothing is
+// done, kChanged, when that Use is no longer the change in effect or unchanged (asked under
+// the locks) says the live files are no longer as it left them.
+enum class PutBackResult { kPutBack, kChanged, kFailed };
+PutBackResult UndoUse(const Platform& platform, const QString& entry,
+                      const std::function<bool(const HistoryEntry& use)>& unchanged);
 
 // The change whose result is live as far as the history knows: the newest Use or restore
 // not undone; none when there is none or the history cannot be read.

@@ -154,7 +154,10 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
         return false;
       }
     }
-    if (change) change->Finish();
+    if (change) {
+      change->Finish();
+      if (request.entryName != nullptr) *request.entryName = change->entry().name;
+    }
     return true;
   } catch (const DosError& error) {
     // The lock: another Bootdeck is using this machine, or its lock file cannot be opened.

@@ -17,6 +17,9 @@ struct UseRequest {
   // A file the new pair would load is missing: end with the list of them instead of asking
   // "Use anyway?" (the command's --strict).
   bool refuseMissingFiles = false;
+  // Where given, the name of the history entry the Use made (it stays empty when the Use
+  // copied nothing).
+  QString* entryName = nullptr;
 };
 
 // True when both selections name files that exist and are not empty. Tells the user

@@ -10,6 +10,7 @@
 #include "core/dos/Environment.h"
 #include "core/system/HostSystem.h"
 #include "core/system/TerminationSignals.h"
+#include "core/use/OncePutBack.h"
 #include "gui/Application.h"
 #include "gui/controls/QtUserInterface.h"
 #include "gui/layouts/ClassicLook.h"
@@ -59,6 +60,7 @@ int main(int argc, char* argv[]) {
   // Copies made for an editor by an earlier run are no longer watched.
   system.CleanEditedCopies();
   const bootdeck::Platform platform{machine, files, profile, ui, system};
+  bootdeck::FinishLeftPutBack(platform);
 
   bootdeck::MainWindow window(platform, ui);
   bootdeck::TerminationSignals termination;

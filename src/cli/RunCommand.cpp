@@ -11,6 +11,7 @@
 #include "core/interfaces/Platform.h"
 #include "core/profile/PrivateProfile.h"
 #include "core/system/HostSystem.h"
+#include "core/use/OncePutBack.h"
 
 namespace bootdeck::cli {
 
@@ -42,6 +43,8 @@ int RunCommand(const Invocation& invocation) {
   HostSystem system(machine);
   for (const QString& problem : system.ConfigProblems()) err << problem << u'\n';
   const Platform platform{machine, files, profile, ui, system};
+  // What a use --once that was ended before its end left is finished first.
+  FinishLeftPutBack(platform);
   const int code =
       invocation.command->Run(CommandContext{platform, out, err}, invocation.commandArguments);
   errno = 0;

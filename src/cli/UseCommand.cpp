@@ -9,15 +9,92 @@
 #include "cli/RequireDrives.h"
 #include "cli/TerminalUserInterface.h"
 #include "cli/UsageText.h"
+#include "core/dos/DosError.h"
+#include "core/dos/Process.h"
 #include "core/interfaces/Platform.h"
 #include "core/settings/Preferences.h"
 #include "core/settings/ProfileMessages.h"
 #include "core/settings/StoredPreset.h"
 #include "core/system/Terminal.h"
+#include "core/use/OncePutBack.h"
 #include "core/use/Restart.h"
+#include "core/use/UndoLastUse.h"
 #include "core/use/UseLivePair.h"
+#include "core/use/UseMessages.h"
 
 namespace bootdeck::cli {
+
+namespace {
+
+// Whether --once may begin: the machine can be started, is not running already, and no other
+// --once is on it.
+bool CanRunOnce(const Platform& platform) {
+  if (!CanRestart(platform)) return false;
+  if (platform.system.MachineRunning()) {
+    platform.ui.MsgBox(QStringLiteral("The machine's emulator is running already: use --once "
+                                      "changes nothing while it runs."),
+                       BoxStyle::kExclamation);
+    return false;
+  }
+  const std::optional<OncePutBack> other = OncePutBack::Read(platform.machine);
+  if (other && other->owner.Runs()) {
+    platform.ui.MsgBox(QStringLiteral("Another use --once (process ") +
+                           QString::number(other->owner.pid) +
+                           QStringLiteral(") has this machine until its emulator has ended."),
+                       BoxStyle::kExclamation);
+    return false;
+  }
+  return true;
+}
+
+// After the Use of entry: the machine runs, nothing of ours held meanwhile, then the pair
+// that was live before comes back. Ctrl+C while it runs asks the emulator to end; the
+// put-back follows once it has (a second Ctrl+C ends the command, and the next start on the
+// machine puts back).
+int RunOnce(const CommandContext& context, const Platform& platform, const QString& entry) {
+  if (entry.isEmpty()) {
+    platform.ui.MsgBox(QStringLiteral("Nothing was made live: the machine is not started."));
+    return 1;
+  }
+  OncePutBack putBack;
+  try {
+    putBack = OncePutBack::Of(platform, entry);
+    putBack.Write(platform.machine);
+  } catch (const DosError& error) {
+    // Without the record a kill would leave the Use in place for good: it goes back now.
+    ReportUseError(platform.ui, error.number, error.hostPath, error.HostDetails());
+    UndoUse(platform, entry, [](const HistoryEntry&) { return true; });
+    return 1;
+  }
+  // Ctrl+C after the last question: nothing starts, and the pair goes back at once.
+  if (InterruptRequested()) {
+    FinishOnce(platform, putBack);
+    return 1;
+  }
+  context.err << ProgramName()
+              << QStringLiteral(
+                     " use: the machine runs; the start-up files that were live "
+                     "before go back once it has ended.\n");
+  context.err.flush();
+  const std::optional<int> status =
+      platform.system.RunMachine([] { return InterruptRequested(); },
+                                 [&](qint64 pid) {
+                                   putBack.started = {pid, Process::StartOf(pid)};
+                                   try {
+                                     putBack.Write(platform.machine);
+                                   } catch (const DosError&) {
+                                     // The record without it still names this process, which waits.
+                                   }
+                                 });
+  if (!status) {
+    const QString refusal = platform.system.RestartRefusal();
+    if (!refusal.isEmpty()) platform.ui.MsgBox(refusal, BoxStyle::kExclamation);
+  }
+  const bool back = FinishOnce(platform, putBack);
+  return status && back && !InterruptRequested() ? 0 : 1;
+}
+
+}  // namespace
 
 UseCommand::UseCommand() {
   name = QStringLiteral("use");
@@ -30,13 +107,25 @@ UseCommand::UseCommand() {
                          QStringLiteral("Fail (exit 1) when a file the preset loads at boot is "
                                         "missing, instead of asking \"Use anyway?\".")),
       QCommandLineOption(QStringLiteral("restart"),
-                         QStringLiteral("Run the restart command after the copies."))};
+                         QStringLiteral("Run the restart command after the copies.")),
+      QCommandLineOption(
+          QStringLiteral("once"),
+          QStringLiteral("Start the machine after the copies and wait until its emulator has "
+                         "ended, then put back the pair that was live before (as undo does), "
+                         "unless the start-up files have changed meanwhile."))};
   positionalArguments = {{QStringLiteral("N"), QStringLiteral("The preset number, 1 to 11.")}};
 }
 
 int UseCommand::Execute(const CommandContext& context, const QCommandLineParser& parser) {
   const std::optional<int16_t> number = PresetNumberArgument(context, parser, name);
   if (!number) return 2;
+  const bool once = parser.isSet(QStringLiteral("once"));
+  if (once && parser.isSet(QStringLiteral("restart"))) {
+    context.err << ProgramName()
+                << QStringLiteral(" use: --once starts the machine itself; leave out --restart.\n")
+                << UsageHint(name) << u'\n';
+    return 2;
+  }
   if (!RequireDrives(context)) return 1;
   const bool yes = parser.isSet(QStringLiteral("yes"));
   if (!TerminalUserInterface::CanAnswer(context.err, yes)) return 1;
@@ -62,13 +151,22 @@ int UseCommand::Execute(const CommandContext& context, const QCommandLineParser&
   request.label = preset->label;
   request.confirm = *confirm;
   request.refuseMissingFiles = parser.isSet(QStringLiteral("strict"));
+  QString entry;
+  if (once) {
+    if (!CanRunOnce(platform)) return 1;
+    request.entryName = &entry;
+  }
   if (!UseLivePair(platform, request)) return 1;
+  if (once) return RunOnce(context, platform, entry);
   // Ctrl+C after the last question: the copies are made, but nothing restarts.
   if (InterruptRequested()) return 1;
   if (!parser.isSet(QStringLiteral("restart"))) return 0;
   if (!CanRestart(platform)) return 1;
   if (!RestartMachine(platform)) {
-    context.err << ProgramName() << QStringLiteral(" use: the restart command failed.\n");
+    // A refusal of the emulator's own start was told already.
+    if (platform.system.RestartRefusal().isEmpty()) {
+      context.err << ProgramName() << QStringLiteral(" use: the restart command failed.\n");
+    }
     return 1;
   }
   return 0;

@@ -4,8 +4,9 @@
 
 namespace bootdeck::cli {
 
-// bootdeck use N [--yes] [--restart]: the window's Use of preset N (history, check, all or
-// nothing), its questions on the terminal; the restart only when asked for.
+// bootdeck use N [--yes] [--restart | --once]: the window's Use of preset N (history, check,
+// all or nothing), its questions on the terminal; the restart only when asked for, or the
+// machine run once and the pair that was live before put back after it.
 class UseCommand : public Command {
  public:
   UseCommand();

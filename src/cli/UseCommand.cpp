@@ -36,11 +36,16 @@ bool CanRunOnce(const Platform& platform) {
                        BoxStyle::kExclamation);
     return false;
   }
+  // One the start did not finish: its own process, or its emulator, still has the machine,
+  // and a second record would take the place of its put-back.
   const std::optional<OncePutBack> other = OncePutBack::Read(platform.machine);
-  if (other && other->owner.Runs()) {
-    platform.ui.MsgBox(QStringLiteral("Another use --once (process ") +
-                           QString::number(other->owner.pid) +
-                           QStringLiteral(") has this machine until its emulator has ended."),
+  if (other) {
+    platform.ui.MsgBox(other->owner.Runs()
+                           ? QStringLiteral("Another use --once (process ") +
+                                 QString::number(other->owner.pid) +
+                                 QStringLiteral(") has this machine until its emulator has ended.")
+                           : QStringLiteral("An earlier use --once still has start-up files to "
+                                            "put back once its emulator has ended."),
                        BoxStyle::kExclamation);
     return false;
   }

@@ -145,6 +145,9 @@ TEST_F(EmulatorStartTest, AOnceKilledWhileTheMachineRunsIsFinishedAtTheNextStart
   EXPECT_TRUE(meanwhile.err.contains("use --once ended while its emulator still runs"))
       << meanwhile.err.toStdString();
   EXPECT_EQ(Live(), "NET START\r\nFILES=60\r\n");
+  // A second --once meanwhile changes nothing: the first one's put-back stays owed.
+  EXPECT_EQ(Run({"use", "2", "--yes", "--once"}).exitCode, 1);
+  EXPECT_TRUE(Pending());
 
   QFile::remove(hold);
   EXPECT_EQ(Record("ended"), "yes");

@@ -22,7 +22,7 @@ namespace {
 
 const QString kRecordName = QStringLiteral("once-pending");
 // Far more than a record of two files needs: anything larger is not ours.
-constexpr qint64 kRecordMax = 64 * 1024;
+constexpr qint64 kRecordMax = qint64{64} * 1024;
 
 HostPlace RecordPlace(const Machine& machine) {
   return machine.OwnFile({kRecordName});

@@ -1,5 +1,5 @@
-// A drive C that is a disk image Bootdeck cannot read, of another format or because mtools
-// cannot start: every command says why and fails.
+// A drive C that is a disk image Bootdeck cannot read, a qcow2 that QEMU cannot open or because
+// mtools cannot start: every command says why and fails.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 namespace bootdeck {
 namespace {
 
-TEST(ImageDriveFailuresTest, AnImageThatCannotBeReadFailsEveryCommandAndNamesItsFormat) {
+TEST(ImageDriveFailuresTest, AnImageQemuCannotOpenFailsEveryCommandWithQemusReason) {
   const QTemporaryDir machine;
   ASSERT_TRUE(QDir(machine.path()).mkdir("dosdevices"));
   const QString image = machine.path() + "/dos.qcow2";
@@ -33,10 +33,8 @@ TEST(ImageDriveFailuresTest, AnImageThatCannotBeReadFailsEveryCommandAndNamesIts
     ASSERT_TRUE(program.waitForFinished(30000));
     const QString err = QString::fromLocal8Bit(program.readAllStandardError());
     EXPECT_NE(program.exitCode(), 0);
-    EXPECT_TRUE(
-        err.contains("the image is a qcow2 image, which Bootdeck cannot read yet; "
-                     "qemu-img convert -O raw " +
-                     image + " " + machine.path() + "/dos.img"))
+    EXPECT_TRUE(err.contains("bootdeck: " + image +
+                             ": QEMU cannot open the qcow2 image: Unsupported qcow2 version 0"))
         << err.toStdString();
     EXPECT_TRUE(err.contains("drive C is not ready (71: Disk not ready).")) << err.toStdString();
   }

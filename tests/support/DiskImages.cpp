@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -131,6 +132,92 @@ EveryImageKind::EveryImageKind() {
   partitions = MakePartitionedDisk(disk);
   EXPECT_TRUE(QFile::copy(disk, vhd));
   AppendVhdFooter(vhd);
+}
+
+const char* QemuFormatName(QemuFormat format) {
+  switch (format) {
+    case QemuFormat::kQcow2WithBacking:
+      return "Qcow2WithBacking";
+    case QemuFormat::kDynamicVhd:
+      return "DynamicVhd";
+    case QemuFormat::kVmdk:
+      return "Vmdk";
+    case QemuFormat::kVmdkFlat:
+      return "VmdkFlat";
+    case QemuFormat::kVdi:
+      return "Vdi";
+  }
+  return "";
+}
+
+void MakeQemuImage(const QString& raw, const QString& target, QemuFormat format) {
+  const QString convert = QStringLiteral("convert");
+  const QString out = QStringLiteral("-O");
+  switch (format) {
+    case QemuFormat::kQcow2WithBacking: {
+      // The backing file by a name relative to the image, as QEMU resolves it.
+      const QString backing = QFileInfo(target).absolutePath() + QStringLiteral("/backing.qcow2");
+      RunTool(QStringLiteral("qemu-img"), {convert, out, QStringLiteral("qcow2"), raw, backing});
+      RunTool(QStringLiteral("qemu-img"),
+              {QStringLiteral("create"), QStringLiteral("-q"), QStringLiteral("-f"),
+               QStringLiteral("qcow2"), QStringLiteral("-b"), QStringLiteral("backing.qcow2"),
+               QStringLiteral("-F"), QStringLiteral("qcow2"), target});
+      return;
+    }
+    case QemuFormat::kDynamicVhd:
+      RunTool(QStringLiteral("qemu-img"),
+              {convert, out, QStringLiteral("vpc"), QStringLiteral("-o"),
+               QStringLiteral("subformat=dynamic"), raw, target});
+      return;
+    case QemuFormat::kVmdk:
+      RunTool(QStringLiteral("qemu-img"), {convert, out, QStringLiteral("vmdk"), raw, target});
+      return;
+    case QemuFormat::kVmdkFlat:
+      RunTool(QStringLiteral("qemu-img"),
+              {convert, out, QStringLiteral("vmdk"), QStringLiteral("-o"),
+               QStringLiteral("subformat=monolithicFlat"), raw, target});
+      return;
+    case QemuFormat::kVdi:
+      RunTool(QStringLiteral("qemu-img"), {convert, out, QStringLiteral("vdi"), raw, target});
+      return;
+  }
+}
+
+void MakeDifferencingVhd(const QString& path, qint64 size) {
+  RunTool(
+      QStringLiteral("qemu-img"),
+      {QStringLiteral("create"), QStringLiteral("-q"), QStringLiteral("-f"), QStringLiteral("vpc"),
+       QStringLiteral("-o"), QStringLiteral("subformat=dynamic"), path, QString::number(size)});
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  QByteArray bytes = file.readAll();
+  // Both copies of the footer: disk type 4 at byte 60, the checksum at 64 over the rest.
+  for (const qint64 at : {qint64(0), qint64(bytes.size()) - 512}) {
+    bytes[at + 63] = 4;
+    for (int i = 64; i < 68; ++i) bytes[at + i] = 0;
+    quint32 sum = 0;
+    for (int i = 0; i < 512; ++i) sum += static_cast<unsigned char>(bytes[at + i]);
+    sum = ~sum;
+    for (int i = 0; i < 4; ++i) bytes[at + 64 + i] = char(sum >> (24 - 8 * i));
+  }
+  ASSERT_TRUE(file.seek(0));
+  file.write(bytes);
+}
+
+int QemuImgCheck(const QString& image, QString* report) {
+  QProcess process;
+  process.start(QStringLiteral("qemu-img"), {QStringLiteral("check"), image});
+  process.waitForFinished(60000);
+  if (report != nullptr) {
+    *report =
+        QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
+  }
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+void ConvertToRaw(const QString& image, const QString& target) {
+  RunTool(QStringLiteral("qemu-img"),
+          {QStringLiteral("convert"), QStringLiteral("-O"), QStringLiteral("raw"), image, target});
 }
 
 }  // namespace bootdeck::testing

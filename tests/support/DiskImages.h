@@ -25,6 +25,25 @@ QList<qint64> MakePartitionedDisk(const QString& path);
 // Appends the 512-byte footer of a fixed-size (type 2) or dynamic (type 3) VHD.
 void AppendVhdFooter(const QString& path, int diskType = 2);
 
+// The formats QEMU reads, made from a raw image by qemu-img (see MakeQemuImage).
+enum class QemuFormat {
+  kQcow2WithBacking,  // a qcow2 whose backing file, backing.qcow2 beside it, holds the raw disk
+  kDynamicVhd,        // with 86Box's block size of 2 MiB
+  kVmdk,              // monolithic sparse
+  kVmdkFlat,          // a descriptor and its flat extent
+  kVdi,
+};
+const char* QemuFormatName(QemuFormat format);
+// Turns the raw image at raw into target of the format (its backing file beside it).
+void MakeQemuImage(const QString& raw, const QString& target, QemuFormat format);
+// A differencing VHD at path: a dynamic one of size bytes whose footer says "differencing",
+// as qemu-img makes none.
+void MakeDifferencingVhd(const QString& path, qint64 size);
+// qemu-img check's exit status (0 clean, 3 leaked clusters only) and its report.
+int QemuImgCheck(const QString& image, QString* report = nullptr);
+// The disk of an image of any format as a raw image at target (qemu-img convert).
+void ConvertToRaw(const QString& image, const QString& target);
+
 // One image of each kind in a temporary folder: a FAT12 floppy, a FAT32 volume, a disk with
 // two FAT16 partitions, and that disk again as a fixed-size VHD.
 struct EveryImageKind {

@@ -36,7 +36,9 @@ bool IsAsciiLetter(QChar c) {
 }  // namespace
 
 Machine::Machine(QString directory, Setup setup)
-    : directory_(QDir::cleanPath(QFileInfo(directory).absoluteFilePath())), setup_(setup) {
+    : directory_(QDir::cleanPath(QFileInfo(directory).absoluteFilePath())),
+      setup_(setup),
+      views_(std::make_shared<ImageViews>(directory_ + QStringLiteral("/views"))) {
   if (setup == Setup::kNone) return;
   QDir().mkpath(directory_ + QStringLiteral("/dosdevices"));
   EnsureDriveC();
@@ -122,7 +124,7 @@ Drive* Machine::ImageDriveFor(QChar letter, const QString& entry) const {
     }
   }
   auto& drive = images_[entry + QLatin1Char('\n') + QString::number(index)];
-  if (!drive) drive = std::make_unique<ImageDrive>(letter.toUpper(), entry, index, mtools_);
+  if (!drive) drive = std::make_unique<ImageDrive>(letter.toUpper(), entry, index, mtools_, views_);
   return drive.get();
 }
 

@@ -74,6 +74,8 @@ class Machine {
   // The text that says mtools is missing, once for the machine: empty until one of its image
   // drives needed mtools and found it missing, and empty again after it has been taken.
   QString TakeMtoolsMissingNotice() const { return mtools_->TakeMissingNotice(); }
+  // The raw views of the machine's images (see ImageViews): they end with the machine.
+  ImageViews& Views() const { return *views_; }
 
   QString WindowsDirectory() const { return QStringLiteral("C:\\WINDOWS"); }
   QString SystemDirectory() const { return QStringLiteral("C:\\WINDOWS\\SYSTEM"); }
@@ -94,6 +96,8 @@ class Machine {
   mutable std::map<QString, std::unique_ptr<ImageDrive>> images_;
   // The mtools of all its image drives: whether it is missing is the machine's to tell once.
   std::shared_ptr<MtoolsRunner> mtools_ = std::make_shared<MtoolsRunner>();
+  // The raw views of its images of other formats than raw, in its folder views/.
+  std::shared_ptr<ImageViews> views_;
   // Entries last seen linking to a folder, with their link text: while it stays the same,
   // the entry is not looked at again.
   mutable std::map<QString, QByteArray> folderLinks_;

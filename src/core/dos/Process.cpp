@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -56,6 +57,7 @@ struct Prepared {
   QByteArray folder;
   bool ownSession = false;
   bool silent = false;
+  std::vector<int> kept;
 
   char* const* Environment() const {
     return envp.empty() ? environ : const_cast<char* const*>(envp.data());
@@ -136,6 +138,7 @@ void Place(int fd, int target) {
     ::_exit(127);
   }
   CloseOnExecFromThree();
+  for (const int fd : prepared.kept) ::fcntl(fd, F_SETFD, 0);
   ::execve(prepared.path.constData(), prepared.argv.data(), prepared.Environment());
   Report(report, errno);
   ::_exit(127);
@@ -279,6 +282,7 @@ class ProcessStart {
     prepared.folder = QFile::encodeName(process.folder_);
     prepared.ownSession = process.ownSession_;
     prepared.silent = process.silent_;
+    prepared.kept = process.kept_;
     return prepared;
   }
 
@@ -668,6 +672,243 @@ void Process::ForgetAtEnd(pid_t pid) {
 QList<pid_t> Process::AwaitedAtEnd() {
   const std::lock_guard<std::mutex> lock(awaitedMutex);
   return awaitedAtEnd;
+}
+
+namespace {
+
+// What the go-between tells Bootdeck once the program has been started.
+struct BesideReport {
+  int error = 0;
+  pid_t program = -1;
+};
+
+int ExitCodeOf(int status) {
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+}
+
+// The go-between of a BesideProcess, in the child of a fork: only async-signal-safe calls.
+// It keeps nothing of Bootdeck's but the pipe it watches (a lock held through an inherited
+// descriptor would outlive the holder's own release), starts the program, reports, and
+// watches: the end of the pipe ends the program, the program's end ends the go-between.
+[[noreturn]] void RunGoBetween(const Prepared& prepared, int watch, int errors, int report) {
+  struct sigaction standard = {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  for (int signal = 1; signal < NSIG; ++signal) ::sigaction(signal, &standard, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  // A Bootdeck that died before reading the report must not take the go-between with it.
+  ::signal(SIGPIPE, SIG_IGN);
+  ::setsid();
+
+  // watch, errors and report become 3, 4 and 5 (raised above them first), the rest goes.
+  int fds[3] = {watch, errors, report};
+  for (int& fd : fds) {
+    if (fd >= 0) fd = ::fcntl(fd, F_DUPFD, 6);
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (fds[i] >= 0) {
+      ::dup2(fds[i], 3 + i);
+    } else {
+      ::close(3 + i);
+    }
+  }
+  if (::syscall(SYS_close_range, 6u, ~0u, 0u) != 0) {
+    for (int fd = 6; fd < 65536; ++fd) ::close(fd);
+  }
+  const int null = ::open("/dev/null", O_RDWR);
+  if (null >= 0) {
+    ::dup2(null, STDIN_FILENO);
+    ::dup2(null, STDOUT_FILENO);
+  }
+  const int output = fds[1] >= 0 ? 4 : null;
+
+  int execReport[2] = {-1, -1};
+  BesideReport told;
+  if (::pipe2(execReport, O_CLOEXEC) != 0) {
+    told.error = errno;
+    Report(5, told.error);
+    ::_exit(127);
+  }
+  told.program = ::fork();
+  if (told.program == 0) RunChild(prepared, -1, output, output, execReport[1]);
+  ::close(execReport[1]);
+  told.error = told.program < 0 ? errno : ReadReport(execReport[0]);
+  [[maybe_unused]] const ssize_t written = ::write(5, &told, sizeof told);
+  ::close(5);
+  if (fds[1] >= 0) ::close(4);
+  int status = 0;
+  if (told.error != 0) {
+    if (told.program > 0) ::waitpid(told.program, &status, 0);
+    ::_exit(127);
+  }
+#ifdef SYS_pidfd_open
+  const int programFd = static_cast<int>(::syscall(SYS_pidfd_open, told.program, 0));
+#else
+  const int programFd = -1;
+#endif
+  for (;;) {
+    pollfd watched[2] = {{3, POLLIN, 0}, {programFd, POLLIN, 0}};
+    const int ready = ::poll(watched, programFd >= 0 ? 2 : 1, programFd >= 0 ? -1 : 50);
+    if (::waitpid(told.program, &status, WNOHANG) == told.program) ::_exit(ExitCodeOf(status));
+    if (ready > 0 && (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+      char bytes[64];
+      const ssize_t got = ::read(3, bytes, sizeof bytes);
+      if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) break;
+    }
+  }
+  ::kill(told.program, SIGTERM);
+  while (::waitpid(told.program, &status, 0) < 0 && errno == EINTR) {
+  }
+  ::_exit(ExitCodeOf(status));
+}
+
+// The running BesideProcesses, for EndAllNow: plain numbers a signal handler may read.
+struct BesideSlot {
+  volatile int keepAlive = -1;
+  volatile pid_t guard = -1;
+};
+constexpr int kBesideSlots = 32;
+BesideSlot besideSlots[kBesideSlots];
+
+// Waits up to milliseconds for the go-between's end; true once it has ended.
+bool WaitForGuard(pid_t guard, int guardFd, int milliseconds, int* status) {
+  struct timespec start {};
+  ::clock_gettime(CLOCK_MONOTONIC, &start);
+  for (;;) {
+    const pid_t got = ::waitpid(guard, status, WNOHANG);
+    if (got == guard || (got < 0 && errno == ECHILD)) return true;
+    struct timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    const long elapsed =
+        (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+    if (elapsed >= milliseconds) return false;
+    if (guardFd >= 0) {
+      pollfd watched{guardFd, POLLIN, 0};
+      ::poll(&watched, 1, static_cast<int>(milliseconds - elapsed));
+    } else {
+      const struct timespec pause { 0, 1000000 };
+      ::nanosleep(&pause, nullptr);
+    }
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<BesideProcess> BesideProcess::Start(const Process& process, int errorsFd,
+                                                    int* startErrno) {
+  const Prepared prepared = ProcessStart::Prepare(process);
+  if (prepared.path.isEmpty()) {
+    *startErrno = ENOENT;
+    return nullptr;
+  }
+  int watch[2] = {-1, -1};
+  int report[2] = {-1, -1};
+  if (::pipe2(watch, O_CLOEXEC) != 0 || ::pipe2(report, O_CLOEXEC) != 0) {
+    *startErrno = errno;
+    CloseBoth(watch);
+    return nullptr;
+  }
+  pid_t guard;
+  {
+    const SignalsHeld held;
+    guard = ::fork();
+    if (guard == 0) RunGoBetween(prepared, watch[0], errorsFd, report[1]);
+  }
+  const int forkError = errno;
+  ::close(watch[0]);
+  ::close(report[1]);
+  if (guard < 0) {
+    ::close(watch[1]);
+    ::close(report[0]);
+    *startErrno = forkError;
+    return nullptr;
+  }
+  BesideReport told;
+  ssize_t got;
+  do {
+    got = ::read(report[0], &told, sizeof told);
+  } while (got < 0 && errno == EINTR);
+  ::close(report[0]);
+  if (got != static_cast<ssize_t>(sizeof told) || told.error != 0) {
+    ::close(watch[1]);
+    Reap(guard, nullptr);
+    *startErrno = got == static_cast<ssize_t>(sizeof told) ? told.error : EIO;
+    return nullptr;
+  }
+  std::unique_ptr<BesideProcess> started(new BesideProcess);
+  started->program_ = told.program;
+  started->guard_ = guard;
+  started->keepAlive_ = watch[1];
+#ifdef SYS_pidfd_open
+  started->guardFd_ = static_cast<int>(::syscall(SYS_pidfd_open, guard, 0));
+#endif
+  for (int slot = 0; slot < kBesideSlots; ++slot) {
+    if (besideSlots[slot].guard < 0) {
+      besideSlots[slot].keepAlive = watch[1];
+      besideSlots[slot].guard = guard;
+      started->slot_ = slot;
+      break;
+    }
+  }
+  return started;
+}
+
+BesideProcess::~BesideProcess() {
+  End(5000);
+  if (guardFd_ >= 0) ::close(guardFd_);
+}
+
+bool BesideProcess::Ended(int* exitCode) {
+  if (!ended_) {
+    int status = 0;
+    if (::waitpid(static_cast<pid_t>(guard_), &status, WNOHANG) == guard_) {
+      ended_ = true;
+      exitCode_ = ExitCodeOf(status) == 255 ? -1 : ExitCodeOf(status);
+    }
+  }
+  if (ended_) {
+    if (keepAlive_ >= 0) ::close(keepAlive_);
+    keepAlive_ = -1;
+    if (slot_ >= 0) besideSlots[slot_] = BesideSlot{};
+    slot_ = -1;
+  }
+  if (exitCode != nullptr) *exitCode = exitCode_;
+  return ended_;
+}
+
+int BesideProcess::End(int milliseconds) {
+  if (Ended()) return exitCode_;
+  if (slot_ >= 0) besideSlots[slot_].keepAlive = -1;
+  ::close(keepAlive_);
+  keepAlive_ = -1;
+  int status = 0;
+  if (WaitForGuard(static_cast<pid_t>(guard_), guardFd_, milliseconds, &status)) {
+    exitCode_ = ExitCodeOf(status) == 255 ? -1 : ExitCodeOf(status);
+  } else {
+    ::kill(static_cast<pid_t>(program_), SIGKILL);
+    ::kill(static_cast<pid_t>(guard_), SIGKILL);
+    Reap(static_cast<pid_t>(guard_), nullptr);
+    exitCode_ = -1;
+  }
+  ended_ = true;
+  Ended();
+  return exitCode_;
+}
+
+void BesideProcess::EndAllNow() {
+  for (BesideSlot& slot : besideSlots) {
+    const int fd = slot.keepAlive;
+    slot.keepAlive = -1;
+    if (fd >= 0) ::close(fd);
+  }
+  for (BesideSlot& slot : besideSlots) {
+    const pid_t guard = slot.guard;
+    int status = 0;
+    if (guard > 0) WaitForGuard(guard, -1, 5000, &status);
+    slot.guard = -1;
+  }
 }
 
 }  // namespace bootdeck

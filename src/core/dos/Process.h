@@ -7,7 +7,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace bootdeck {
 
@@ -81,6 +83,9 @@ class Process {
   void SetEndWhen(std::function<bool()> request) { endWhen_ = std::move(request); }
   // For Run: told the program's process id once it runs.
   void SetOnStarted(std::function<void(pid_t)> started) { onStarted_ = std::move(started); }
+  // Descriptors of Bootdeck's that the program keeps open under the same numbers (a
+  // BesideProcess's keep-alive end, so that the program beside lasts as long as this one).
+  void SetKeptDescriptors(std::vector<int> descriptors) { kept_ = std::move(descriptors); }
 
   // Starts the program and waits for it (see the class comment).
   ProcessResult Run() const;
@@ -126,6 +131,47 @@ class Process {
   std::function<bool()> condition_;
   std::function<bool()> endWhen_;
   std::function<void(pid_t)> onStarted_;
+  std::vector<int> kept_;
+};
+
+// A program that runs beside Bootdeck for a while (a server the drives use) and never
+// outlives it: a go-between process of its own session starts it and watches a pipe whose
+// other end Bootdeck holds (and the children it gives that end to, see KeepAlive). When the
+// last holder closes it, by End or by dying in any way, kill -9 included, the go-between
+// sends the program SIGTERM and waits for its end. No terminal signal reaches either.
+class BesideProcess {
+ public:
+  // Starts it with standard input /dev/null and its output and errors into errorsFd (-1:
+  // /dev/null); nullptr with *startErrno set when it cannot start.
+  static std::unique_ptr<BesideProcess> Start(const Process& process, int errorsFd,
+                                              int* startErrno);
+  ~BesideProcess();
+  BesideProcess(const BesideProcess&) = delete;
+  BesideProcess& operator=(const BesideProcess&) = delete;
+
+  // The program's process id.
+  qint64 Pid() const { return program_; }
+  // The end of the pipe that keeps it running, for the children that must keep it too.
+  int KeepAlive() const { return keepAlive_; }
+  // Whether it has ended (by itself, or by End); its exit status (-1 for a signal) in exitCode.
+  bool Ended(int* exitCode = nullptr);
+  // Asks it to end and waits up to milliseconds for that; one still running then is killed.
+  // Returns its exit status, -1 when it ended by a signal or had to be killed.
+  int End(int milliseconds);
+
+  // Ends every BesideProcess still running and waits a moment for them: for the ways out of
+  // the program that skip the destructors (_exit). Async-signal-safe.
+  static void EndAllNow();
+
+ private:
+  BesideProcess() = default;
+  qint64 program_ = -1;
+  qint64 guard_ = -1;
+  int keepAlive_ = -1;
+  int guardFd_ = -1;  // a pidfd of the go-between, -1 where there is none
+  bool ended_ = false;
+  int exitCode_ = -1;
+  int slot_ = -1;
 };
 
 }  // namespace bootdeck

@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 #include <csignal>
 
+#include "core/dos/Process.h"
 #include "core/dos/SafeSequence.h"
 
 namespace bootdeck {
@@ -20,7 +21,7 @@ volatile sig_atomic_t firstSignal = 0;
 
 // Only async-signal-safe work in the handlers.
 void OnSignal(int signalNumber) {
-  if (firstSignal != 0) ::_exit(128 + firstSignal);
+  if (firstSignal != 0) TerminationSignals::EndNow(firstSignal);
   firstSignal = signalNumber;
   const char byte = static_cast<char>(signalNumber);
   [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
@@ -30,7 +31,7 @@ void OnSignal(int signalNumber) {
 }
 
 void OnDeadline(int) {
-  ::_exit(128 + (firstSignal != 0 ? firstSignal : SIGTERM));
+  TerminationSignals::EndNow(firstSignal != 0 ? firstSignal : SIGTERM);
 }
 
 }  // namespace
@@ -82,6 +83,9 @@ void TerminationSignals::Honour(int signalNumber) {
 }
 
 void TerminationSignals::EndNow(int signalNumber) {
+  // The raw views of disk images end first, flushed: an emulator started after the end
+  // finds its image free.
+  BesideProcess::EndAllNow();
   ::_exit(128 + signalNumber);
 }
 

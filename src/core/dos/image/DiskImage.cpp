@@ -27,11 +27,14 @@ QStringList Normalized(const QStringList& components) {
 
 }  // namespace
 
-DiskImage::DiskImage(QString imagePath, int volumeIndex, std::shared_ptr<MtoolsRunner> mtools)
+DiskImage::DiskImage(QString imagePath, int volumeIndex, std::shared_ptr<MtoolsRunner> mtools,
+                     std::shared_ptr<ImageViews> views)
     : path_(std::move(imagePath)),
       index_(volumeIndex),
       mtools_(mtools ? std::move(mtools) : std::make_shared<MtoolsRunner>()),
-      cache_(path_, index_),
+      cache_(path_, index_,
+             views ? std::move(views)
+                   : std::make_shared<ImageViews>(DriveLock::Folder() + QStringLiteral("/views"))),
       writes_(path_, cache_, *mtools_) {}
 
 DiskImage::~DiskImage() = default;
@@ -46,7 +49,7 @@ bool DiskImage::IsReady() const {
 }
 
 QString DiskImage::Image() const {
-  return mtools_->ImageArgument(path_, cache_.VolumeOffset());
+  return mtools_->ImageArgument(cache_.RawFile(), cache_.VolumeOffset());
 }
 
 // mdir -a lists hidden and system files too, as a mounted volume shows them and as a lookup

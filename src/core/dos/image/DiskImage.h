@@ -35,8 +35,11 @@ class DiskImage {
   // The index-th FAT volume (from 0) of the image: its partitions of the FAT types in table
   // order, or a bare volume as volume 0.
   // mtools is the runner of the machine's image drives; without one the image has its own.
+  // views gives the raw file of an image of another format than raw (see ImageViews); without
+  // them the image has its own, in the runtime folder.
   explicit DiskImage(QString imagePath, int volumeIndex = 0,
-                     std::shared_ptr<MtoolsRunner> mtools = nullptr);
+                     std::shared_ptr<MtoolsRunner> mtools = nullptr,
+                     std::shared_ptr<ImageViews> views = nullptr);
   ~DiskImage();
   DiskImage(const DiskImage&) = delete;
   DiskImage& operator=(const DiskImage&) = delete;

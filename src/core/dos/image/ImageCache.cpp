@@ -18,8 +18,8 @@ constexpr qint64 kKeptBytes = 16 << 20;
 
 }  // namespace
 
-ImageCache::ImageCache(QString imagePath, int volumeIndex)
-    : path_(std::move(imagePath)), index_(volumeIndex) {}
+ImageCache::ImageCache(QString imagePath, int volumeIndex, std::shared_ptr<ImageViews> views)
+    : path_(std::move(imagePath)), index_(volumeIndex), views_(std::move(views)) {}
 
 QString ImageCache::Key(const QStringList& components) {
   return components.join(QLatin1Char('/')).toUpper();
@@ -59,7 +59,8 @@ ImageCache::FileState ImageCache::Sync() {
   }
   Forget();
   state_ = now;
-  const FatVolumeSearch search = FindFatVolumeInFile(path_, index_);
+  offset_ = -1;
+  const FatVolumeSearch search = FindFatVolumeInFile(RawFile(), index_);
   offset_ = search.offset;
   if (!search.Found()) {
     report(search.problem);

@@ -5,8 +5,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
+#include "core/dos/image/ImageView.h"
 #include "core/dos/image/MtoolsListing.h"
 
 namespace bootdeck {
@@ -30,7 +32,8 @@ class ImageCache {
     bool attributes = false;  // whether readOnly was read
   };
 
-  ImageCache(QString imagePath, int volumeIndex);
+  // views gives the file that holds the image's raw bytes (see ImageViews).
+  ImageCache(QString imagePath, int volumeIndex, std::shared_ptr<ImageViews> views);
 
   // The image file's state now, after forgetting what it no longer holds; throws DosError 71
   // when the image is missing or holds no usable volume.
@@ -39,6 +42,11 @@ class ImageCache {
   std::optional<FileState> Stat() const;
   // The offset of the volume in the image file, as the last Sync found it.
   qint64 VolumeOffset() const { return offset_; }
+  // The file mtools and the partition table are read from: the image itself, or its raw view
+  // (started when none runs; throws DosError 71 when there can be none).
+  QString RawFile() const { return views_->RawFile(path_); }
+  // The daemon of the image's view, whose hold on the image is Bootdeck's own.
+  ImageViews::Server ViewServer() const { return views_->ServerOf(path_); }
   void Forget();
 
   // Folders and files by the key of their components (see Key).
@@ -52,6 +60,7 @@ class ImageCache {
  private:
   QString path_;
   int index_;
+  std::shared_ptr<ImageViews> views_;
   std::optional<FileState> state_;
   qint64 offset_ = -1;
   QString reportedProblem_;

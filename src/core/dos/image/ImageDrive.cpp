@@ -111,8 +111,9 @@ class ImageReplacement : public FileReplacement {
 }  // namespace
 
 ImageDrive::ImageDrive(QChar letter, QString imagePath, int volumeIndex,
-                       std::shared_ptr<MtoolsRunner> mtools)
-    : letter_(letter), image_(std::move(imagePath), volumeIndex, std::move(mtools)) {}
+                       std::shared_ptr<MtoolsRunner> mtools, std::shared_ptr<ImageViews> views)
+    : letter_(letter),
+      image_(std::move(imagePath), volumeIndex, std::move(mtools), std::move(views)) {}
 
 ResolvedPath ImageDrive::Resolve(const QStringList& components) const {
   const QStringList names = Names(components);

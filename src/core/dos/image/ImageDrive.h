@@ -18,7 +18,8 @@ class ImageDrive : public Drive {
   // The volumeIndex-th FAT volume of the image (see DiskImage), read and written by mtools
   // (the runner of the machine's image drives; without one the drive has its own).
   ImageDrive(QChar letter, QString imagePath, int volumeIndex,
-             std::shared_ptr<MtoolsRunner> mtools = nullptr);
+             std::shared_ptr<MtoolsRunner> mtools = nullptr,
+             std::shared_ptr<ImageViews> views = nullptr);
   QChar Letter() const override { return letter_; }
   bool IsReady() const override { return image_.IsReady(); }
   ResolvedPath Resolve(const QStringList& components) const override;

@@ -89,8 +89,9 @@ bool IsMtoolsHelper(const QByteArray& name) {
 // taken for one.
 class OwnProcesses {
  public:
-  explicit OwnProcesses(const QString& image) {
+  OwnProcesses(const QString& image, const ImageViews::Server& view) {
     own_.insert(QByteArray::number(::getpid()));
+    if (view.pid > 0) own_.insert(QByteArray::number(view.pid));
     struct stat lock {};
     const QString lockFile = DriveLock::LockFileFor(image);
     if (!lockFile.isEmpty() && ::stat(QFile::encodeName(lockFile).constData(), &lock) == 0) {
@@ -111,10 +112,10 @@ class OwnProcesses {
 
 }  // namespace
 
-bool OpenInAnotherProcess(const QString& path) {
+bool OpenInAnotherProcess(const QString& path, const ImageViews::Server& view) {
   struct stat target {};
   if (::stat(QFile::encodeName(path).constData(), &target) != 0) return false;
-  const OwnProcesses own(path);
+  const OwnProcesses own(path, view);
   for (const QByteArray& pid : NumberedEntries("/proc")) {
     const QByteArray fdFolder = "/proc/" + pid + "/fd";
     for (const QByteArray& fd : NumberedEntries(fdFolder)) {
@@ -133,14 +134,15 @@ bool OpenInAnotherProcess(const QString& path) {
   return false;
 }
 
-bool LockedByAnotherProcess(const QString& path) {
+bool LockedByAnotherProcess(const QString& path, const ImageViews::Server& view) {
   const QByteArray native = QFile::encodeName(path);
   struct stat target {};
   if (::stat(native.constData(), &target) != 0) return false;
-  const OwnProcesses own(path);
+  const OwnProcesses own(path, view);
   for (const QByteArray& holder : LockHolders(target)) {
-    if (holder == "-1" || !own.Contains(holder)) return true;
+    if (holder == "-1" ? !view.holdsLocks : !own.Contains(holder)) return true;
   }
+  if (view.holdsLocks) return false;
   // QEMU locks bytes of its images with locks of open file descriptions, which flock never
   // meets; asked directly, they show where /proc/locks is hidden (a container, say). A lock
   // that any other holder has on any byte keeps a write lock over the whole file from us.

@@ -53,7 +53,7 @@ ImageWrites::ImageWrites(QString imagePath, ImageCache& cache, MtoolsRunner& mto
 ImageWrites::~ImageWrites() = default;
 
 QString ImageWrites::Image() const {
-  return mtools_.ImageArgument(path_, cache_.VolumeOffset());
+  return mtools_.ImageArgument(cache_.RawFile(), cache_.VolumeOffset());
 }
 
 QString ImageWrites::StagedKey(const QStringList& folder, const QString& key) const {
@@ -69,7 +69,7 @@ void ImageWrites::ReleaseWhenIdle() {
 }
 
 void ImageWrites::RequireWritable() const {
-  if (ImageInUse(path_)) throw DosError{FileAlreadyOpen, path_};
+  if (ImageInUse(path_, cache_.ViewServer())) throw DosError{FileAlreadyOpen, path_};
 }
 
 bool ImageWrites::NeedsRecovery(const QList<MdirEntry>& entries) {
@@ -199,7 +199,7 @@ void ImageWrites::Commit(const StagedWrite& staged,
 void ImageWrites::Drop(const StagedWrite& staged) {
   staged_.remove(StagedKey(staged.folder, staged.key));
   // Not while another process holds the image: a later listing puts the temporaries right.
-  if (writeLock_ && !ImageInUse(path_)) {
+  if (writeLock_ && !ImageInUse(path_, cache_.ViewServer())) {
     cache_.Forget();
     RemoveQuietly(staged.folder,
                   {LeftoverFile(staged.key, "TMP"), LeftoverFile(staged.key, "NAM")});
@@ -212,7 +212,7 @@ bool ImageWrites::Recover(const QStringList& folder, const QList<MdirEntry>& ent
   // Putting right is writing: only with the drive to ourselves, and never under a running
   // emulator.
   const std::unique_ptr<DriveLock> lock = DriveLock::TryExclusive(path_);
-  if (!lock || ImageInUse(path_)) return false;
+  if (!lock || ImageInUse(path_, cache_.ViewServer())) return false;
   struct Pieces {
     bool temporary = false, old = false, name = false;
   };

@@ -15,6 +15,7 @@
 #include "core/dos/DriveLock.h"
 #include "core/dos/Environment.h"
 #include "core/dos/Process.h"
+#include "core/dos/image/ImageView.h"
 
 namespace bootdeck {
 
@@ -142,6 +143,8 @@ QString MtoolsImageArgument(const QString& imagePath, qint64 offset) {
 
 QList<MtoolsOutcome> RunMtools(const QList<MtoolsCall>& calls) {
   const QStringList environment = MtoolsEnvironment().toStringList();
+  // A tool writing into a raw view keeps the view alive until it has ended.
+  const std::vector<int> keepAlives = ImageViews::KeepAliveDescriptors();
   QList<Process> processes;
   for (const MtoolsCall& call : calls) {
     Process process(call.tool, call.arguments);
@@ -149,6 +152,7 @@ QList<MtoolsOutcome> RunMtools(const QList<MtoolsCall>& calls) {
     process.SetWorkingFolder(Private().path());
     process.SetCaptureOutput(true);
     process.SetTimeLimit(kTimeoutMillis);
+    process.SetKeptDescriptors(keepAlives);
     processes.append(process);
   }
   const QList<ProcessResult> results = Process::RunAll(processes);

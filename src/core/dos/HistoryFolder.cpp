@@ -226,6 +226,30 @@ bool HistoryFolder::Holds(const QString& entry, const QString& name) const {
   return place.exists && place.status.st_size > 0;
 }
 
+QList<bool> HistoryFolder::HoldEach(const QStringList& entries, const QString& name) const {
+  QList<bool> holds;
+  holds.reserve(entries.size());
+  const UniqueFd history = machine_.OpenOwnFolder({QStringLiteral("history")});
+  const QByteArray file = Native(name);
+  for (const QString& entry : entries) {
+    // Opened without following a link, as the walk opens a folder on its way; a link, a
+    // file or a failure to look is left to the walk, which tells them apart.
+    const UniqueFd folder(history.valid() ? ::openat(history.get(), Native(entry).constData(),
+                                                     O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                                          : -1);
+    struct stat st {};
+    if (folder.valid() &&
+        ::fstatat(folder.get(), file.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      holds.append(st.st_size > 0);
+    } else if (folder.valid() && errno == ENOENT) {
+      holds.append(false);
+    } else {
+      holds.append(Holds(entry, name));
+    }
+  }
+  return holds;
+}
+
 void HistoryFolder::Write(const QString& entry, const QString& name,
                           const QByteArray& bytes) const {
   // One sync, the entry folder's, puts the kept files' links and this file's name on the disk.

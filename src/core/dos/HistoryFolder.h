@@ -40,6 +40,10 @@ class HistoryFolder {
   // Whether entry holds a file name with something in it; false when it is missing or
   // empty. Throws for another failure to look.
   bool Holds(const QString& entry, const QString& name) const;
+  // Holds for each of entries, in their order, with the history folder opened once: an
+  // entry that is a plain folder there is looked into from it, any other is walked to as
+  // Holds walks (every Use prunes the whole history).
+  QList<bool> HoldEach(const QStringList& entries, const QString& name) const;
   // Writes a small file of the entry (its use.ini), replacing it atomically.
   void Write(const QString& entry, const QString& name, const QByteArray& bytes) const;
   // Writes it as Write does, but leaves the sync of the entry's folder, which puts the kept

@@ -164,8 +164,10 @@ QByteArray History::Kept(const HistoryEntry& entry, const QString& file) const {
 // Only the presence of each use.ini is looked at, not its content: every change prunes.
 void History::Prune() const {
   int kept = 0;
-  for (const QString& name : folder_.Entries()) {
-    if (!folder_.Holds(name, kUseIni) || ++kept > kKeptEntries) RemoveEntry(name);
+  const QStringList entries = folder_.Entries();
+  const QList<bool> holds = folder_.HoldEach(entries, kUseIni);
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    if (!holds.at(i) || ++kept > kKeptEntries) RemoveEntry(entries.at(i));
   }
 }
 

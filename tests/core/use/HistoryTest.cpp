@@ -6,10 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <iterator>
 
 #include "core/dos/DosFiles.h"
+#include "core/dos/HistoryFolder.h"
 #include "core/use/History.h"
 #include "core/use/UseLivePair.h"
+#include "support/DosErrorOf.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck::testing {
@@ -319,6 +323,63 @@ TEST(History, TheNextUseRemovesEntriesCutShortBeforeTheirDescription) {
     EXPECT_FALSE(QFileInfo::exists(folder + name)) << name.toStdString();
   EXPECT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
             History::kKeptEntries);
+}
+
+// The prune looks into every entry from the history folder opened once; each shape an entry
+// can have gets the answer that the walk to it gives, links included.
+TEST(History, EachEntryIsLookedIntoAsTheWalkToItLooks) {
+  TempMachine tm;
+  const QString folder = tm.Root() + "/history/";
+  const QString outside = tm.Root() + "-outside";
+  ASSERT_TRUE(QDir().mkpath(outside + "/entry"));
+  const auto put = [](const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  };
+  put(outside + "/entry/use.ini", "[Use]\r\n");
+  struct Shape {
+    const char* entry;
+    std::function<void(const QString& path)> make;
+    bool holds;
+  };
+  const Shape shapes[] = {
+      {"2027-01-01T10-00-01", [&](const QString& p) { put(p + "/use.ini", "[Use]\r\n"); }, true},
+      {"2027-01-01T10-00-02", [&](const QString& p) { put(p + "/use.ini", ""); }, false},
+      {"2027-01-01T10-00-03", [&](const QString& p) { put(p + "/AUTOEXEC.BAT", "A\r\n"); }, false},
+      {"2027-01-01T10-00-04",
+       [&](const QString& p) {
+         QDir().mkpath(p);
+         QFile::link(outside + "/entry/use.ini", p + "/use.ini");  // the link itself is looked at
+       },
+       true},
+      {"2027-01-01T10-00-05",  // an entry that is a link to another one inside
+       [&](const QString& p) { QFile::link(folder + "2027-01-01T10-00-01", p); }, true},
+      {"2027-01-01T10-00-06", [&](const QString& p) { put(p, "not a folder"); }, false},
+  };
+  QStringList entries;
+  for (const Shape& shape : shapes) {
+    shape.make(folder + shape.entry);
+    entries.append(shape.entry);
+  }
+  entries.append("2027-01-01T10-00-07");  // not there at all
+
+  const HistoryFolder history(tm.machine());
+  const QList<bool> holds = history.HoldEach(entries, "use.ini");
+  ASSERT_EQ(holds.size(), entries.size());
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    SCOPED_TRACE(entries.at(i).toStdString());
+    EXPECT_EQ(holds.at(i), history.Holds(entries.at(i), "use.ini"));
+    EXPECT_EQ(holds.at(i), i < qsizetype(std::size(shapes)) && shapes[i].holds);
+  }
+
+  // An entry that leads out of the machine directory is refused as the walk refuses it.
+  ASSERT_TRUE(QFile::link(outside + "/entry", folder + "2027-01-01T10-00-08"));
+  EXPECT_EQ(
+      ErrorOf([&] { history.HoldEach(entries + QStringList{"2027-01-01T10-00-08"}, "use.ini"); }),
+      75);
+  QDir(outside).removeRecursively();
 }
 
 }  // namespace

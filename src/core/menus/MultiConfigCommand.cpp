@@ -82,20 +82,19 @@ bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
 bool AssignMultiConfigPreset(int16_t presetNumber, const QString& autoexecPath,
                              const QString& configPath, ProfileStore& profile, UserInterface& ui,
                              SystemServices& system) {
-  const QString section = settings::PresetSection(presetNumber);
-  const std::pair<QString, QString> entries[] = {
-      {settings::kLabel.name, settings::kMultiConfigLabel},
-      {settings::kAutoexec.name, autoexecPath},
-      {settings::kConfig.name, configPath},
-      {settings::kDescription.name, settings::kMultiConfigDescriptionPrefix + system.CurrentDate()},
-  };
-  for (const auto& [key, value] : entries) {
-    const EntryWrite write = profile.Write(section, key, value);
-    if (!write) {
-      settings::ReportSettingsFailure(ui, write.failure,
-                                      settings::FailureWording::kWriteProfileString);
-      return false;
-    }
+  // One write of the settings file for the four keys: the preset changes whole, and the
+  // menu costs one durable write of the file instead of four.
+  const EntryWrite write =
+      profile.Write(settings::PresetSection(presetNumber),
+                    {{settings::kLabel.name, settings::kMultiConfigLabel},
+                     {settings::kAutoexec.name, autoexecPath},
+                     {settings::kConfig.name, configPath},
+                     {settings::kDescription.name,
+                      settings::kMultiConfigDescriptionPrefix + system.CurrentDate()}});
+  if (!write) {
+    settings::ReportSettingsFailure(ui, write.failure,
+                                    settings::FailureWording::kWriteProfileString);
+    return false;
   }
   return true;
 }

@@ -77,6 +77,11 @@ int PrivateProfile::GetPrivateProfileString(const QString& section, const QStrin
 
 int PrivateProfile::WritePrivateProfileString(const QString& section, const QString& key,
                                               const QString& value, const QString& fileName) const {
+  return WritePrivateProfileStrings(section, {{key, value}}, fileName);
+}
+
+int PrivateProfile::WritePrivateProfileStrings(const QString& section, const QList<Entry>& entries,
+                                               const QString& fileName) const {
   const std::optional<ProfileFile> file = FileOf(fileName);
   if (!file) return 0;
   try {
@@ -100,12 +105,17 @@ int PrivateProfile::WritePrivateProfileString(const QString& section, const QStr
       if (entry.isDirectory || entry.readOnly) return 0;
       old = file->drive->ReadFile(file->components);
     }
-    const std::optional<QByteArray> updated =
-        ini::ApplyWrite(old, Ansi(section), Ansi(key), Ansi(value));
-    if (!updated) return 0;
+    // Each entry changes the text the one before left, as separate writes would.
+    QByteArray updated = std::move(old);
+    for (const auto& [key, value] : entries) {
+      std::optional<QByteArray> next =
+          ini::ApplyWrite(updated, Ansi(section), Ansi(key), Ansi(value));
+      if (!next) return 0;
+      updated = std::move(*next);
+    }
     // The one atomic replace: a failure leaves the old file whole.
     const std::unique_ptr<FileReplacement> out = file->drive->Replace(file->components);
-    out->Write(*updated);
+    out->Write(updated);
     out->Commit();
     return 1;
   } catch (const DosError&) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "core/dos/Machine.h"
 
@@ -34,6 +36,11 @@ class PrivateProfile {
   // the key).
   int WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                 const QString& fileName) const;
+  // Several keys of one section written as WritePrivateProfileString writes them one after
+  // the other, in one replace of the file: all of them or, on any failure, none.
+  using Entry = std::pair<QString, QString>;  // key, value
+  int WritePrivateProfileStrings(const QString& section, const QList<Entry>& entries,
+                                 const QString& fileName) const;
   // Copies the system directory into buffer when size exceeds its length and returns its
   // length; otherwise returns the size the path needs, with its terminating NUL.
   int GetSystemDirectory(QString& buffer, int size) const;

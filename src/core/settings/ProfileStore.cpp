@@ -1,5 +1,7 @@
 #include "core/settings/ProfileStore.h"
 
+#include "core/profile/IniText.h"
+
 namespace bootdeck {
 
 namespace {
@@ -51,6 +53,24 @@ EntryWrite ProfileStore::Write(const QString& section, const QString& key, const
   EntryWrite write{false, {SettingsAccess::kWrite, section, key, Refuses()}};
   if (write.failure.refused) return write;
   write.written = profile_.WritePrivateProfileString(section, key, value, fileName_) != 0;
+  return write;
+}
+
+EntryWrite ProfileStore::Write(const QString& section,
+                               const QList<PrivateProfile::Entry>& entries) {
+  EntryWrite write{false, {SettingsAccess::kWrite, section, QString(), Refuses()}};
+  if (entries.isEmpty()) return write;
+  write.failure.key = entries.first().first;
+  if (write.failure.refused) return write;
+  write.written = profile_.WritePrivateProfileStrings(section, entries, fileName_) != 0;
+  if (!write.written) {
+    for (const auto& [key, value] : entries) {
+      if (!ini::ApplyWrite({}, section.toLatin1(), key.toLatin1(), value.toLatin1())) {
+        write.failure.key = key;
+        break;
+      }
+    }
+  }
   return write;
 }
 

@@ -65,6 +65,9 @@ class ProfileStore {
   NumberRead Read(const QString& section, const settings::NumberKey& key) const;
   TextRead Read(const QString& section, const settings::TextKey& key) const;
   EntryWrite Write(const QString& section, const QString& key, const QString& value);
+  // Several keys of one section in one write of the file: all of them, or none. A failure
+  // names the first entry that cannot be written as a line, else the first entry.
+  EntryWrite Write(const QString& section, const QList<PrivateProfile::Entry>& entries);
   QString SystemDirectoryPath() const;
 
  private:

@@ -202,6 +202,41 @@ TEST_F(PrivateProfileTest, WrittenValuesReadBack) {
   EXPECT_EQ(Bytes(machine.Ini()), "[Button 1]\r\nLabel=Other\r\n[Preferences]\r\nPreset= 3\r\n");
 }
 
+// Several keys in one write leave the file as the same writes one after the other do, on
+// any file; one entry that cannot be written keeps all the others out too.
+TEST_F(PrivateProfileTest, SeveralKeysInOneWriteAsOneAfterTheOther) {
+  const QList<PrivateProfile::Entry> entries = {{"Label", "DOS &MultiConfig"},
+                                                {"autoexec", "C:\\BOOT\\BDAutoEx.Bat"},
+                                                {"New", "1"},
+                                                {"LABEL", "again"},
+                                                {"Config", "C:\\BOOT\\BDConfig.Sys"}};
+  const QByteArray files[] = {
+      QByteArray(),
+      "",
+      "[Button 11]\r\nLabel=old\r\nAutoexec=x\r\n\r\n[Preferences]\r\nPreset= 2\r\n",
+      "[A]\nx=1\n[button 11]\nconfig = y\nlabel=z",
+      "[Button 11]\rLabel=old\r; note\r",
+  };
+  for (const QByteArray& before : files) {
+    SCOPED_TRACE(Bytes(before));
+    SetIni(before);
+    for (const auto& [key, value] : entries) {
+      ASSERT_NE(profile().WritePrivateProfileString("Button 11", key, value, kIni), 0);
+    }
+    const QByteArray oneByOne = machine.Ini();
+    SetIni(before);
+    EXPECT_NE(profile().WritePrivateProfileStrings("Button 11", entries, kIni), 0);
+    EXPECT_EQ(Bytes(machine.Ini()), Bytes(oneByOne));
+  }
+
+  const QByteArray before = "[Button 11]\r\nLabel=old\r\n";
+  SetIni(before);
+  EXPECT_EQ(profile().WritePrivateProfileStrings(
+                "Button 11", {{"Label", "new"}, {"Autoexec", "a\r\nb"}, {"Config", "c"}}, kIni),
+            0);
+  EXPECT_EQ(Bytes(machine.Ini()), Bytes(before));
+}
+
 // Runs a write that must fail and checks it reported the failure and changed nothing.
 class FailedWriteTest : public PrivateProfileTest {
  protected:

@@ -126,6 +126,37 @@ TEST_F(ProfileStoreTest, WritesUnchangedAndReportsFailureByResultOnly) {
   EXPECT_EQ(machine.ui.beeps, 0);
 }
 
+// Keys written together fail together; the failure names the entry that cannot be a line,
+// or the first one when the file itself cannot be written.
+TEST_F(ProfileStoreTest, KeysWrittenTogetherNameTheEntryThatFailed) {
+  const struct {
+    const char* name;
+    const char* file;
+    const char* badValue;
+    const char* failedKey;
+  } cases[] = {
+      {"written", "Bootdeck.Ini", "b", nullptr},
+      {"a value that is no line", "Bootdeck.Ini", "b\r\n[X]", "Autoexec"},
+      {"a folder that is missing", "C:\\NODIR\\Bootdeck.Ini", "b", "Label"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    machine.PutIni("[Button 11]\r\nLabel=old\r\n");
+    store.SetProfileFile(c.file);
+    const EntryWrite write =
+        store.Write("Button 11", {{"Label", "a"}, {"Autoexec", c.badValue}, {"Config", "c"}});
+    EXPECT_EQ(write.written, c.failedKey == nullptr);
+    EXPECT_EQ(Text(write.failure.key), c.failedKey ? c.failedKey : "Label");
+    EXPECT_EQ(machine.Ini().toStdString(),
+              c.failedKey ? "[Button 11]\r\nLabel=old\r\n"
+                          : "[Button 11]\r\nLabel=a\r\nAutoexec=b\r\nConfig=c\r\n");
+  }
+  store.SetProfileFile(QString());
+  const EntryWrite refused = store.Write("Button 11", {{"Label", "a"}});
+  EXPECT_TRUE(refused.failure.refused);
+  EXPECT_EQ(Text(refused.failure.key), "Label");
+}
+
 TEST_F(ProfileStoreTest, SystemDirectory) {
   EXPECT_EQ(Text(store.SystemDirectoryPath()), "C:\\WINDOWS\\SYSTEM");
 }

@@ -10,6 +10,14 @@ bool BuildMsdosMenu(const QString& outputDirectory, const DefaultConfigSelection
                     ProfileStore& profile, const Machine& machine, UserInterface& ui) {
   GeneratorFiles files(machine, ui);
   QString configPath;  // the Config path of the preset being processed, for the report
+  // Read once for both passes: each read reads the settings file.
+  QVector<PresetFields> presets;
+  for (int16_t n = settings::kFirstPreset; n <= settings::kLastUserPreset; ++n) {
+    presets.append(ReadPresetFiles(profile, n));
+  }
+  const auto presetOf = [&](int16_t n) -> const PresetFields& {
+    return presets.at(n - settings::kFirstPreset);
+  };
   try {
     files.file1.Open(machine, outputDirectory + kGeneratedAutoexecName);
     BatchMenuWriter batch(files.file1, outputDirectory);
@@ -20,7 +28,7 @@ bool BuildMsdosMenu(const QString& outputDirectory, const DefaultConfigSelection
 
     // First pass: one branch of the AUTOEXEC file and one menu item per defined preset.
     for (int16_t n = settings::kFirstPreset; n <= settings::kLastUserPreset; ++n) {
-      const PresetFields preset = ReadPresetFiles(profile, n);
+      const PresetFields& preset = presetOf(n);
       configPath = preset.config;
       if (!preset.IsDefined()) continue;
       const QString number = QString::number(n);
@@ -45,7 +53,7 @@ bool BuildMsdosMenu(const QString& outputDirectory, const DefaultConfigSelection
 
     // Second pass: each defined preset's block, holding its CONFIG file line for line.
     for (int16_t n = settings::kFirstPreset; n <= settings::kLastUserPreset; ++n) {
-      const PresetFields preset = ReadPresetFiles(profile, n);
+      const PresetFields& preset = presetOf(n);
       configPath = preset.config;
       if (!preset.IsDefined()) continue;
       files.file2.WriteLine(QStringLiteral("[Button") + QString::number(n) + QLatin1Char(']'));

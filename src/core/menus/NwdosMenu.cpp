@@ -1,6 +1,7 @@
 #include "core/menus/NwdosMenu.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/dos/DosError.h"
 #include "core/menus/BatchMenu.h"
@@ -73,9 +74,12 @@ class NwdosMenuWriter {
   const QString& CurrentConfig() const { return preset_.config; }
 
  private:
-  // Reads the preset of entry k; true when it is defined.
+  // Reads the preset of entry k, once for both passes (each read reads the settings file);
+  // true when it is defined.
   bool Read(int k) {
-    preset_ = ReadPresetFiles(profile_, selection_.presetNumbers.at(k));
+    if (read_.size() <= k) read_.resize(k + 1);
+    if (!read_[k]) read_[k] = ReadPresetFiles(profile_, selection_.presetNumbers.at(k));
+    preset_ = *read_[k];
     return preset_.IsDefined();
   }
 
@@ -84,6 +88,7 @@ class NwdosMenuWriter {
   GeneratorFiles& files_;
   BatchMenuWriter batch_;
   PresetFields preset_;
+  QVector<std::optional<PresetFields>> read_;  // by entry, once read
   int16_t itemNumber_ = 1;
   QString switchList_;
 };

@@ -134,6 +134,21 @@ QStringList Strings() {
   return strings;
 }
 
+qsizetype StringCount() {
+  qsizetype count = 0;
+  if (environ == nullptr) return count;
+  for (char** entry = environ; *entry != nullptr; ++entry) ++count;
+  return count;
+}
+
+QString StringAt(qsizetype index) {
+  if (environ == nullptr || index < 0) return {};
+  for (char** entry = environ; *entry != nullptr; ++entry, --index) {
+    if (index == 0) return QString::fromLocal8Bit(*entry);
+  }
+  return {};
+}
+
 QProcessEnvironment ForChild() {
   return QProcessEnvironment::systemEnvironment();
 }

@@ -66,6 +66,11 @@ bool QuitWhenIdle();
 // The whole environment as "NAME=value" strings in the process's own order (OS= is read
 // from it as a DOS program would: HostSystem, DosDetection).
 QStringList Strings();
+// The number of those strings, and the one at index (from 0; empty past the last): a DOS
+// program's search reads them one by one, and converting them all at each step made the
+// search cost the square of their number.
+qsizetype StringCount();
+QString StringAt(qsizetype index);
 // The whole environment, for a child that gets it with some changes (the mtools runner).
 QProcessEnvironment ForChild();
 

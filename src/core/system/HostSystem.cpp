@@ -77,16 +77,15 @@ bool HostSystem::DosVersionIsSet() {
 
 QString HostSystem::EnvironmentString(int index) {
   if (index < 1) return {};
-  const QStringList strings = environment::Strings();
-  if (index <= strings.size()) return strings.at(index - 1);
+  const qsizetype count = environment::StringCount();
+  if (index <= count) return environment::StringAt(index - 1);
+  if (index != count + 1 || !config_.os) return {};
   // Os= of bootdeck.conf stands where a DOS would have set OS=, after the real strings.
+  const QStringList strings = environment::Strings();
   const bool hasOs = std::any_of(strings.begin(), strings.end(), [](const QString& entry) {
     return entry.startsWith(QLatin1String("OS="));
   });
-  if (index == strings.size() + 1 && !hasOs && config_.os) {
-    return QStringLiteral("OS=") + DosKindName(*config_.os);
-  }
-  return {};
+  return hasOs ? QString() : QStringLiteral("OS=") + DosKindName(*config_.os);
 }
 
 QDateTime HostSystem::Now() {

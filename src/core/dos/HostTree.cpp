@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -59,6 +60,26 @@ QString MatchIn(int folder, const QString& name) {
   }
   ::closedir(dir);
   return best;
+}
+
+bool IsAscii(const QString& name) {
+  return std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// MatchIn, with one look first at the name as DOS spells it, in capitals: of an ASCII name's
+// matches it comes first in sorted order (a capital sorts before its small letter, and
+// anything beyond ASCII after both), and on a drive that DOS wrote it is the name there, found
+// without reading the folder.
+QString DosSpellingIn(int folder, const QString& name) {
+  if (IsAscii(name)) {
+    const QString upper = name.toUpper();
+    struct stat st {};
+    if (upper != name &&
+        ::fstatat(folder, Native(upper).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      return upper;
+    }
+  }
+  return MatchIn(folder, name);
 }
 
 }  // namespace
@@ -125,7 +146,7 @@ HostTree::Reach HostTree::WalkFrom(UniqueFd folder, QString folderPath, const QS
     struct stat st {};
     bool found = ::fstatat(folder.get(), native.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (!found && errno == ENOENT && matching == Names::kAnyCase) {
-      const QString match = MatchIn(folder.get(), name);
+      const QString match = DosSpellingIn(folder.get(), name);
       if (!match.isEmpty()) {
         name = match;
         native = Native(name);

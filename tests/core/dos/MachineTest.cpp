@@ -171,6 +171,12 @@ class HostResolutionTest : public ::testing::Test {
     MakeDirectory(c_ + QStringLiteral("/Dup"));
     MakeFile(c_ + QStringLiteral("/readme.txt"));
     MakeFile(c_ + QStringLiteral("/README.TXT"));
+    for (const QString& name :
+         {QStringLiteral("key.txt"), QStringLiteral("KEY.TXT"),
+          QChar(0x212A) + QStringLiteral("EY.TXT"), QChar(0x212A) + QStringLiteral("elvin.txt"),
+          QStringLiteral("Kelvin.txt")}) {
+      MakeFile(c_ + u'/' + name);
+    }
   }
   QString Host(const char* dosPath) {
     return tm_.machine().HostPath(QString::fromLatin1(dosPath)).mid(c_.size());
@@ -193,6 +199,9 @@ TEST_F(HostResolutionTest, MatchesEachComponentCaseInsensitively) {
       {"C:\\dUP", "/DUP"},
       {"C:\\readme.txt", "/readme.txt"},
       {"C:\\ReadMe.Txt", "/README.TXT"},
+      // The Kelvin sign folds to a k: a look-alike beyond ASCII sorts after every ASCII name.
+      {"C:\\Key.Txt", "/KEY.TXT"},
+      {"C:\\kelvin.txt", "/Kelvin.txt"},
       // What does not exist is kept as written, below an existing folder too.
       {"C:\\CONFIG\\New\\File.Txt", "/Config/New/File.Txt"},
       {"C:\\Config\\Net\\Startup.Bat\\X", "/Config/Net/Startup.Bat/X"},

@@ -44,4 +44,11 @@ inline std::vector<double> TimeAlternately(int rounds, int warmUp,
   return medians;
 }
 
+// One figure in the form bench/run_all.sh collects into its table: a line of its own,
+// "figure", the name, the ratio and its target (0 for a figure printed for information,
+// without one), separated by tabs.
+inline void PrintFigure(const char* name, double ratio, double target) {
+  std::printf("figure\t%s\t%.2f\t%.2f\n", name, ratio, target);
+}
+
 }  // namespace bootdeck::bench

@@ -91,8 +91,10 @@ inline void MakeStartupMachine(const QString& root, const QString& target) {
 // program ending at its idle window; kept with the pointer array that execve takes.
 class StartupEnvironment {
  public:
-  StartupEnvironment(const QString& machine, const QString& runtime) {
-    const std::vector<std::string> overrides = {
+  // extra: more NAME=VALUE entries, winning over the environment's own.
+  StartupEnvironment(const QString& machine, const QString& runtime,
+                     const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> overrides = {
         "BOOTDECK_PREFIX=" + machine.toStdString(),
         "BOOTDECK_RESTART=true",
         "BOOTDECK_DOS_VERSION=6.22",
@@ -100,6 +102,7 @@ class StartupEnvironment {
         "QT_QPA_PLATFORM=offscreen",
         "XDG_RUNTIME_DIR=" + runtime.toStdString(),
     };
+    overrides.insert(overrides.end(), extra.begin(), extra.end());
     for (char** entry = environ; *entry != nullptr; ++entry) {
       const std::string text = *entry;
       const std::string name = text.substr(0, text.find('=') + 1);
@@ -136,25 +139,27 @@ struct StartupRun {
   double peakMegabytes;
 };
 
-// Starts the program (with one argument, when not empty), waits for its end and returns its
-// wall time and peak resident set. fork, not vfork: a vfork child's peak would count the
-// parent's pages.
-inline StartupRun RunOnce(const std::string& program, const std::string& argument,
-                          char* const* environment) {
+// Starts the program with its arguments (argv[0] is the program), standard input and
+// output on /dev/null, waits for its end and returns its wall time and peak resident set;
+// stops the benchmark when it does not end with status 0 within a minute. fork, not vfork:
+// a vfork child's peak would count the parent's pages.
+inline StartupRun RunProgram(const std::vector<std::string>& arguments, char* const* environment,
+                             const char* whatFailed) {
   constexpr int kTimeoutSeconds = 60;
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   timespec start{};
   timespec end{};
   ::clock_gettime(CLOCK_MONOTONIC, &start);
   const pid_t pid = ::fork();
   Require(pid >= 0, "cannot fork");
   if (pid == 0) {
-    const int null = ::open("/dev/null", O_WRONLY);
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, 0);
     ::dup2(null, 1);
     ::dup2(null, 2);
-    char* const argv[] = {const_cast<char*>(program.c_str()),
-                          argument.empty() ? nullptr : const_cast<char*>(argument.c_str()),
-                          nullptr};
-    ::execve(program.c_str(), argv, environment);
+    ::execve(argv[0], argv.data(), environment);
     ::_exit(127);
   }
   startupChild = pid;
@@ -169,15 +174,23 @@ inline StartupRun RunOnce(const std::string& program, const std::string& argumen
   startupChild = 0;
   ::clock_gettime(CLOCK_MONOTONIC, &end);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr,
-                 "benchmark: %s did not reach its idle window (status %d; a message box at "
-                 "start, or no BOOTDECK_QUIT_WHEN_IDLE?)\n",
-                 program.c_str(), status);
+    std::fprintf(stderr, "benchmark: %s %s (status %d)\n", arguments[0].c_str(), whatFailed,
+                 status);
     std::exit(2);
   }
   const double millis = static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 +
                         static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
   return {millis, static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+// Starts the program (with one argument, when not empty) that ends at its idle window.
+inline StartupRun RunOnce(const std::string& program, const std::string& argument,
+                          char* const* environment) {
+  std::vector<std::string> arguments{program};
+  if (!argument.empty()) arguments.push_back(argument);
+  return RunProgram(arguments, environment,
+                    "did not reach its idle window (a message box at start, or no "
+                    "BOOTDECK_QUIT_WHEN_IDLE?)");
 }
 
 // A folder for XDG_RUNTIME_DIR, as Qt wants it: the user's own.

@@ -74,6 +74,8 @@ void MakeImage(const QTemporaryDir& dir, const QString& image) {
 void Report(const char* what, double ours, double base, const char* baseName) {
   std::printf("%-34s %8.2f ms   %-8s %8.2f ms   ratio %.2f\n", what, ours, baseName, base,
               ours / base);
+  const QByteArray name = QByteArray("image ") + QByteArray(what).trimmed();
+  bootdeck::bench::PrintFigure(name.constData(), ours / base, 0);
 }
 
 }  // namespace

@@ -93,5 +93,6 @@ int main(int argc, char** argv) {
   std::printf("image drive  %10.1f %8.1f\n", image,
               *std::min_element(millis[1].begin(), millis[1].end()));
   std::printf("time ratio   %.2f (target at most 2)\n", image / folder);
+  PrintFigure("image start-up against folder", image / folder, 2);
   return 0;
 }

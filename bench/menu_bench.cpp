@@ -128,5 +128,6 @@ int main(int argc, char** argv) {
   std::printf("BuildMsdosMenu                 %9.1f ms\n", times[0]);
   std::printf("copy of the 10 MB, 64 KB reads %9.1f ms\n", times[1]);
   std::printf("ratio %.2f (target at most 2)\n", times[0] / times[1]);
+  bench::PrintFigure("menu generator in process, 10 MB", times[0] / times[1], 2);
   return 0;
 }

@@ -123,9 +123,11 @@ int main(int argc, char** argv) {
   std::printf("read  GetPrivateProfileString          %9.1f us\n", reads[0] * 1000);
   std::printf("      read bytes + find the key's line %9.1f us\n", reads[1] * 1000);
   std::printf("      ratio %.2f (target at most 3)\n", reads[0] / reads[1]);
+  bootdeck::bench::PrintFigure("profile read, 1 MB file", reads[0] / reads[1], 3);
   std::printf("write WritePrivateProfileString        %9.1f us\n", writes[0] * 1000);
   std::printf("      FileCopy (atomic, synced)        %9.1f us\n", writes[1] * 1000);
   std::printf("      ratio %.2f (target at most 4)\n", writes[0] / writes[1]);
+  bootdeck::bench::PrintFigure("profile write, 1 MB file", writes[0] / writes[1], 4);
   std::printf("      QFile::copy (no sync)            %9.1f us, ratio %.2f\n", writes[2] * 1000,
               writes[0] / writes[2]);
   return sink == 0 ? 3 : 0;

@@ -102,5 +102,9 @@ int main(int argc, char** argv) {
       "(target at most 1.3)\n",
       time[0] / time[2], memory[0] / memory[2]);
   std::printf("(peak RSS of /bin/true started the same way: %.1f MB)\n", baseline.peakMegabytes);
+  PrintFigure("start-up time, bare window", time[0] / time[1], 1.3);
+  PrintFigure("start-up memory, bare window", memory[0] / memory[1], 1.3);
+  PrintFigure("start-up time, window with a label", time[0] / time[2], 1.5);
+  PrintFigure("start-up memory, window with a label", memory[0] / memory[2], 1.3);
   return 0;
 }

@@ -154,11 +154,13 @@ Result Measure(const QString& machineRoot, const QString& driveRoot, int rounds)
   return {medians[0], medians[1]};
 }
 
-void Report(const char* what, const Result& result) {
+// figure and target: the line for bench/run_all.sh's table (target 0: for information).
+void Report(const char* what, const Result& result, const char* figure, double target) {
   std::printf(
       "%s\n  Use without history and check: %8.3f ms\n"
       "  Use with history and check:    %8.3f ms\n  ratio: %.2f\n",
       what, result.plain, result.safe, result.safe / result.plain);
+  bench::PrintFigure(figure, result.safe / result.plain, target);
 }
 
 }  // namespace
@@ -171,7 +173,8 @@ int main(int argc, char** argv) {
   const QString driveRoot = sameFileSystem.path() + "/drive_c";
   QDir().mkpath(driveRoot);
   Report("History on the drive's file system (hard links):",
-         Measure(sameFileSystem.path() + "/machine", driveRoot, rounds));
+         Measure(sameFileSystem.path() + "/machine", driveRoot, rounds),
+         "Use's safety net, history by hard links", 1.5);
 
   QTemporaryDir drive;
   QTemporaryDir otherFileSystem(QStringLiteral("/dev/shm/use_bench-XXXXXX"));
@@ -180,6 +183,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   Report("History on another file system (/dev/shm, copies):",
-         Measure(otherFileSystem.path() + "/machine", drive.path(), rounds));
+         Measure(otherFileSystem.path() + "/machine", drive.path(), rounds),
+         "Use's safety net, history copied to /dev/shm", 0);
   return 0;
 }

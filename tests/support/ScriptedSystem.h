@@ -28,6 +28,7 @@ class ScriptedSystem : public SystemServices {
     return when.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
   }
   bool HasRestartCommand() override { return restartCommandSet; }
+  bool MachineRunning() override { return machineRunning; }
   bool RequestRestart() override {
     ++restartRequests;
     if (onRestartRequest) onRestartRequest();
@@ -51,6 +52,7 @@ class ScriptedSystem : public SystemServices {
   int restartRequests = 0;
   bool restartAccepted = true;
   bool restartCommandSet = true;
+  bool machineRunning = false;  // the machine's emulator runs
   // Runs at the restart request (to look at the machine at that moment).
   std::function<void()> onRestartRequest;
   QList<Started> started;

@@ -10,7 +10,9 @@
 #include "cli/TerminalUserInterface.h"
 #include "cli/UsageText.h"
 #include "core/dos/DosError.h"
+#include "core/dos/Machine.h"
 #include "core/dos/Process.h"
+#include "core/dos/image/ImageView.h"
 #include "core/interfaces/Platform.h"
 #include "core/settings/Preferences.h"
 #include "core/settings/ProfileMessages.h"
@@ -76,6 +78,9 @@ int RunOnce(const CommandContext& context, const Platform& platform, const QStri
     FinishOnce(platform, putBack);
     return 1;
   }
+  // The emulator gets the disk to itself: every image view is closed, flushed into its image
+  // (the locks went with the Use already).
+  platform.machine.Views().CloseAll();
   context.err << ProgramName()
               << QStringLiteral(
                      " use: the machine runs; the start-up files that were live "

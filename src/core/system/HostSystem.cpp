@@ -200,6 +200,8 @@ bool HostSystem::RequestRestart() {
     emulator.SetSilent(true);
     QList<pid_t> awaited = Process::AwaitedAtEnd();
     awaited.prepend(::getpid());
+    // The image views' daemons flush QEMU's caches into the image as they end.
+    for (const qint64 pid : machine_.Views().ServerPids()) awaited.append(static_cast<pid_t>(pid));
     emulator.SetStartAfterEndOf(awaited);
     if (const std::optional<RunningEmulator> watch = EmulatorWatch()) {
       const auto copy = std::make_shared<const RunningEmulator>(*watch);

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 
 #include "core/dos/Environment.h"
@@ -105,10 +106,11 @@ bool IsGlobalConfig(const QString& configFile) {
   return false;
 }
 
-// Whether a mount line gives a drive C: MOUNT C or IMGMOUNT C, or IMGMOUNT 2, the first hard
-// disk of the BIOS, from which BOOT -L C starts.
-bool IsDriveC(const AutoexecMount& mount) {
-  return mount.drive == QLatin1Char('C') || (mount.image && mount.drive == QLatin1Char('2'));
+// Whether an image becomes the BIOS's first hard disk, which a DOS that BOOT starts sees as
+// drive C: IMGMOUNT 2, or IMGMOUNT C, which DOSBox also hands to the BIOS.
+bool IsFirstBiosDisk(const AutoexecMount& mount) {
+  return mount.image && !mount.unmount && !mount.paths.isEmpty() &&
+         (mount.drive == QLatin1Char('2') || mount.drive == QLatin1Char('C'));
 }
 
 }  // namespace
@@ -126,13 +128,13 @@ std::optional<EmulatorMachine> ReadDosboxMachine(const QString& configFile,
   machine.workingFolder = QFileInfo(configFile).absolutePath();
   machine.globalConfig = IsGlobalConfig(configFile);
 
-  // As DOSBox runs the lines: a second MOUNT C while C is mounted is refused, "-u" frees the
-  // letter again.
+  // Drive C of DOSBox's own DOS, as DOSBox runs the lines: a second MOUNT C while C is
+  // mounted is refused, "-u" frees the letter again.
   const DosboxAutoexec autoexec = ReadDosboxAutoexec(text);
   std::optional<AutoexecMount> driveC;
   bool mounted = false;
   for (const AutoexecMount& mount : autoexec.mounts) {
-    if (!IsDriveC(mount)) continue;
+    if (mount.drive != QLatin1Char('C')) continue;
     if (mount.unmount) {
       mounted = false;
     } else if (!mounted && !mount.paths.isEmpty()) {
@@ -140,6 +142,15 @@ std::optional<EmulatorMachine> ReadDosboxMachine(const QString& configFile,
       mounted = true;
     }
   }
+  // BOOT after a hard disk image is given to the BIOS starts the DOS inside it: that image is
+  // then drive C, whatever DOSBox's own DOS had mounted as C before.
+  const auto biosDisk =
+      std::find_if(autoexec.mounts.begin(), autoexec.mounts.end(), IsFirstBiosDisk);
+  const bool boots = biosDisk != autoexec.mounts.end() &&
+                     std::any_of(autoexec.boots.begin(), autoexec.boots.end(),
+                                 [&](int line) { return line > biosDisk->line; });
+  if (boots) driveC = *biosDisk;
+  machine.bootsImage = boots;
   if (!driveC) {
     machine.notFound.append(QStringLiteral("no mount c or imgmount c in [autoexec]"));
     return machine;
@@ -154,9 +165,6 @@ std::optional<EmulatorMachine> ReadDosboxMachine(const QString& configFile,
   } else {
     machine.disks.append({QLatin1Char('C'), path});
   }
-  // BOOT after the image is mounted starts the DOS inside it: the image is then the machine.
-  machine.bootsImage = driveC->image && std::any_of(autoexec.boots.begin(), autoexec.boots.end(),
-                                                    [&](int line) { return line > driveC->line; });
   return machine;
 }
 

@@ -311,6 +311,11 @@ TEST_F(EmulatorFolder, DosboxDriveCAsDosboxMountsIt) {
        true, nullptr},
       {"BiosDiskBooted", "imgmount 2 \"dos.img\" -size 512,63,16,520 -fs none\nBOOT -L C\n",
        "conf/dos.img", true, nullptr},
+      // BOOT starts the DOS of the BIOS's first hard disk, which DOSBox's own C: was not.
+      {"FolderThenBiosDiskBooted", "mount c dos\nimgmount 2 dos.img -fs none\nboot -l c\n",
+       "conf/dos.img", true, nullptr},
+      {"BiosDiskWithoutBoot", "imgmount 2 dos.img -fs none\n", nullptr, false,
+       "no mount c or imgmount c in [autoexec]"},
       {"BootBeforeTheImage", "boot -l a\nimgmount c dos.img\n", "conf/dos.img", false, nullptr},
       {"FolderBooted", "mount c dos\nboot game.img\n", "conf/dos", false, nullptr},
       {"Missing", "mount c gone\n", nullptr, false, "mount c: @DIR@/conf/gone does not exist"},

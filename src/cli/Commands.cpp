@@ -3,6 +3,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/DiffCommand.h"
 #include "cli/HistoryCommand.h"
+#include "cli/ImportCommand.h"
 #include "cli/ListCommand.h"
 #include "cli/MachinesCommand.h"
 #include "cli/MenuCommand.h"
@@ -26,6 +27,7 @@ CommandList BuiltInCommands() {
   commands.push_back(std::make_unique<SetCommand>());
   commands.push_back(std::make_unique<ClearCommand>());
   commands.push_back(std::make_unique<MachinesCommand>());
+  commands.push_back(std::make_unique<ImportCommand>());
   return commands;
 }
 

@@ -1,18 +1,16 @@
 #include "cli/SetCommand.h"
 
 #include <QCommandLineParser>
-#include <QRegularExpression>
 #include <QTextStream>
 #include <optional>
 
 #include "cli/OpenSettings.h"
 #include "cli/PresetNumberArgument.h"
+#include "cli/PresetWrites.h"
 #include "cli/RequireDrives.h"
 #include "cli/UsageText.h"
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
-#include "core/dos/DriveLock.h"
-#include "core/dos/MachineLock.h"
 #include "core/emulators/Emulator.h"
 #include "core/interfaces/Platform.h"
 #include "core/settings/SettingsKeys.h"
@@ -29,60 +27,12 @@ const QString kConfigOption = QStringLiteral("config");
 const QString kLabelOption = QStringLiteral("label");
 const QString kDescriptionOption = QStringLiteral("description");
 
-// A mistake in what was typed: one line and the usage hint, status 2.
-int UsageError(const CommandContext& context, const QString& command, const QString& message) {
-  context.err << ProgramName() << u' ' << command << QStringLiteral(": ") << message << u'\n'
-              << UsageHint(command) << u'\n';
-  context.err.flush();
-  return 2;
-}
-
-// The path in the form the window stores ("C:\CONFIGS\NET.BAT"), or nothing when the text is
-// no full DOS path to a file: a drive letter, ":\" and names DOS can hold. A relative path or a
-// Linux one would name another file at boot than the one the user meant.
-std::optional<QString> FullDosPath(const QString& text) {
-  static const QRegularExpression kDriveRoot(QStringLiteral(R"(^\s*[A-Za-z]:[\\/])"));
-  if (!kDriveRoot.match(text).hasMatch()) return std::nullopt;
-  const DosPath path = DosPath::Parse(text);
-  if (path.IsRoot()) return std::nullopt;
-  for (const QString& name : path.components) {
-    if (HoldsForbiddenNameCharacter(name)) return std::nullopt;
-  }
-  return path.ToString();
-}
-
 // Whether the machine runs in DOSBox, which boots no CONFIG.SYS: there an Autoexec may stand
 // alone.
 bool RunsInDosbox(const Machine& machine) {
   const std::optional<Emulator> emulator = MachineConfig::Read(machine.ConfigFile()).emulator;
   return emulator && IsDosbox(*emulator);
 }
-
-// The locks a preset's write is made under: drive C, which holds the settings file, alone,
-// the other drives shared (the files named are looked at there), then the settings file's
-// own, so that no other Bootdeck writes a key of the preset in between. Nothing after the
-// reason on err when they cannot be taken.
-class PresetWriteLocks {
- public:
-  PresetWriteLocks(const CommandContext& context, const QString& command) {
-    const Machine& machine = context.platform.machine;
-    try {
-      drives_.emplace(machine, QList<QChar>{QLatin1Char('C')});
-      settings_.emplace(machine.Directory(), MachineLock::Guarding::kSettingsFile);
-    } catch (const DosError& error) {
-      drives_.reset();
-      context.err << ProgramName() << u' ' << command << QStringLiteral(": ")
-                  << Number(error.number) << QStringLiteral(": ") << error.Description() << u'\n';
-      if (!error.HostDetails().isEmpty()) context.err << error.HostDetails() << u'\n';
-      context.err.flush();
-    }
-  }
-  explicit operator bool() const { return settings_.has_value(); }
-
- private:
-  std::optional<DriveLocks> drives_;
-  std::optional<MachineLock> settings_;
-};
 
 }  // namespace
 

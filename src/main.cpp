@@ -8,6 +8,7 @@
 #include "cli/Commands.h"
 #include "cli/RunCommand.h"
 #include "core/dos/Environment.h"
+#include "core/dos/Process.h"
 #include "core/system/HostSystem.h"
 #include "core/system/TerminationSignals.h"
 #include "core/use/OncePutBack.h"
@@ -78,11 +79,14 @@ int main(int argc, char* argv[]) {
   window.Load();
   window.show();
   // For the start-up benchmark: end at once, without the unload step, when the event loop
-  // first waits with the window on screen (exposed, so painted).
+  // first waits with the window on screen (exposed, so painted); the raw views of disk
+  // images end first, as at any end.
   if (bootdeck::environment::QuitWhenIdle()) {
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      &app, [&window] {
-                       if (window.windowHandle()->isExposed()) std::_Exit(0);
+                       if (!window.windowHandle()->isExposed()) return;
+                       bootdeck::BesideProcess::EndAllNow();
+                       std::_Exit(0);
                      });
   }
   return app.exec();

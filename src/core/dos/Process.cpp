@@ -731,7 +731,8 @@ int ExitCodeOf(int status) {
     Report(5, told.error);
     ::_exit(127);
   }
-  told.program = ::fork();
+  // Shares the go-between's memory until it execs, as the waited-for children do.
+  told.program = ::vfork();
   if (told.program == 0) RunChild(prepared, -1, output, output, execReport[1]);
   ::close(execReport[1]);
   told.error = told.program < 0 ? errno : ReadReport(execReport[0]);

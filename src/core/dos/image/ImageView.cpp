@@ -336,7 +336,9 @@ bool ImageViews::TryStart(View& view, const QString& driver, bool writable, QStr
     return false;
   }
   mount.close();
-  const QString file = QStringLiteral("driver=file,node-name=file,filename=") +
+  // Each tool's close of the view makes QEMU write what it holds into the image file (a kill
+  // then finds it there); the sync to the disk waits for the view's end (see Close).
+  const QString file = QStringLiteral("driver=file,node-name=file,cache.no-flush=on,filename=") +
                        OptionValue(view.image) +
                        (writable ? QString() : QStringLiteral(",read-only=on,locking=off"));
   const QString disk = QStringLiteral("driver=") + driver +
@@ -404,6 +406,15 @@ void ImageViews::Close(View& view) {
     view.server->End(kEndLimitMs);
     Process::ForgetAtEnd(static_cast<pid_t>(view.server->Pid()));
     view.server.reset();
+    // QEMU puts its metadata into the file at each close of the view by a tool, without a
+    // sync each time (cache.no-flush): the one sync is here, at the end.
+    if (view.writable) {
+      const int image = ::open(QFile::encodeName(view.image).constData(), O_RDONLY | O_CLOEXEC);
+      if (image >= 0) {
+        ::fdatasync(image);
+        ::close(image);
+      }
+    }
   }
   Unmount(view.mount);
   QFile::remove(view.mount);

@@ -169,8 +169,10 @@ if(BOOTDECK_HOMEPAGE)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BOOTDECK_HOMEPAGE})
 endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Image drives are read and written with mtools; DOSBox is one emulator a machine may be.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS mtools)
+# Image drives are read and written with mtools; images of other formats than raw (qcow2,
+# dynamic VHD, VMDK, VDI) through qemu-storage-daemon (in qemu-system-common) as a raw view
+# on a FUSE file (fuse3's fusermount3); DOSBox is one emulator a machine may be.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "mtools, qemu-system-common, fuse3")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS dosbox)
 # Written into CPackConfig.cmake as they are: the description's backslashes stay text.
 set(CPACK_VERBATIM_VARIABLES ON)

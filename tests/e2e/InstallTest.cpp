@@ -314,7 +314,8 @@ TEST_F(Install, TheReadmesPicturesAreBesideIt) {
 // The package names what image drives and the usual emulator need, without requiring them.
 TEST(Package, RecommendsMtoolsAndSuggestsDosbox) {
   const QByteArray cpack = ReadAll(QStringLiteral(BOOTDECK_BUILD_DIR "/CPackConfig.cmake"));
-  EXPECT_TRUE(cpack.contains("set(CPACK_DEBIAN_PACKAGE_RECOMMENDS \"mtools\")"));
+  EXPECT_TRUE(cpack.contains(
+      "set(CPACK_DEBIAN_PACKAGE_RECOMMENDS \"mtools, qemu-system-common, fuse3\")"));
   EXPECT_TRUE(cpack.contains("set(CPACK_DEBIAN_PACKAGE_SUGGESTS \"dosbox\")"));
 }
 

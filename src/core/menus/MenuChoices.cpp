@@ -153,7 +153,7 @@ class MsdosMenu {
 
   // DOS runs the lines before the first block and the [common] blocks for every choice, and
   // of the other blocks the choice's own, each where it stands in the file.
-  QList<MenuLine> ConfigOf(const MenuChoice& choice) const {
+  QList<MenuLine> ConfigOf(const MenuChoice& choice) {
     QList<MenuLine> lines;
     for (const Block& block : blocks_) {
       const QString name = block.name.toUpper();
@@ -174,7 +174,8 @@ class MsdosMenu {
   // A block's lines, its include= lines replaced by the blocks they name. The generators put
   // a comment with the menu text first in a choice's own block; it is the menu's, not the
   // choice's.
-  void Emit(const Block& block, const MenuChoice* own, int depth, QList<MenuLine>& lines) const {
+  void Emit(const Block& block, const MenuChoice* own, int depth, QList<MenuLine>& lines) {
+    if (depth == 0) including_ = {&block};
     bool first = true;
     for (const MenuLine& line : block.lines) {
       if (IsBlank(line.text)) continue;
@@ -188,7 +189,12 @@ class MsdosMenu {
       const QString key = KeyOf(t);
       if (key == QStringLiteral("INCLUDE")) {
         const Block* included = FindBlock(blocks_, ValueOf(t));
-        if (included != nullptr && depth < kMaxDepth) Emit(*included, nullptr, depth + 1, lines);
+        // A block that includes itself, by whatever way round, is read once.
+        if (included != nullptr && depth < kMaxDepth && !including_.contains(included)) {
+          including_.append(included);
+          Emit(*included, nullptr, depth + 1, lines);
+          including_.removeLast();
+        }
         continue;
       }
       if (key == QStringLiteral("MENUITEM") || key == QStringLiteral("SUBMENU") ||
@@ -200,7 +206,8 @@ class MsdosMenu {
   }
 
   QList<Block> blocks_;
-  QSet<QString> menuBlocks_;  // upper case
+  QSet<QString> menuBlocks_;       // upper case
+  QList<const Block*> including_;  // the blocks whose include= lines are being followed
 };
 
 // Novell DOS 7 and DR-DOS ----------------------------------------------------------------

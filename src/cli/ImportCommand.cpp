@@ -90,7 +90,8 @@ QString MadeFolder(const Machine& machine, const QString& folder) {
     const QStringList level = path.components.first(depth);
     if (!drive.Resolve(level).exists) drive.MakeFolder(level);
   }
-  return DosPath{path.drive, drive.Resolve(path.components).spelling}.ToString();
+  const QString spelled = DosPath{path.drive, drive.Resolve(path.components).spelling}.ToString();
+  return spelled.endsWith(u'\\') ? spelled.chopped(1) : spelled;
 }
 
 void WriteLines(const Machine& machine, const QString& path, const QStringList& lines) {
@@ -154,7 +155,9 @@ int ImportCommand::Execute(const CommandContext& context, const QCommandLinePars
     path = *full;
   }
   const QString into = parser.isSet(kIntoOption) ? parser.value(kIntoOption) : kDefaultFolder;
-  const std::optional<QString> folderGiven = FullDosPath(into);
+  // A drive's root will do too: the files' paths then follow its "D:".
+  std::optional<QString> folderGiven = FullDosPath(into + QStringLiteral("\\X"));
+  if (folderGiven) folderGiven->chop(2);
   if (!folderGiven || folderGiven->size() + kLongestName > settings::kPathMaxLength) {
     return UsageError(context, name,
                       QStringLiteral("--into '") + into +

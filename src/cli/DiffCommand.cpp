@@ -27,7 +27,7 @@ constexpr int kCannotCompare = 2;
 // A live file that is not there yet compares as empty: the Use would create it. One that is
 // there but cannot be read cannot be compared (throws DosError).
 QByteArray ComparedLiveBytes(const Platform& platform, const QString& file) {
-  DosResult<QByteArray> bytes = Attempt([&] { return ReadDosFile(platform.machine, file); });
+  DosResult<QByteArray> bytes = Attempt([&] { return ReadLiveFile(platform.machine, file); });
   if (!bytes && bytes.error().number != DosErrorNumber::FileNotFound) throw bytes.error();
   return bytes ? std::move(bytes).value() : QByteArray();
 }
@@ -60,8 +60,13 @@ int DiffCommand::Execute(const CommandContext& context, const QCommandLineParser
   if (!pair) return kCannotCompare;
   try {
     const LiveFiles live = LivePairFor(platform);
-    const bool differs = ComparedLiveBytes(platform, live.autoexec) != pair->autoexecBytes ||
-                         ComparedLiveBytes(platform, live.config) != pair->configBytes;
+    // A DOSBox machine's parts compare as the Use would leave them; a Config left out is
+    // no change.
+    const bool differs = ComparedLiveBytes(platform, live.autoexec) !=
+                             LiveBytesAfter(platform, live.autoexec, pair->autoexecBytes) ||
+                         (!ConfigLeftOut(platform, preset->config) &&
+                          ComparedLiveBytes(platform, live.config) !=
+                              LiveBytesAfter(platform, live.config, pair->configBytes));
     context.out << PairChanges(platform, *pair);
     return differs ? kDifferent : kEqual;
   } catch (const DosError& error) {

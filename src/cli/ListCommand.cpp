@@ -14,6 +14,7 @@
 #include "core/settings/SettingsKeys.h"
 #include "core/settings/StoredPreset.h"
 #include "core/use/LivePair.h"
+#include "core/use/UseLivePair.h"
 
 namespace bootdeck::cli {
 
@@ -51,10 +52,18 @@ int ListCommand::Execute(const CommandContext& context, const QCommandLineParser
   OpenSettings(profile);
   std::optional<QByteArray> liveAutoexec;
   std::optional<QByteArray> liveConfig;
+  LiveFiles live;
   try {
-    const LiveFiles live = LivePairFor(platform);
-    liveAutoexec = BytesOf(platform.machine, live.autoexec);
-    liveConfig = BytesOf(platform.machine, live.config);
+    live = LivePairFor(platform);
+    const auto liveBytes = [&](const QString& file) -> std::optional<QByteArray> {
+      try {
+        return ReadLiveFile(platform.machine, file);
+      } catch (const DosError&) {
+        return std::nullopt;
+      }
+    };
+    liveAutoexec = liveBytes(live.autoexec);
+    liveConfig = liveBytes(live.config);
   } catch (const DosError&) {
     // Drive C cannot be examined: there is no live pair to mark, as with unreadable files.
   }
@@ -73,9 +82,16 @@ int ListCommand::Execute(const CommandContext& context, const QCommandLineParser
       continue;
     }
     // Every preset holding the live bytes is marked: the files alone cannot tell them apart.
-    const bool isLive = liveAutoexec && liveConfig &&
-                        BytesOf(platform.machine, preset->autoexec) == liveAutoexec &&
-                        BytesOf(platform.machine, preset->config) == liveConfig;
+    // A preset holds them as a Use would leave them (on a DOSBox machine: the part written into
+    // its section), and a Config it leaves out is no difference.
+    const auto holdsLive = [&](const QString& presetFile, const QString& liveFile,
+                               const std::optional<QByteArray>& liveBytes) {
+      const std::optional<QByteArray> bytes = BytesOf(platform.machine, presetFile);
+      return bytes && liveBytes && LiveBytesAfter(platform, liveFile, *bytes) == *liveBytes;
+    };
+    const bool isLive = holdsLive(preset->autoexec, live.autoexec, liveAutoexec) &&
+                        (ConfigLeftOut(platform, preset->config) ||
+                         holdsLive(preset->config, live.config, liveConfig));
     const QString label = settings::LabelAsShown(preset->label);
     if (json) {
       objects.append(QJsonObject{{QStringLiteral("number"), n},

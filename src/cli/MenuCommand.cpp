@@ -10,6 +10,7 @@
 #include "core/menus/MultiConfigCommand.h"
 #include "core/settings/Preferences.h"
 #include "core/system/DosDetection.h"
+#include "core/use/DosboxLivePair.h"
 
 namespace bootdeck::cli {
 
@@ -24,6 +25,10 @@ MenuCommand::MenuCommand() {
 int MenuCommand::Execute(const CommandContext& context, const QCommandLineParser&) {
   if (!RequireDrives(context)) return 1;
   const Platform& platform = context.platform;
+  if (const std::optional<QString> refusal = MultiConfigRefusal(platform.machine)) {
+    context.err << ProgramName() << QStringLiteral(" menu: ") << *refusal << u'\n';
+    return 1;
+  }
   ProfileStore profile(platform.profile);
   OpenSettings(profile);
   // The Default Config entry is the stored Preset, as the Setup dialog selects it on opening.

@@ -251,11 +251,12 @@ QByteArray WithMemoryKeys(const QByteArray& file, const DosboxMemory& memory) {
   const auto valueText = [](bool on) { return on ? QByteArray("true") : QByteArray("false"); };
   const ConfigText::Section* dos = text.Find(u"dos");
   if (dos == nullptr) {
+    // A key that is not set is on: only the ones to turn off need a line.
     QByteArray body;
     for (const MemoryKey& key : kMemoryKeys) {
-      body += QByteArray(key.key) + '=' + valueText(memory.*key.field) + ending;
+      if (!(memory.*key.field)) body += QByteArray(key.key) + "=false" + ending;
     }
-    return WithNewSection(file, "dos", body);
+    return body.isEmpty() ? file : WithNewSection(file, "dos", body);
   }
   const QList<ConfigText::Entry> entries = text.Entries(*dos);
   // The edits, by offset, made from the last so that the earlier offsets hold.
@@ -267,7 +268,7 @@ QByteArray WithMemoryKeys(const QByteArray& file, const DosboxMemory& memory) {
       return e.key.compare(QByteArrayView(key.key), Qt::CaseInsensitive) == 0;
     });
     if (entry == entries.end()) {
-      missing += QByteArray(key.key) + '=' + valueText(on) + ending;
+      if (!on) missing += QByteArray(key.key) + "=false" + ending;
       continue;
     }
     if (SwitchOn(entry->value) == on) continue;
@@ -378,6 +379,9 @@ QByteArray LiveDosboxConfig(const QByteArray& file, Emulator emulator) {
     lines.append("DEVICE=EMM386.EXE NOEMS");
   }
   if (memory.umb) lines.append("DOS=UMB");
+  // A file of its own must not be empty (a Use refuses an empty one), and says why it loads
+  // nothing.
+  if (lines.isEmpty()) lines.append("REM no XMS, EMS or upper memory");
   return Joined(lines, kCrLf);
 }
 

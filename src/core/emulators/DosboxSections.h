@@ -57,7 +57,8 @@ enum class DosboxWrite { kPreset, kWholeBody };
 // follows, unless the preset mounts C itself; the section's blank lines at its end stay.
 QByteArray WithDosboxAutoexec(const QByteArray& file, const QByteArray& autoexec, DosboxWrite how);
 // The file with a Config written: into DOSBox-X's [config] as the lines it takes, or as the
-// memory keys of [dos] (a key already of that value is left as written). A missing section
+// memory keys of [dos] (a key already of that value is left as written; one that is not set
+// stays unset while it is to be on, as DOSBox turns each on by default). A missing section
 // goes before [autoexec], or at the end.
 QByteArray WithDosboxConfig(const QByteArray& file, const QByteArray& config, Emulator emulator,
                             DosboxWrite how);

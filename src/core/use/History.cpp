@@ -4,6 +4,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/profile/IniText.h"
+#include "core/use/DosboxLivePair.h"
 
 namespace bootdeck {
 
@@ -115,8 +116,20 @@ RecordedEntry History::Record(HistoryEntry entry, const QStringList& files) cons
   entry.files = files;
   entry.created.clear();
   try {
+    // A DOSBox machine's parts are kept as they read, and the whole file beside them, which
+    // an undo puts back while nothing else in it has changed.
+    const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(machine_);
+    std::optional<QByteArray> whole;
     for (const QString& file : files) {
-      if (!folder_.Keep(entry.name, KeptName(file), file)) entry.created.append(file);
+      if (dosbox && dosbox->Holds(file)) {
+        if (!whole) {
+          whole = dosbox->ReadFile();
+          folder_.Write(entry.name, DosboxLivePair::WholeFileName(), *whole);
+        }
+        folder_.Write(entry.name, KeptName(file), dosbox->View(*whole, file));
+      } else if (!folder_.Keep(entry.name, KeptName(file), file)) {
+        entry.created.append(file);
+      }
     }
     // Written last: an entry without it is one a crash cut short, and is not offered.
     std::unique_ptr<FolderSync> onDisk = folder_.WriteSyncingOn(entry.name, kUseIni, UseIni(entry));
@@ -154,7 +167,20 @@ void History::RemoveEntry(const QString& name) const {
 }
 
 void History::PutBack(const HistoryEntry& entry, const QString& file) const {
-  folder_.PutBack(entry.name, KeptName(file), file);
+  const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(machine_);
+  if (!dosbox || !dosbox->Holds(file)) {
+    folder_.PutBack(entry.name, KeptName(file), file);
+    return;
+  }
+  const QByteArray current = dosbox->ReadFile();
+  QByteArray keptWhole;
+  try {
+    keptWhole = folder_.Read(entry.name, DosboxLivePair::WholeFileName());
+  } catch (const DosError&) {
+    // Without the whole file only the part goes back.
+  }
+  const QByteArray next = dosbox->PutBack(current, keptWhole, file, Kept(entry, file));
+  if (next != current) dosbox->WriteFile(next);
 }
 
 QByteArray History::Kept(const HistoryEntry& entry, const QString& file) const {

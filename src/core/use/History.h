@@ -48,7 +48,7 @@ class History {
  public:
   static constexpr int kKeptEntries = 50;
 
-  explicit History(const Machine& machine) : folder_(machine) {}
+  explicit History(const Machine& machine) : machine_(machine), folder_(machine) {}
 
   // Every entry, newest first; an entry whose use.ini cannot be read is left out.
   QList<HistoryEntry> Entries() const;
@@ -79,6 +79,7 @@ class History {
   // Its use.ini first: an entry half removed by a crash is never offered.
   void RemoveEntry(const QString& name) const;
 
+  const Machine& machine_;
   HistoryFolder folder_;
 };
 

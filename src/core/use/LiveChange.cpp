@@ -4,6 +4,8 @@
 
 #include "core/dos/FileBytes.h"
 #include "core/dos/SafeSequence.h"
+#include "core/use/DosboxLivePair.h"
+#include "core/use/LivePair.h"
 #include "core/use/UseMessages.h"
 
 namespace bootdeck {
@@ -37,8 +39,11 @@ LiveChange LiveChange::Unrecorded(const Platform& platform, const History& histo
   for (const QString& file : files) {
     HeldFile held;
     try {
-      held.modified = platform.files.Examine(file).modified;
-      held.bytes = ReadDosFile(platform.machine, file);
+      if (const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(platform.machine);
+          !dosbox || !dosbox->Holds(file)) {
+        held.modified = platform.files.Examine(file).modified;
+      }
+      held.bytes = ReadLiveFile(platform.machine, file);
     } catch (const DosError& error) {
       if (error.number != DosErrorNumber::FileNotFound) throw;
       held.bytes.reset();
@@ -56,6 +61,17 @@ void LiveChange::AwaitEntryOnDisk() {
 
 void LiveChange::CopyOver(const QString& file, const QString& source) {
   const SafeSequence sequence;
+  if (const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(platform_.machine);
+      dosbox && dosbox->Holds(file)) {
+    const QByteArray current = dosbox->ReadFile();
+    const QByteArray next =
+        dosbox->With(current, file, ReadDosFile(platform_.machine, source), DosboxWrite::kPreset);
+    if (next == current) return;  // the part is as the preset has it: nothing replaced
+    AwaitEntryOnDisk();
+    dosbox->WriteFile(next);
+    replaced_.append(file);
+    return;
+  }
   // The new content is written and synced while the entry's sync runs: a Use waits for the
   // disk once where it would wait twice.
   const std::unique_ptr<FileReplacement> copy = platform_.files.PrepareCopy(source, file);
@@ -84,6 +100,13 @@ void LiveChange::Restore(const HistoryEntry& entry, const QString& file) const {
 
 void LiveChange::RestoreHeld(const QString& file) const {
   const HeldFile held = held_.value(file);
+  if (const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(platform_.machine);
+      dosbox && dosbox->Holds(file)) {
+    const QByteArray current = dosbox->ReadFile();
+    dosbox->WriteFile(
+        dosbox->With(current, file, held.bytes.value_or(QByteArray()), DosboxWrite::kWholeBody));
+    return;
+  }
   if (!held.bytes) {
     Remove(file);
     return;

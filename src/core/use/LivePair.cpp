@@ -5,6 +5,7 @@
 #include "core/dos/TextLines.h"
 #include "core/system/DosDetection.h"
 #include "core/use/BootCheck.h"
+#include "core/use/DosboxLivePair.h"
 
 namespace bootdeck {
 
@@ -19,6 +20,9 @@ bool IsFreedos(const Platform& platform) {
 }  // namespace
 
 LiveFiles LivePairFor(const Platform& platform) {
+  if (const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(platform.machine)) {
+    return dosbox->names();
+  }
   if (IsFreedos(platform)) return FreedosLiveFiles(platform.files);
   return StandardLiveFiles();
 }
@@ -50,9 +54,27 @@ QStringList OtherShellStartFiles(const Platform& platform, const LiveFiles& live
 
 QByteArray LiveBytes(const Platform& platform, const QString& file) {
   try {
-    return ReadDosFile(platform.machine, file);
+    return ReadLiveFile(platform.machine, file);
   } catch (const DosError&) {
     return {};
+  }
+}
+
+QByteArray ReadLiveFile(const Machine& machine, const QString& file) {
+  if (const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(machine);
+      dosbox && dosbox->Holds(file)) {
+    return dosbox->View(dosbox->ReadFile(), file);
+  }
+  return ReadDosFile(machine, file);
+}
+
+QByteArray LiveBytesAfter(const Platform& platform, const QString& file, const QByteArray& bytes) {
+  const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(platform.machine);
+  if (!dosbox || !dosbox->Holds(file)) return bytes;
+  try {
+    return dosbox->View(dosbox->With(dosbox->ReadFile(), file, bytes, DosboxWrite::kPreset), file);
+  } catch (const DosError&) {
+    return bytes;
   }
 }
 

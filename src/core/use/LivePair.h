@@ -13,7 +13,8 @@ namespace bootdeck {
 // The live files of the machine: the ones Use replaces, the history keeps, undo puts back and
 // the first start backs up. Every DOS kind Bootdeck knows picks them here, so that all of
 // these follow it alike: FreeDOS its FDAUTO.BAT and FDCONFIG.SYS where they exist, the other
-// kinds the standard pair. Throws DosError when drive C cannot be examined.
+// kinds the standard pair, a DOSBox machine the parts of its configuration file. Throws DosError
+// when drive C cannot be examined.
 LiveFiles LivePairFor(const Platform& platform);
 
 // Whether a file of this name (any case, any folder) is one that a machine of this kind may
@@ -35,6 +36,13 @@ QString ShellStartSentence(const LiveFiles& live, const QStringList& startFiles)
 // A live file's bytes, or none when it cannot be read: a live file that does not exist yet
 // is all new to what replaces it.
 QByteArray LiveBytes(const Platform& platform, const QString& file);
+// What a live file holds once a Use has written bytes into it: those bytes, but on a DOSBox
+// machine the part as the preset's file leaves it (the user's mount lines kept, the memory
+// keys read as DEVICE= lines). The live file's bytes when it cannot be read.
+QByteArray LiveBytesAfter(const Platform& platform, const QString& file, const QByteArray& bytes);
+// A live file's bytes: a file on a drive, or the part of a DOSBox machine's configuration file
+// that its name stands for (see DosboxLivePair). Throws DosError as reading it does.
+QByteArray ReadLiveFile(const Machine& machine, const QString& file);
 
 // The Autoexec file first, then the Config file.
 inline QStringList FilesOf(const LiveFiles& live) {

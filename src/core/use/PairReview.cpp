@@ -13,8 +13,9 @@ namespace bootdeck {
 namespace {
 
 QString FileChanges(const Platform& platform, const QString& file, const QString& source,
-                    const QByteArray& bytes) {
+                    const QByteArray& given) {
   const QByteArray live = LiveBytes(platform, file);
+  const QByteArray bytes = LiveBytesAfter(platform, file, given);
   const QString changes = UnifiedLineDiff(live, bytes, file, source);
   if (changes != kFilesIdentical) return changes;
   // The lines are compared without their ends, but a Use copies bytes: a file that differs
@@ -32,6 +33,7 @@ std::optional<PairSelection> ReadPairSelection(const Platform& platform, const Q
   const std::pair<const QString*, QByteArray*> reads[] = {{&pair.autoexec, &pair.autoexecBytes},
                                                           {&pair.config, &pair.configBytes}};
   for (const auto& [path, bytes] : reads) {
+    if (path == &pair.config && ConfigLeftOut(platform, config)) continue;  // no bytes
     try {
       *bytes = ReadDosFile(platform.machine, *path);
     } catch (const DosError& error) {
@@ -45,11 +47,13 @@ std::optional<PairSelection> ReadPairSelection(const Platform& platform, const Q
 
 QString PairChanges(const Platform& platform, const PairSelection& pair) {
   const LiveFiles live = LivePairFor(platform);
+  const QString autoexecChanges =
+      FileChanges(platform, live.autoexec, pair.autoexec, pair.autoexecBytes);
+  if (ConfigLeftOut(platform, pair.config)) return autoexecChanges;
   // What the new Config runs at startup goes before its changes, as in its Overwrite question.
   QString note = ShellStartSentence(live, OtherShellStartFiles(platform, live, pair.configBytes));
   if (!note.isEmpty()) note += QStringLiteral("\n\n");
-  return FileChanges(platform, live.autoexec, pair.autoexec, pair.autoexecBytes) + note +
-         FileChanges(platform, live.config, pair.config, pair.configBytes);
+  return autoexecChanges + note + FileChanges(platform, live.config, pair.config, pair.configBytes);
 }
 
 QStringList PairMissingFiles(const Platform& platform, const PairSelection& pair) {

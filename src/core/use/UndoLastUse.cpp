@@ -50,7 +50,7 @@ QString AsBefore(const Platform& platform, const HistoryEntry& entry) {
 
 // A live file's bytes, or none when it does not exist.
 std::optional<QByteArray> LiveContent(const Platform& platform, const QString& file) {
-  DosResult<QByteArray> bytes = Attempt([&] { return ReadDosFile(platform.machine, file); });
+  DosResult<QByteArray> bytes = Attempt([&] { return ReadLiveFile(platform.machine, file); });
   if (bytes) return std::move(bytes).value();
   if (bytes.error().number == DosErrorNumber::FileNotFound) return std::nullopt;
   throw bytes.error();

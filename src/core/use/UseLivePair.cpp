@@ -6,6 +6,7 @@
 #include "core/dos/MachineLock.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/use/BootCheck.h"
+#include "core/use/DosboxLivePair.h"
 #include "core/use/LineDiff.h"
 #include "core/use/LiveChange.h"
 #include "core/use/LivePair.h"
@@ -48,25 +49,55 @@ struct Copy {
 // saying.
 QString OverwriteDetails(const Platform& platform, const Copy& copy, const QString& note) {
   const QString changes =
-      UnifiedLineDiff(LiveBytes(platform, copy.file), copy.bytes, copy.file, copy.source);
+      UnifiedLineDiff(LiveBytes(platform, copy.file),
+                      LiveBytesAfter(platform, copy.file, copy.bytes), copy.file, copy.source);
   if (note.isEmpty()) return changes;
   return note + kLineFeed + kLineFeed + changes;
 }
 
+// The one question of the check before booting: the missing files, then on a DOSBox machine
+// what its mount lines reach and what cannot take effect there. With refuse (--strict), the
+// missing files and the mounts outside the machine end the Use; the notes alone are told.
+bool BootCheckPassed(UserInterface& ui, const QStringList& missing,
+                     const DosboxLivePair::Check& dosbox, bool refuse) {
+  QStringList parts;
+  if (!missing.isEmpty()) parts.append(MissingFilesText(missing));
+  parts.append(dosbox.outsideMounts);
+  parts.append(dosbox.notes);
+  if (parts.isEmpty()) return true;
+  const QString text = parts.join(kLineFeed);
+  if (refuse) {
+    if (!missing.isEmpty() || !dosbox.outsideMounts.isEmpty()) {
+      ui.MsgBox(text, BoxStyle::kExclamation);
+      return false;
+    }
+    ui.MsgBox(text, BoxStyle::kInformation);
+    return true;
+  }
+  return ui.MsgBox(text + kLineFeed + QStringLiteral("Use anyway?"), BoxStyle::kConfirmQuestion,
+                   kConfirmTitle) == BoxAnswer::kYes;
+}
+
 }  // namespace
+
+bool ConfigLeftOut(const Platform& platform, const QString& config) {
+  return config == settings::kNoFile && DosboxLivePair::Of(platform.machine).has_value();
+}
 
 bool SelectionUsable(const Platform& platform, const QString& autoexec, const QString& config) {
   // An empty field (nothing loaded into it since the start) names no file either.
-  if (settings::IsPlaceholder(autoexec) || settings::IsPlaceholder(config) || autoexec.isEmpty() ||
-      config.isEmpty()) {
+  const bool withoutConfig = ConfigLeftOut(platform, config);
+  if (settings::IsPlaceholder(autoexec) || (settings::IsPlaceholder(config) && !withoutConfig) ||
+      autoexec.isEmpty() || config.isEmpty()) {
     platform.ui.MsgBox(
         QStringLiteral("Autoexec and Config require valid file names to perform Use."));
     return false;
   }
   bool autoexecUsable = false;
   bool configUsable = false;
+  if (withoutConfig) configUsable = true;
   if (!CheckUsable(platform, autoexec, autoexecUsable) ||
-      !CheckUsable(platform, config, configUsable)) {
+      (!withoutConfig && !CheckUsable(platform, config, configUsable))) {
     return false;
   }
   return autoexecUsable && configUsable;
@@ -90,23 +121,31 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
     const std::optional<PairSelection> pair =
         ReadPairSelection(platform, request.autoexec, request.config);
     if (!pair) return false;
-    const QList<Copy> copies{{request.autoexec, live.autoexec, pair->autoexecBytes},
-                             {request.config, live.config, pair->configBytes}};
+    QList<Copy> copies{{request.autoexec, live.autoexec, pair->autoexecBytes}};
+    // On a DOSBox machine a preset without a Config leaves the memory keys as they are.
+    if (!ConfigLeftOut(platform, request.config)) {
+      copies.append({request.config, live.config, pair->configBytes});
+    }
 
     // A driver missing at boot is no question of confirmation: asked whatever Confirm says.
-    const QStringList startFiles = OtherShellStartFiles(platform, live, copies[1].bytes);
-    const QStringList missing =
-        MissingBootFiles(platform.files, copies[1].bytes, copies[0].bytes, startFiles);
-    if (!missing.isEmpty()) {
-      if (request.refuseMissingFiles) {
-        ui.MsgBox(MissingFilesText(missing), BoxStyle::kExclamation);
-        return false;
-      }
-      if (ui.MsgBox(MissingFilesText(missing) + kLineFeed + QStringLiteral("Use anyway?"),
-                    BoxStyle::kConfirmQuestion, kConfirmTitle) != BoxAnswer::kYes) {
+    const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(platform.machine);
+    const QStringList startFiles = OtherShellStartFiles(platform, live, pair->configBytes);
+    // DOSBox loads no driver of a Config: only the Autoexec's programs are looked for.
+    const QStringList missing = MissingBootFiles(
+        platform.files, dosbox ? QByteArray() : pair->configBytes, pair->autoexecBytes, startFiles);
+    DosboxLivePair::Check dosboxCheck;
+    if (dosbox) {
+      dosboxCheck = dosbox->CheckPreset(platform.machine, pair->autoexecBytes, pair->configBytes);
+      if (dosboxCheck.sectionBreak) {
+        ui.MsgBox(QStringLiteral("The line ") + *dosboxCheck.sectionBreak + QStringLiteral(" of ") +
+                      request.autoexec.toUpper() +
+                      QStringLiteral(" would end the [autoexec] section of ") +
+                      dosbox->configFile() + QStringLiteral(": it cannot be used on DOSBox."),
+                  BoxStyle::kExclamation);
         return false;
       }
     }
+    if (!BootCheckPassed(ui, missing, dosboxCheck, request.refuseMissingFiles)) return false;
 
     HistoryEntry description;
     description.time = platform.system.Now();
@@ -125,8 +164,9 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
                         copy.source + QLatin1Char('?'),
                     BoxStyle::kConfirmQuestion, kConfirmTitle,
                     OverwriteDetails(platform, copy,
-                                     copy.file == live.config ? ShellStartSentence(live, startFiles)
-                                                              : QString())) != BoxAnswer::kYes) {
+                                     copy.file == live.config && !dosbox
+                                         ? ShellStartSentence(live, startFiles)
+                                         : QString())) != BoxAnswer::kYes) {
         // Nobody answered (the program was asked to end, Ctrl+C): no choice of the user's
         // leaves a mismatched pair, so what was copied goes back.
         if (!ui.Answering()) {

@@ -22,6 +22,10 @@ struct UseRequest {
   QString* entryName = nullptr;
 };
 
+// Whether a Use goes without the Config: a Config of (None) on a DOSBox machine, which boots
+// no CONFIG.SYS (its memory keys are then left as they are). Elsewhere a Use needs both.
+bool ConfigLeftOut(const Platform& platform, const QString& config);
+
 // True when both selections name files that exist and are not empty. Tells the user
 // otherwise, as Use does: the placeholder message, a not-located message for each missing
 // file, nothing for an empty one.

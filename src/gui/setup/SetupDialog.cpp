@@ -7,6 +7,7 @@
 #include "core/settings/Preferences.h"
 #include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
+#include "core/use/DosboxLivePair.h"
 #include "gui/layouts/AboutDialog.h"
 
 namespace bootdeck {
@@ -41,7 +42,9 @@ void SetupDialog::Load() {
   const bool loaded = LoadPreferenceControls();
   editorAsLoaded_ = controls_.editorField->text();
   if (!loaded) return;
-  controls_.multiconfigButton->setVisible(dos_.dosVersion >= 6);
+  // DOSBox has no boot menu of CONFIG.SYS: a machine that boots in it has none to build.
+  controls_.multiconfigButton->setVisible(dos_.dosVersion >= 6 &&
+                                          !MultiConfigRefusal(platform_.machine));
 }
 
 void SetupDialog::FillDefaultConfigList() {

@@ -143,7 +143,9 @@ TEST(DosboxSections, MemoryKeysChangeOnlyTheirValues) {
       {"missing keys after the section's last key", "[dos]\nver=6.22\n\n[autoexec]\nc:\n", "",
        "[dos]\nver=6.22\nxms=false\nems=false\numb=false\n\n[autoexec]\nc:\n"},
       {"no [dos]: one before [autoexec]", "[sdl]\nx=1\n\n[autoexec]\nc:\n", "DEVICE=HIMEM.SYS\n",
-       "[sdl]\nx=1\n\n[dos]\nxms=true\nems=false\numb=false\n\n[autoexec]\nc:\n"},
+       "[sdl]\nx=1\n\n[dos]\nems=false\numb=false\n\n[autoexec]\nc:\n"},
+      {"keys on by default need no line", "[sdl]\nx=1\n",
+       "DEVICE=HIMEM.SYS\nDEVICE=EMM386.EXE\nDOS=UMB\n", "[sdl]\nx=1\n"},
   };
   for (const auto& c : cases) {
     for (const Emulator emulator : {Emulator::kDosbox, Emulator::kDosboxStaging}) {

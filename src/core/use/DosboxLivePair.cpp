@@ -1,0 +1,194 @@
+#include "core/use/DosboxLivePair.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/dos/AtomicReplace.h"
+#include "core/dos/Environment.h"
+#include "core/dos/FileBytes.h"
+#include "core/emulators/ConfigText.h"
+#include "core/emulators/DosboxAutoexec.h"
+#include "core/emulators/EmulatorFiles.h"
+#include "core/emulators/EmulatorFormats.h"
+#include "core/system/MachineConfig.h"
+
+namespace bootdeck {
+
+namespace {
+
+// EmulatorConfig= as bootdeck.conf's other paths are read: "~" is the home folder, a relative
+// path is read against the machine directory.
+QString ConfigPath(const QString& value, const QString& machineDirectory) {
+  if (value == u'~' || value.startsWith(QStringLiteral("~/"))) {
+    return environment::HomeFolder() + value.mid(1);
+  }
+  return QDir::cleanPath(QDir(machineDirectory).absoluteFilePath(value));
+}
+
+// A MOUNT or IMGMOUNT path as DOSBox reads it: "~" the home folder, a relative one in the
+// folder DOSBox runs in (the configuration file's), links resolved where it exists.
+QString MountedHostPath(const QByteArray& written, const QString& folder) {
+  QString path = HostPathText(written);
+  if (path == u'~' || path.startsWith(QStringLiteral("~/"))) {
+    path = environment::HomeFolder() + path.mid(1);
+  }
+  path = ResolveEmulatorPath(path, folder);
+  // A folder that does not exist yet is where its nearest existing folder leads.
+  QString rest;
+  QString existing = path;
+  while (!QFileInfo::exists(existing) && existing != u'/' && !existing.isEmpty()) {
+    rest.prepend(u'/' + QFileInfo(existing).fileName());
+    existing = QFileInfo(existing).path();
+  }
+  const QString canonical = QFileInfo(existing).canonicalFilePath();
+  if (canonical.isEmpty()) return path;
+  return canonical == u'/' && !rest.isEmpty() ? rest : canonical + rest;
+}
+
+bool Beneath(const QString& path, const QString& root) {
+  if (root.isEmpty()) return false;
+  if (path == root) return true;
+  return path.startsWith(root.endsWith(u'/') ? root : root + u'/');
+}
+
+QList<AutoexecMount> MountsOf(const QByteArray& text) {
+  return ReadDosboxAutoexec(ConfigText(text, kDosboxCommentStarts)).mounts;
+}
+
+}  // namespace
+
+std::optional<DosboxLivePair> DosboxLivePair::Of(const Machine& machine) {
+  const MachineConfig config = MachineConfig::Read(machine.ConfigFile());
+  if (!config.emulator || !IsDosbox(*config.emulator) || config.emulatorConfig.isEmpty()) {
+    return std::nullopt;
+  }
+  DosboxLivePair pair;
+  pair.emulator_ = *config.emulator;
+  pair.configFile_ = ConfigPath(config.emulatorConfig, machine.Directory());
+  // A configuration that boots a real DOS from an image is an image machine: its pair is in
+  // there, and its [autoexec] is never written.
+  const std::optional<EmulatorMachine> read = ReadEmulatorMachine(pair.configFile_);
+  if (read && read->bootsImage) return std::nullopt;
+  const QString name = QFileInfo(pair.configFile_).fileName();
+  pair.names_.autoexec = name + QStringLiteral(" [autoexec]");
+  pair.names_.config = name + (ConfigFormOf(pair.emulator_) == DosboxConfigForm::kConfigSection
+                                   ? QStringLiteral(" [config]")
+                                   : QStringLiteral(" [dos]"));
+  return pair;
+}
+
+bool DosboxLivePair::Holds(const QString& file) const {
+  return file == names_.autoexec || file == names_.config;
+}
+
+bool DosboxLivePair::IsAutoexec(const QString& file) const {
+  return file == names_.autoexec;
+}
+
+QByteArray DosboxLivePair::ReadFile() const {
+  return ReadHostFile(configFile_);
+}
+
+QByteArray DosboxLivePair::View(const QByteArray& whole, const QString& file) const {
+  return IsAutoexec(file) ? LiveDosboxAutoexec(whole) : LiveDosboxConfig(whole, emulator_);
+}
+
+QByteArray DosboxLivePair::With(const QByteArray& whole, const QString& file,
+                                const QByteArray& bytes, DosboxWrite how) const {
+  return IsAutoexec(file) ? WithDosboxAutoexec(whole, bytes, how)
+                          : WithDosboxConfig(whole, bytes, emulator_, how);
+}
+
+void DosboxLivePair::WriteFile(const QByteArray& bytes) const {
+  AtomicReplace out(configFile_);
+  out.Write(bytes);
+  out.Commit();
+}
+
+QByteArray DosboxLivePair::PutBack(const QByteArray& current, const QByteArray& keptWhole,
+                                   const QString& file, const QByteArray& keptView) const {
+  // The kept file with the parts as they are now: where that is the file now, nothing else
+  // in it has changed since the entry was made.
+  QByteArray unchangedSince = keptWhole;
+  for (const QString& part : {names_.autoexec, names_.config}) {
+    unchangedSince = With(unchangedSince, part, View(current, part), DosboxWrite::kWholeBody);
+  }
+  if (!keptWhole.isEmpty() && unchangedSince == current) return keptWhole;
+  return With(current, file, keptView, DosboxWrite::kWholeBody);
+}
+
+DosboxLivePair::Check DosboxLivePair::CheckPreset(const Machine& machine,
+                                                  const QByteArray& autoexec,
+                                                  const QByteArray& config) const {
+  Check check;
+  check.sectionBreak = SectionBreakingLine(autoexec);
+  if (check.sectionBreak) return check;
+
+  // The machine's drives: its dosdevices entries and what the file's own [autoexec] mounts.
+  const QString folder = QFileInfo(configFile_).absolutePath();
+  QStringList roots;
+  for (const QChar letter : machine.DriveLetters()) {
+    try {
+      roots.append(
+          QFileInfo(machine.HostPath(QString(letter) + QStringLiteral(":\\"))).canonicalFilePath());
+    } catch (const DosError&) {
+      // A drive that cannot be reached gives no folder.
+    }
+  }
+  QByteArray whole;
+  try {
+    whole = ReadFile();
+  } catch (const DosError&) {
+    // A file that cannot be read mounts nothing.
+  }
+  for (const AutoexecMount& mount : MountsOf(whole)) {
+    for (const QByteArray& path : mount.paths) roots.append(MountedHostPath(path, folder));
+  }
+  const QByteArray presetSection = "[autoexec]\n" + autoexec;
+  const ConfigText preset(presetSection, kDosboxCommentStarts);
+  for (const AutoexecMount& mount : ReadDosboxAutoexec(preset).mounts) {
+    if (mount.unmount) continue;
+    for (const QByteArray& path : mount.paths) {
+      const QString host = MountedHostPath(path, folder);
+      if (std::none_of(roots.begin(), roots.end(),
+                       [&](const QString& root) { return Beneath(host, root); })) {
+        check.outsideMounts.append(QStringLiteral("\"") +
+                                   QString::fromLatin1(preset.Trimmed(mount.line)) +
+                                   QStringLiteral("\" gives DOS programs ") + host +
+                                   QStringLiteral(", outside the machine's drives."));
+        break;
+      }
+    }
+  }
+
+  for (const QString& line : IgnoredConfigLines(config, emulator_)) {
+    check.notes.append(DosboxName(emulator_) + QStringLiteral(" ignores: ") + line);
+  }
+  if (emulator_ == Emulator::kDosboxStaging) {
+    // dosbox-staging runs the lines of any section placed after [autoexec] as part of it.
+    const ConfigText text(whole, kDosboxCommentStarts);
+    bool after = false;
+    QStringList later;
+    for (const ConfigText::Section& section : text.Sections()) {
+      if (after && section.header >= 0) later.append(u'[' + section.name + u']');
+      if (section.name.compare(u"autoexec", Qt::CaseInsensitive) == 0) after = true;
+    }
+    if (!later.isEmpty()) {
+      check.notes.append(QStringLiteral("[autoexec] is not the last section of ") + configFile_ +
+                         QStringLiteral(": dosbox-staging runs ") + later.join(u' ') +
+                         QStringLiteral(" after it as commands."));
+    }
+  }
+  return check;
+}
+
+std::optional<QString> MultiConfigRefusal(const Machine& machine) {
+  const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(machine);
+  if (!dosbox) return std::nullopt;
+  return DosboxName(dosbox->emulator()) +
+         QStringLiteral(
+             " has no boot menu of CONFIG.SYS: a DOSBox machine has no multi-configuration "
+             "menu (its presets are used one at a time).");
+}
+
+}  // namespace bootdeck

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "core/settings/SettingsKeys.h"
+#include "core/use/BackupPreset.h"
+#include "core/use/DosboxLivePair.h"
+#include "core/use/LivePair.h"
+#include "core/use/PairReview.h"
+#include "core/use/UndoLastUse.h"
+#include "core/use/UseLivePair.h"
+#include "support/TempMachine.h"
+
+namespace bootdeck::testing {
+namespace {
+
+// A DOSBox machine: its bootdeck.conf names the emulator and its configuration file, whose
+// [autoexec] mounts the machine's drive C (@C@ in the texts below).
+class DosboxUse : public ::testing::Test {
+ protected:
+  void MakeMachine(const char* emulator, const QByteArray& conf) {
+    WriteHost(tm.Root() + "/bootdeck.conf",
+              QByteArray("[Machine]\nEmulator=") + emulator + "\nEmulatorConfig=games.conf\n");
+    original = Filled(conf);
+    WriteHost(ConfPath(), original);
+  }
+  QByteArray Filled(QByteArray text) const { return text.replace("@C@", tm.DriveC().toUtf8()); }
+  QString ConfPath() const { return tm.Root() + "/games.conf"; }
+  static void WriteHost(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QByteArray Conf() const {
+    QFile file(ConfPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  bool Use(const QByteArray& autoexec, const QByteArray& config, bool strict = false) {
+    tm.Put("C:\\CFG\\GAME.BAT", autoexec);
+    UseRequest request;
+    request.autoexec = "C:\\CFG\\GAME.BAT";
+    if (config.isNull()) {
+      request.config = settings::kNoFile;
+    } else {
+      tm.Put("C:\\CFG\\GAME.SYS", config);
+      request.config = "C:\\CFG\\GAME.SYS";
+    }
+    request.preset = 1;
+    request.label = "Game";
+    request.confirm = false;
+    request.refuseMissingFiles = strict;
+    tm.system.now = tm.system.now.addSecs(60);
+    return UseLivePair(tm.platform(), request);
+  }
+
+  TempMachine tm;
+  QByteArray original;
+};
+
+const char kDosbox[] =
+    "# This is the configuration file for DOSBox 0.74-3.\r\n"
+    "\r\n"
+    "[dos]\r\n"
+    "xms=true\r\n"
+    "ems=true\r\n"
+    "umb=true\r\n"
+    "keyboardlayout=auto\r\n"
+    "\r\n"
+    "[autoexec]\r\n"
+    "# Lines in this section will be run at startup.\r\n"
+    "mount c \"@C@\"\r\n"
+    "c:\r\n"
+    "call \\autoexec.bat\r\n";
+
+const char kStaging[] =
+    "# This is the configuration file for DOSBox Staging (0.81.0).\n"
+    "[dosbox]\n"
+    "autoexec_section = join\n"
+    "\n"
+    "[autoexec]\n"
+    "mount c @C@\n"
+    "c:\n"
+    "my own line\n"
+    "\n"
+    "[dos]\n"
+    "ems              = true\n";
+
+const char kDosboxX[] =
+    "# This is the configuration file for DOSBox-X 2023.10.06.\n"
+    "[config]\n"
+    "rem=This section is DOS's CONFIG.SYS file, not all CONFIG.SYS options supported\n"
+    "device=C:\\DOS\\HIMEM.SYS\n"
+    "\n"
+    "[autoexec]\n"
+    "MOUNT C \"@C@\"\n"
+    "C:\n";
+
+// Each Use writes the parts the preset decides and leaves every other byte.
+TEST_F(DosboxUse, UseWritesOnlyWhatThePresetDecides) {
+  const struct {
+    const char* what;
+    const char* emulator;
+    const char* conf;
+    QByteArray autoexec;
+    QByteArray config;  // null: (None)
+    const char* expected;
+  } cases[] = {
+      {"DOSBox, CR LF: the Autoexec after the mounts, ems off for NOEMS", "dosbox", kDosbox,
+       "@echo off\r\ngame.exe\r\n",
+       "DEVICE=C:\\DOS\\HIMEM.SYS\r\nDEVICE=C:\\DOS\\EMM386.EXE NOEMS\r\nDOS=HIGH,UMB\r\n",
+       "# This is the configuration file for DOSBox 0.74-3.\r\n\r\n[dos]\r\nxms=true\r\n"
+       "ems=false\r\numb=true\r\nkeyboardlayout=auto\r\n\r\n[autoexec]\r\n"
+       "# Lines in this section will be run at startup.\r\nmount c \"@C@\"\r\nc:\r\n"
+       "@echo off\r\ngame.exe\r\n"},
+      {"dosbox-staging, LF, [autoexec] before [dos], no Config: the keys stay", "dosbox-staging",
+       kStaging, "game\n", QByteArray(),
+       "# This is the configuration file for DOSBox Staging (0.81.0).\n[dosbox]\n"
+       "autoexec_section = join\n\n[autoexec]\nmount c @C@\nc:\ngame\n\n[dos]\n"
+       "ems              = true\n"},
+      {"dosbox-staging, a Config without memory drivers turns the keys off", "dosbox-staging",
+       kStaging, "game\n", "FILES=40\n",
+       "# This is the configuration file for DOSBox Staging (0.81.0).\n[dosbox]\n"
+       "autoexec_section = join\n\n[autoexec]\nmount c @C@\nc:\ngame\n\n[dos]\n"
+       "ems              = false\nxms=false\numb=false\n"},
+      {"DOSBox-X: the Config's lines into [config], its rem line replaced", "dosbox-x", kDosboxX,
+       "game\n", "DEVICE=C:\\DOS\\HIMEM.SYS\r\nFILES=30\r\n",
+       "# This is the configuration file for DOSBox-X 2023.10.06.\n[config]\n"
+       "device=C:\\DOS\\HIMEM.SYS\nfiles=30\n\n[autoexec]\nMOUNT C \"@C@\"\nC:\ngame\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeMachine(c.emulator, c.conf);
+    tm.ui.Clear();
+    tm.ui.answers = {BoxAnswer::kYes};  // the check's question, where there is one
+    ASSERT_TRUE(Use(c.autoexec, c.config)) << tm.ui.Texts().join(" / ").toStdString();
+    EXPECT_EQ(Conf(), Filled(c.expected));
+    // Nothing was written on drive C.
+    EXPECT_FALSE(tm.Exists("C:\\AUTOEXEC.BAT"));
+    EXPECT_FALSE(tm.Exists("C:\\CONFIG.SYS"));
+  }
+}
+
+// An undo puts back the file's own bytes; after the user edited another section since, only
+// the parts Bootdeck wrote go back, and the user's edit stays.
+TEST_F(DosboxUse, UndoPutsBackTheFileOrOnlyWhatTheUseWrote) {
+  MakeMachine("dosbox", kDosbox);
+  const QByteArray config = "DEVICE=HIMEM.SYS\r\n";
+  ASSERT_TRUE(Use("game\r\n", config));
+  ASSERT_NE(Conf(), original);
+  tm.ui.answers = {BoxAnswer::kYes};
+  ASSERT_TRUE(UndoLastUse(tm.platform()));
+  EXPECT_EQ(Conf(), original);
+
+  ASSERT_TRUE(Use("game\r\n", config));
+  QByteArray edited = Conf();
+  edited.replace("keyboardlayout=auto", "keyboardlayout=gr");
+  WriteHost(ConfPath(), edited);
+  tm.ui.answers = {BoxAnswer::kYes};
+  ASSERT_TRUE(UndoLastUse(tm.platform()));
+  QByteArray expected = original;
+  expected.replace("keyboardlayout=auto", "keyboardlayout=gr");
+  EXPECT_EQ(Conf(), expected);
+
+  // And the redo makes the Use live again.
+  tm.ui.answers = {BoxAnswer::kYes};
+  ASSERT_TRUE(RedoLastUndo(tm.platform()));
+  EXPECT_EQ(LiveBytes(tm.platform(), LivePairFor(tm.platform()).autoexec),
+            Filled("# Lines in this section will be run at startup.\r\nmount c \"@C@\"\r\nc:\r\n"
+                   "game\r\n"));
+}
+
+// The preset's lines are outside input: one that would end the section is refused, a mount
+// of a host folder outside the machine's drives is asked about, and refused with --strict.
+TEST_F(DosboxUse, PresetLinesThatLeaveTheMachine) {
+  MakeMachine("dosbox", kDosbox);
+  tm.ui.Clear();
+  EXPECT_FALSE(Use("echo hi\r\n[sdl]\r\nfullscreen=true\r\n", "DEVICE=HIMEM.SYS\r\n"));
+  EXPECT_EQ(tm.ui.Texts(),
+            QStringList({"The line [sdl] of C:\\CFG\\GAME.BAT would end the [autoexec] section "
+                         "of " +
+                         ConfPath() + ": it cannot be used on DOSBox."}));
+  EXPECT_EQ(Conf(), original);
+
+  const QByteArray outside = "mount e /\r\n";
+  const QString named = "\"mount e /\" gives DOS programs /, outside the machine's drives.";
+  tm.ui.Clear();
+  EXPECT_FALSE(Use(outside, "DEVICE=HIMEM.SYS\r\n", /*strict=*/true));
+  EXPECT_EQ(tm.ui.Texts(), QStringList({named}));
+  EXPECT_EQ(Conf(), original);
+
+  tm.ui.Clear();
+  tm.ui.answers = {BoxAnswer::kNo};
+  EXPECT_FALSE(Use(outside, "DEVICE=HIMEM.SYS\r\nDEVICE=C:\\DOS\\MOUSE.SYS\r\n"));
+  EXPECT_EQ(tm.ui.Texts(), QStringList({named + "\nDOSBox ignores: DEVICE=C:\\DOS\\MOUSE.SYS\n"
+                                                "Use anyway?"}));
+  EXPECT_EQ(Conf(), original);
+
+  // A mount of a folder on the machine's own drive C is no question.
+  tm.ui.Clear();
+  EXPECT_TRUE(Use(Filled("mount d \"@C@/cd\"\r\n"), "DEVICE=HIMEM.SYS\r\n"));
+  EXPECT_EQ(tm.ui.Texts(), QStringList());
+}
+
+// A configuration that boots DOS from an image is an image machine: its pair is on drive C.
+TEST_F(DosboxUse, BootingAnImageKeepsTheStandardPair) {
+  MakeMachine("dosbox", "[autoexec]\nimgmount c disk.img -t hdd\nboot -l c\n");
+  WriteHost(tm.Root() + "/disk.img", QByteArray(512, '\0'));
+  EXPECT_EQ(LivePairFor(tm.platform()).autoexec, StandardLiveFiles().autoexec);
+  EXPECT_FALSE(SelectionUsable(tm.platform(), "C:\\CFG\\GAME.BAT", settings::kNoFile));
+  EXPECT_FALSE(MultiConfigRefusal(tm.machine()).has_value());
+}
+
+// DOSBox runs no CONFIG.SYS: no multi-configuration menu there, and a preset may leave its
+// Config out.
+TEST_F(DosboxUse, NoMenuAndNoConfigNeeded) {
+  EXPECT_FALSE(MultiConfigRefusal(tm.machine()).has_value());
+  MakeMachine("dosbox-x", kDosboxX);
+  EXPECT_EQ(MultiConfigRefusal(tm.machine()).value_or(QString()),
+            "DOSBox-X has no boot menu of CONFIG.SYS: a DOSBox machine has no "
+            "multi-configuration menu (its presets are used one at a time).");
+  tm.Put("C:\\CFG\\GAME.BAT", "game\r\n");
+  EXPECT_TRUE(SelectionUsable(tm.platform(), "C:\\CFG\\GAME.BAT", settings::kNoFile));
+  EXPECT_EQ(tm.ui.Texts(), QStringList());
+}
+
+// The backup preset keeps the sections as they were, and a Use of it brings them back.
+TEST_F(DosboxUse, BackupPresetBringsTheOriginalBack) {
+  MakeMachine("dosbox", kDosbox);
+  const std::optional<settings::StoredPreset> backup = MakeBackupCopies(tm.platform(), 10);
+  ASSERT_TRUE(backup.has_value());
+  EXPECT_EQ(tm.Get(backup->autoexec),
+            Filled("# Lines in this section will be run at startup.\r\nmount c \"@C@\"\r\nc:\r\n"
+                   "call \\autoexec.bat\r\n"));
+  EXPECT_EQ(tm.Get(backup->config), "DEVICE=HIMEM.SYS\r\nDEVICE=EMM386.EXE RAM\r\nDOS=UMB\r\n");
+  ASSERT_TRUE(Use("game\r\n", "DEVICE=HIMEM.SYS\r\n"));
+  UseRequest request;
+  request.autoexec = backup->autoexec;
+  request.config = backup->config;
+  request.confirm = false;
+  tm.ui.Clear();
+  tm.ui.answers = {BoxAnswer::kYes};
+  ASSERT_TRUE(UseLivePair(tm.platform(), request));
+  // The programs of the section are looked for on the drive it mounts.
+  EXPECT_EQ(tm.ui.Texts().join(" / ").toStdString(),
+            "These files are missing on the DOS machine:\nC:\\autoexec.bat\nUse anyway?");
+  EXPECT_EQ(Conf(), original);
+}
+
+}  // namespace
+}  // namespace bootdeck::testing

@@ -9,7 +9,6 @@
 #include "core/emulators/ConfigText.h"
 #include "core/emulators/DosboxAutoexec.h"
 #include "core/emulators/EmulatorFiles.h"
-#include "core/emulators/EmulatorFormats.h"
 #include "core/system/MachineConfig.h"
 
 namespace bootdeck {
@@ -28,11 +27,7 @@ QString ConfigPath(const QString& value, const QString& machineDirectory) {
 // A MOUNT or IMGMOUNT path as DOSBox reads it: "~" the home folder, a relative one in the
 // folder DOSBox runs in (the configuration file's), links resolved where it exists.
 QString MountedHostPath(const QByteArray& written, const QString& folder) {
-  QString path = HostPathText(written);
-  if (path == u'~' || path.startsWith(QStringLiteral("~/"))) {
-    path = environment::HomeFolder() + path.mid(1);
-  }
-  path = ResolveEmulatorPath(path, folder);
+  const QString path = DosboxHostPath(written, folder);
   // A folder that does not exist yet is where its nearest existing folder leads.
   QString rest;
   QString existing = path;
@@ -68,7 +63,14 @@ std::optional<DosboxLivePair> DosboxLivePair::Of(const Machine& machine) {
   // A configuration that boots a real DOS from an image is an image machine: its pair is in
   // there, and its [autoexec] is never written.
   const std::optional<EmulatorMachine> read = ReadEmulatorMachine(pair.configFile_);
-  if (read && read->bootsImage) return std::nullopt;
+  if (!read || read->bootsImage) return std::nullopt;
+  // Nor is one that mounts no drive C: DOSBox never sees the machine's drive there, and its
+  // start-up files stay the ones on that drive.
+  try {
+    if (!MountsDriveC(LiveDosboxAutoexec(pair.ReadFile()))) return std::nullopt;
+  } catch (const DosError&) {
+    return std::nullopt;
+  }
   const QString name = QFileInfo(pair.configFile_).fileName();
   pair.names_.autoexec = name + QStringLiteral(" [autoexec]");
   pair.names_.config = name + (ConfigFormOf(pair.emulator_) == DosboxConfigForm::kConfigSection

@@ -21,8 +21,9 @@ namespace bootdeck {
 class DosboxLivePair {
  public:
   // The pair of the machine whose bootdeck.conf names an emulator of the DOSBox family and its
-  // EmulatorConfig=; nothing for any other machine, and for a configuration whose [autoexec]
-  // boots a real DOS from an image (its pair is inside the image). Reads the file.
+  // EmulatorConfig=, a file whose [autoexec] mounts drive C; nothing for any other machine, for
+  // a file that cannot be read, and for a configuration whose [autoexec] boots a real DOS from
+  // an image (its pair is inside the image). Reads the file.
   static std::optional<DosboxLivePair> Of(const Machine& machine);
 
   Emulator emulator() const { return emulator_; }

@@ -201,13 +201,18 @@ TEST_F(DosboxUse, PresetLinesThatLeaveTheMachine) {
   EXPECT_EQ(tm.ui.Texts(), QStringList());
 }
 
-// A configuration that boots DOS from an image is an image machine: its pair is on drive C.
-TEST_F(DosboxUse, BootingAnImageKeepsTheStandardPair) {
-  MakeMachine("dosbox", "[autoexec]\nimgmount c disk.img -t hdd\nboot -l c\n");
+// A configuration that boots DOS from an image is an image machine, and one that mounts no
+// drive C never shows DOSBox the machine's drive: their pair is the one on drive C.
+TEST_F(DosboxUse, BootingAnImageOrNoDriveCKeepsTheStandardPair) {
   WriteHost(tm.Root() + "/disk.img", QByteArray(512, '\0'));
-  EXPECT_EQ(LivePairFor(tm.platform()).autoexec, StandardLiveFiles().autoexec);
-  EXPECT_FALSE(SelectionUsable(tm.platform(), "C:\\CFG\\GAME.BAT", settings::kNoFile));
-  EXPECT_FALSE(MultiConfigRefusal(tm.machine()).has_value());
+  for (const char* conf :
+       {"[autoexec]\nimgmount c disk.img -t hdd\nboot -l c\n", "[autoexec]\nmount d /cd\n"}) {
+    SCOPED_TRACE(conf);
+    MakeMachine("dosbox", conf);
+    EXPECT_EQ(LivePairFor(tm.platform()).autoexec, StandardLiveFiles().autoexec);
+    EXPECT_FALSE(SelectionUsable(tm.platform(), "C:\\CFG\\GAME.BAT", settings::kNoFile));
+    EXPECT_FALSE(MultiConfigRefusal(tm.machine()).has_value());
+  }
 }
 
 // DOSBox runs no CONFIG.SYS: no multi-configuration menu there, and a preset may leave its

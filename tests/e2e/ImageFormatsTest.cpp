@@ -47,7 +47,7 @@ Outcome RunBootdeck(
 // A floppy with preset 1 (A.BAT and C.SYS, whose contents are bigger than a cluster so that
 // a torn copy would show) and the live pair; returns the raw image's path.
 QString MakeDosDisk(const QString& dir) {
-  const QString raw = dir + "/disk.img";
+  QString raw = dir + "/disk.img";
   testing::MakeFloppy(raw);
   for (const char* folder : {"::/WINDOWS", "::/CFG"}) {
     testing::RunTool("mmd", {"-i", raw, folder});
@@ -64,7 +64,7 @@ QString MakeDosDisk(const QString& dir) {
 
 // A machine directory whose drive C links to the image at image.
 QString MakeMachine(const QString& dir, const QString& image) {
-  const QString machine = dir + "/machine";
+  QString machine = dir + "/machine";
   EXPECT_TRUE(QDir().mkpath(machine + "/dosdevices"));
   EXPECT_TRUE(QFile::link(image, machine + "/dosdevices/c:"));
   return machine;
@@ -181,6 +181,35 @@ TEST(ImageFormats, AnImageARunningQemuHoldsIsReadButNotWritten) {
   qemu.terminate();
   qemu.waitForFinished();
   EXPECT_EQ(ViewFiles(machine), QStringList());
+}
+
+// A Use, its undo and the history by the program itself, on each format: the live pair in
+// the image is the new one, then the old one again, and the image stays whole.
+TEST(ImageFormats, UseAndUndoWorkOnEveryFormat) {
+  for (const QemuFormat format : {QemuFormat::kQcow2WithBacking, QemuFormat::kDynamicVhd,
+                                  QemuFormat::kVmdk, QemuFormat::kVmdkFlat, QemuFormat::kVdi}) {
+    SCOPED_TRACE(testing::QemuFormatName(format));
+    const QTemporaryDir dir;
+    const QString image = dir.path() + "/dos.img";
+    testing::MakeQemuImage(MakeDosDisk(dir.path()), image, format);
+    const QString machine = MakeMachine(dir.path(), image);
+    const QString raw = dir.path() + "/now.img";
+    const auto livePair = [&] {
+      QFile::remove(raw);
+      testing::ConvertToRaw(image, raw);
+      return testing::RunTool("mtype", {"-i", raw, "::/AUTOEXEC.BAT"}) +
+             testing::RunTool("mtype", {"-i", raw, "::/CONFIG.SYS"});
+    };
+    const Outcome used = RunBootdeck(machine, {"use", "1", "--yes"});
+    EXPECT_EQ(used.code, 0) << used.err.toStdString();
+    EXPECT_EQ(livePair(), QByteArray(3000, 'a') + QByteArray(3000, 'c'));
+    const Outcome undone = RunBootdeck(machine, {"undo", "--yes"});
+    EXPECT_EQ(undone.code, 0) << undone.err.toStdString();
+    EXPECT_EQ(livePair(), QByteArray(2000, 'o') + QByteArray(2000, 'p'));
+    EXPECT_EQ(RunBootdeck(machine, {"history"}).out.count('\n'), 2);
+    EXPECT_EQ(testing::FsckProblems(raw, 0), QString());
+    EXPECT_EQ(ViewFiles(machine), QStringList());
+  }
 }
 
 struct KillCase {

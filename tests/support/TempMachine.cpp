@@ -29,6 +29,10 @@ const char* DriveCKindName(DriveCKind kind) {
       return "Fat16Partition";
     case DriveCKind::kFat32Image:
       return "Fat32";
+    case DriveCKind::kQcow2Image:
+      return "Qcow2";
+    case DriveCKind::kDynamicVhdImage:
+      return "DynamicVhd";
     case DriveCKind::kFolder:
       break;
   }
@@ -53,6 +57,17 @@ TempMachine::TempMachine(DriveCKind driveC) {
       case DriveCKind::kFat32Image:
         MakeFat32(imagePath_);
         break;
+      case DriveCKind::kQcow2Image:
+      case DriveCKind::kDynamicVhdImage: {
+        const QString raw = dir_.filePath(QStringLiteral("raw.img"));
+        imageOffset_ = MakePartitionedDisk(raw).first();
+        MakeQemuImage(raw, imagePath_,
+                      driveC == DriveCKind::kQcow2Image ? QemuFormat::kQcow2WithBacking
+                                                        : QemuFormat::kDynamicVhd);
+        QFile::remove(raw);
+        qemu_ = true;
+        break;
+      }
       case DriveCKind::kFolder:
         break;
     }
@@ -65,6 +80,16 @@ TempMachine::TempMachine(DriveCKind driveC) {
 }
 
 QString TempMachine::FsckProblems() const {
+  if (qemu_) {
+    // The disk as QEMU shows it, read beside the machine's own view of it.
+    const QString raw = dir_.filePath(QStringLiteral("fsck.img"));
+    RunTool(QStringLiteral("qemu-img"),
+            {QStringLiteral("convert"), QStringLiteral("-U"), QStringLiteral("-O"),
+             QStringLiteral("raw"), imagePath_, raw});
+    const QString problems = testing::FsckProblems(raw, imageOffset_);
+    QFile::remove(raw);
+    return problems;
+  }
   return imagePath_.isEmpty() ? QString() : testing::FsckProblems(imagePath_, imageOffset_);
 }
 

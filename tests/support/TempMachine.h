@@ -19,9 +19,11 @@ namespace bootdeck::testing {
 // emulators use (made with mformat and sfdisk, see DiskImages.h).
 enum class DriveCKind {
   kFolder,
-  kFloppyImage,    // FAT12, a bare volume
-  kHardDiskImage,  // FAT16, the first FAT partition of an MBR
-  kFat32Image,     // FAT32, a bare volume
+  kFloppyImage,      // FAT12, a bare volume
+  kHardDiskImage,    // FAT16, the first FAT partition of an MBR
+  kFat32Image,       // FAT32, a bare volume
+  kQcow2Image,       // the FAT16 hard disk as a qcow2 on a backing file, through QEMU's view
+  kDynamicVhdImage,  // the FAT16 hard disk as a dynamic VHD, through QEMU's view
 };
 
 // The kind's name, as the tests of each kind are named and printed.
@@ -65,6 +67,7 @@ class TempMachine {
   QTemporaryDir dir_;
   QString imagePath_;
   qint64 imageOffset_ = 0;
+  bool qemu_ = false;  // an image of a format QEMU reads
   std::unique_ptr<Machine> machine_;
   std::unique_ptr<DosFiles> files_;
   std::unique_ptr<PrivateProfile> profile_;

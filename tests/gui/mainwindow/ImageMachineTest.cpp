@@ -97,7 +97,8 @@ TEST_P(ImageKindTest, UseSaveAsDeleteAndTheSettingsFileWorkInsideTheImage) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ImageKindTest,
                          ::testing::Values(DriveCKind::kFloppyImage, DriveCKind::kHardDiskImage,
-                                           DriveCKind::kFat32Image),
+                                           DriveCKind::kFat32Image, DriveCKind::kQcow2Image,
+                                           DriveCKind::kDynamicVhdImage),
                          [](const ::testing::TestParamInfo<DriveCKind>& instance) {
                            return DriveCKindName(instance.param);
                          });

@@ -169,7 +169,8 @@ int ImportCommand::Execute(const CommandContext& context, const QCommandLinePars
 
   if (!RequireDrives(context)) return 1;
   const Platform& platform = context.platform;
-  if (configPath.isEmpty()) {
+  const bool liveRead = configPath.isEmpty();
+  if (liveRead) {
     try {
       const LiveFiles live = LivePairFor(platform);
       configPath = live.config;
@@ -186,13 +187,21 @@ int ImportCommand::Execute(const CommandContext& context, const QCommandLinePars
     if (!*locks) return 1;
   }
 
+  // The live pair is read as a Use reads it: on a DOSBox machine, out of the emulator's file.
+  const MenuFileReader onDrives = MachineFileReader(platform.machine);
+  const MenuFileReader read = [&](const QString& path) {
+    if (liveRead && (path == configPath || path == autoexecPath)) {
+      return DosTextLines(ReadLiveFile(platform.machine, path));
+    }
+    return onDrives(path);
+  };
   MenuExpansion expansion;
   try {
-    expansion = ExpandMenu(configPath, autoexecPath, MachineFileReader(platform.machine));
+    expansion = ExpandMenu(configPath, autoexecPath, read);
   } catch (const DosError& error) {
     const bool configRead = [&] {
       try {
-        MachineFileReader(platform.machine)(configPath);
+        read(configPath);
         return true;
       } catch (const DosError&) {
         return false;

@@ -282,5 +282,26 @@ TEST_P(ImportRefusals, EndWithoutWritingAnything) {
 INSTANTIATE_TEST_SUITE_P(Import, ImportRefusals, ::testing::ValuesIn(kRefusals),
                          ::bootdeck::testing::CaseName());
 
+// A DOSBox machine boots no CONFIG.SYS of drive C: its live pair is parts of the emulator's
+// file, and import reads them there as a Use does.
+TEST_F(ImportCommandTest, DosboxMachineReadsItsPairOutOfTheEmulatorsFile) {
+  const auto write = [](const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  };
+  write(m.Root() + "/bootdeck.conf", "[Machine]\nEmulator=dosbox\nEmulatorConfig=games.conf\n");
+  write(m.Root() + "/games.conf", "[dos]\r\nems=true\r\n[autoexec]\r\nmount c \"" +
+                                      m.DriveC().toUtf8() +
+                                      "\"\r\nc:\r\nSET BLASTER=A220 I7 D1\r\n");
+  m.Put("C:\\CONFIG.SYS", "FILES=99\r\n");  // not read by DOSBox
+
+  const Outcome outcome = RunImport(m, {});
+
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+  EXPECT_TRUE(m.Get("C:\\CONFIGS\\IMPORT.BAT").contains("SET BLASTER=A220 I7 D1\r\n"));
+  EXPECT_FALSE(m.Get("C:\\CONFIGS\\IMPORT.SYS").contains("FILES=99"));
+}
+
 }  // namespace
 }  // namespace bootdeck::cli

@@ -644,17 +644,18 @@ class BatchRun {
 
 }  // namespace
 
+QStringList DosTextLines(const QByteArray& bytes) {
+  const QList<QByteArrayView> views = TextLines(TextDosReads(bytes));
+  QStringList lines;
+  lines.reserve(views.size());
+  for (const QByteArrayView view : views) lines.append(QString::fromLatin1(view));
+  // The ending of the last line opens no line of its own.
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
 MenuFileReader MachineFileReader(const Machine& machine) {
-  return [&machine](const QString& dosPath) {
-    const QByteArray bytes = ReadDosFile(machine, dosPath);
-    const QList<QByteArrayView> views = TextLines(TextDosReads(bytes));
-    QStringList lines;
-    lines.reserve(views.size());
-    for (const QByteArrayView view : views) lines.append(QString::fromLatin1(view));
-    // The ending of the last line opens no line of its own.
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
-  };
+  return [&machine](const QString& dosPath) { return DosTextLines(ReadDosFile(machine, dosPath)); };
 }
 
 MenuLanguage MenuLanguageOf(const QStringList& configLines) {

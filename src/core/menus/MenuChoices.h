@@ -57,6 +57,9 @@ using MenuFileReader = std::function<QStringList(const QString& dosPath)>;
 // Reads a file through the machine's drives, so that a jump or an include never leaves them.
 MenuFileReader MachineFileReader(const Machine& machine);
 
+// The lines of a DOS text's bytes as the reader gives them.
+QStringList DosTextLines(const QByteArray& bytes);
+
 // The language of a CONFIG-type file's lines.
 MenuLanguage MenuLanguageOf(const QStringList& configLines);
 

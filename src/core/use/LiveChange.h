@@ -51,6 +51,8 @@ class LiveChange {
   void Finish();
 
   const HistoryEntry& entry() const { return entry_; }
+  // Whether a step replaced a live file (none may, where each was as it is to be already).
+  bool ReplacedAny() const { return !replaced_.isEmpty(); }
 
  private:
   // A live file as an unrecorded change found it; no bytes when it did not exist.

@@ -197,6 +197,14 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
     if (change) {
       change->Finish();
       if (request.entryName != nullptr) *request.entryName = change->entry().name;
+      // DOSBox reads its file once, at its start: a running one goes on as it began.
+      if (dosbox && change->ReplacedAny() && platform.system.MachineRunning()) {
+        ui.MsgBox(DosboxName(dosbox->emulator()) + QStringLiteral(" is running: it reads ") +
+                      dosbox->configFile() +
+                      QStringLiteral(" only at its start, so the change takes effect at the next "
+                                     "start of the emulator."),
+                  BoxStyle::kInformation);
+      }
     }
     return true;
   } catch (const DosError& error) {

@@ -169,6 +169,19 @@ TEST_F(DosboxUse, UndoPutsBackTheFileOrOnlyWhatTheUseWrote) {
                    "game\r\n"));
 }
 
+// DOSBox reads the file only at its start: a Use while it runs still writes, and says when the
+// change counts.
+TEST_F(DosboxUse, UseWhileTheEmulatorRunsCountsAtItsNextStart) {
+  MakeMachine("dosbox", kDosbox);
+  tm.system.machineRunning = true;
+  tm.ui.Clear();
+  ASSERT_TRUE(Use("game\r\n", QByteArray()));
+  EXPECT_NE(Conf(), original);
+  EXPECT_EQ(tm.ui.Texts(), QStringList({"DOSBox is running: it reads " + ConfPath() +
+                                        " only at its start, so the change takes effect at the "
+                                        "next start of the emulator."}));
+}
+
 // The preset's lines are outside input: one that would end the section is refused, a mount
 // of a host folder outside the machine's drives is asked about, and refused with --strict.
 TEST_F(DosboxUse, PresetLinesThatLeaveTheMachine) {

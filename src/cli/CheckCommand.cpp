@@ -50,8 +50,10 @@ int CheckCommand::Execute(const CommandContext& context, const QCommandLineParse
       ReadPairSelection(platform, preset->autoexec, preset->config);
   if (!pair) return kCannotCheck;
   QStringList missing;
+  QStringList notes;
   try {
     missing = PairMissingFiles(platform, *pair);
+    notes = PairNotes(platform, *pair);
   } catch (const DosError& error) {
     ReportUseError(platform.ui, error.number, error.hostPath, error.HostDetails());
     return kCannotCheck;
@@ -59,10 +61,11 @@ int CheckCommand::Execute(const CommandContext& context, const QCommandLineParse
   // The findings are the command's output; only the errors above go to standard error.
   if (missing.isEmpty()) {
     context.out << kNoFileMissing << u'\n';
-    return kNoneMissing;
+  } else {
+    context.out << MissingFilesText(missing) << u'\n';
   }
-  context.out << MissingFilesText(missing) << u'\n';
-  return kSomeMissing;
+  for (const QString& note : notes) context.out << note << u'\n';
+  return missing.isEmpty() ? kNoneMissing : kSomeMissing;
 }
 
 }  // namespace bootdeck::cli

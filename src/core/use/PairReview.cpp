@@ -3,6 +3,7 @@
 #include "core/dos/DosError.h"
 #include "core/dos/FileBytes.h"
 #include "core/use/BootCheck.h"
+#include "core/use/DosboxLivePair.h"
 #include "core/use/LineDiff.h"
 #include "core/use/LivePair.h"
 #include "core/use/UseLivePair.h"
@@ -57,8 +58,24 @@ QString PairChanges(const Platform& platform, const PairSelection& pair) {
 }
 
 QStringList PairMissingFiles(const Platform& platform, const PairSelection& pair) {
-  return MissingBootFiles(platform.files, pair.configBytes, pair.autoexecBytes,
+  // DOSBox loads no driver of a Config: only the Autoexec's programs are looked for.
+  const bool dosbox = DosboxLivePair::Of(platform.machine).has_value();
+  return MissingBootFiles(platform.files, dosbox ? QByteArray() : pair.configBytes,
+                          pair.autoexecBytes,
                           OtherShellStartFiles(platform, LivePairFor(platform), pair.configBytes));
+}
+
+QStringList PairNotes(const Platform& platform, const PairSelection& pair) {
+  const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(platform.machine);
+  if (!dosbox) return {};
+  const DosboxLivePair::Check check =
+      dosbox->CheckPreset(platform.machine, pair.autoexecBytes, pair.configBytes);
+  if (check.sectionBreak) {
+    return {QStringLiteral("The line ") + *check.sectionBreak +
+            QStringLiteral(" would end the [autoexec] section of ") + dosbox->configFile() +
+            QLatin1Char('.')};
+  }
+  return check.outsideMounts + check.notes;
 }
 
 bool CheckPairFiles(const Platform& platform, const QString& autoexec, const QString& config) {
@@ -67,11 +84,13 @@ bool CheckPairFiles(const Platform& platform, const QString& autoexec, const QSt
   if (!pair) return false;
   try {
     const QStringList missing = PairMissingFiles(platform, *pair);
+    const QStringList notes = PairNotes(platform, *pair);
+    const QString noted = notes.isEmpty() ? QString() : u'\n' + notes.join(u'\n');
     if (missing.isEmpty()) {
-      platform.ui.MsgBox(kNoFileMissing, BoxStyle::kInformation);
+      platform.ui.MsgBox(kNoFileMissing + noted, BoxStyle::kInformation);
       return true;
     }
-    platform.ui.MsgBox(MissingFilesText(missing), BoxStyle::kExclamation);
+    platform.ui.MsgBox(MissingFilesText(missing) + noted, BoxStyle::kExclamation);
   } catch (const DosError& error) {
     ReportUseError(platform.ui, error.number, error.hostPath, error.HostDetails());
   }

@@ -35,6 +35,11 @@ QString PairChanges(const Platform& platform, const PairSelection& pair);
 // looking for them does.
 QStringList PairMissingFiles(const Platform& platform, const PairSelection& pair);
 
+// What else the check finds on a DOSBox machine, one text each: a line that would end its
+// [autoexec] section, the mounts of host folders outside the machine's drives, the Config
+// lines the emulator cannot take; empty on any other machine.
+QStringList PairNotes(const Platform& platform, const PairSelection& pair);
+
 // What Check Files tells when the check finds every file.
 inline const QString kNoFileMissing = QStringLiteral("No file is missing on the DOS machine.");
 

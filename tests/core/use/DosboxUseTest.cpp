@@ -169,6 +169,18 @@ TEST_F(DosboxUse, UndoPutsBackTheFileOrOnlyWhatTheUseWrote) {
                    "game\r\n"));
 }
 
+// Check Files looks for the Autoexec's programs alone, and tells what DOSBox ignores.
+TEST_F(DosboxUse, CheckFilesTellsWhatDosboxIgnores) {
+  MakeMachine("dosbox", kDosbox);
+  tm.Put("C:\\CFG\\GAME.BAT", "C:\\GAMES\\DOOM.EXE\r\n");
+  tm.Put("C:\\CFG\\GAME.SYS", "DEVICE=C:\\DOS\\HIMEM.SYS\r\nDEVICE=C:\\DOS\\MOUSE.SYS\r\n");
+  tm.ui.Clear();
+  EXPECT_FALSE(CheckPairFiles(tm.platform(), "C:\\CFG\\GAME.BAT", "C:\\CFG\\GAME.SYS"));
+  EXPECT_EQ(tm.ui.Texts().join(" / ").toStdString(),
+            "These files are missing on the DOS machine:\nC:\\GAMES\\DOOM.EXE\n"
+            "DOSBox ignores: DEVICE=C:\\DOS\\MOUSE.SYS");
+}
+
 // DOSBox reads the file only at its start: a Use while it runs still writes, and says when the
 // change counts.
 TEST_F(DosboxUse, UseWhileTheEmulatorRunsCountsAtItsNextStart) {

@@ -212,6 +212,41 @@ TEST(ImageFormats, UseAndUndoWorkOnEveryFormat) {
   }
 }
 
+// The window on a qcow2 holds its view while it uses the image; every way out ends the view,
+// flushed: SIGTERM and SIGINT close the window in order, SIGHUP ends it at once.
+TEST(ImageFormats, EveryWayOutOfTheWindowEndsTheView) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const QTemporaryDir dir;
+    const QString image = dir.path() + "/dos.qcow2";
+    testing::RunTool("qemu-img", {"convert", "-O", "qcow2", MakeDosDisk(dir.path()), image});
+    const QString machine = MakeMachine(dir.path(), image);
+    QProcess window;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    window.setProcessEnvironment(environment);
+    window.start(BOOTDECK_EXECUTABLE, {"--machine", machine});
+    ASSERT_TRUE(window.waitForStarted());
+    // Its load reads the settings file through the view.
+    QElapsedTimer clock;
+    clock.start();
+    while (ViewFiles(machine).filter(".raw").isEmpty() && clock.elapsed() < 20000) {
+      QThread::msleep(5);
+    }
+    ASSERT_FALSE(ViewFiles(machine).filter(".raw").isEmpty());
+    ::kill(static_cast<pid_t>(window.processId()), signal);
+    ASSERT_TRUE(window.waitForFinished(20000));
+    clock.restart();
+    while (ImageInUse(image) && clock.elapsed() < 20000) QThread::msleep(5);
+    EXPECT_FALSE(ImageInUse(image));
+    QString report;
+    EXPECT_EQ(testing::QemuImgCheck(image, &report), 0) << report.toStdString();
+    // What the window wrote at its first start is in the image.
+    testing::ConvertToRaw(image, dir.path() + "/after.img");
+    EXPECT_EQ(testing::FsckProblems(dir.path() + "/after.img", 0), QString());
+  }
+}
+
 struct KillCase {
   const char* name;
   QemuFormat format;

@@ -38,6 +38,12 @@ void TextFileWriter::WriteLine(QByteArrayView bytes) {
   if (buffer_.size() >= kChunkSize) Flush();
 }
 
+void TextFileWriter::WriteLines(QByteArrayView lines) {
+  if (!out_) throw DosError{BadFileNameOrNumber};
+  buffer_.append(lines);
+  if (buffer_.size() >= kChunkSize) Flush();
+}
+
 void TextFileWriter::WriteLine(QStringView text) {
   if (!out_) throw DosError{BadFileNameOrNumber};
   const qsizetype start = buffer_.size();
@@ -163,6 +169,13 @@ QString TextFileReader::ReadLine() {
 void TextFileReader::CopyLinesTo(TextFileWriter& target) {
   if (!source_) throw DosError{BadFileNameOrNumber};
   while (!AtEnd()) {
+    // Lines that end with CR LF come out as they went in: they go across a run at a time,
+    // not a line at a time (a menu copies megabytes of them).
+    if (const qsizetype run = CrLfLinesAhead(); run > 0) {
+      target.WriteLines(QByteArrayView(buffer_.constData() + position_, run));
+      position_ += run;
+      continue;
+    }
     const QByteArrayView line = NextLine();
     const qsizetype end = line.indexOf(kDosEndOfText);
     if (end < 0) {
@@ -175,6 +188,21 @@ void TextFileReader::CopyLinesTo(TextFileWriter& target) {
     endOfFile_ = true;
     return;
   }
+}
+
+qsizetype TextFileReader::CrLfLinesAhead() const {
+  const char* begin = buffer_.constData() + position_;
+  const char* end = buffer_.constData() + buffer_.size();
+  if (const void* stop = std::memchr(begin, kDosEndOfText, static_cast<size_t>(end - begin))) {
+    end = static_cast<const char*>(stop);
+  }
+  const char* lineStart = begin;
+  while (const void* found = std::memchr(lineStart, '\n', static_cast<size_t>(end - lineStart))) {
+    const char* lineFeed = static_cast<const char*>(found);
+    if (lineFeed == lineStart || lineFeed[-1] != '\r') break;  // a line feed alone
+    lineStart = lineFeed + 1;
+  }
+  return lineStart - begin;
 }
 
 QByteArrayView TextFileReader::NextLine() {

@@ -24,6 +24,8 @@ class TextFileWriter {
   void WriteLine(QStringView text);
   // A line of bytes as they stand: for copying a file verbatim.
   void WriteLine(QByteArrayView bytes);
+  // Whole lines that already end with CR LF, as they stand.
+  void WriteLines(QByteArrayView lines);
   // Complete and Commit in one: the new file takes the old one's place.
   void Close();
   // Writes out the last lines and makes the file safe on the disk; it takes the target's
@@ -65,6 +67,9 @@ class TextFileReader {
   bool Fill();
   // The next line's bytes inside the buffer, valid until the buffer is read on.
   QByteArrayView NextLine();
+  // The length of the lines from the next one on, in the buffer, that a copy takes as they
+  // stand: each ends with CR LF, and no Ctrl+Z comes before their end.
+  qsizetype CrLfLinesAhead() const;
 
   std::unique_ptr<FileSource> source_;
   QByteArray buffer_;  // read ahead; the next line starts at position_

@@ -74,6 +74,58 @@ TEST(TextFileTest, ReaderAcceptsEveryLineEnding) {
   }
 }
 
+// What a copy of the lines must give, line by line: each line without its ending (a line
+// feed, and one CR before it or before the file's end), then CR LF; at a Ctrl+Z the file ends.
+QByteArray CopiedLines(const QByteArray& bytes) {
+  QByteArray out;
+  for (qsizetype start = 0; start < bytes.size();) {
+    const qsizetype feed = bytes.indexOf('\n', start);
+    const qsizetype next = feed < 0 ? bytes.size() : feed + 1;
+    QByteArray line = bytes.mid(start, (feed < 0 ? bytes.size() : feed) - start);
+    if (line.endsWith('\r')) line.chop(1);
+    const qsizetype end = line.indexOf('\x1a');
+    if (end >= 0) {
+      if (end > 0) out += line.left(end) + "\r\n";
+      return out;
+    }
+    out += line + "\r\n";
+    start = next;
+  }
+  return out;
+}
+
+// Runs of lines ending in CR LF are copied a run at a time: whatever mixes of endings and
+// Ctrl+Z, and wherever the reader's chunks end, the copy is the line by line one.
+TEST(TextFileTest, ACopyOfLinesIsTheLineByLineCopy) {
+  QByteArray large;
+  while (large.size() < 64 * 1024 - 3) large += "DEVICE=C:\\DOS\\HIMEM.SYS\r\n";
+  const QByteArray cases[] = {
+      "A\r\nB\r\n",
+      "A\nB\r\nC\n",
+      "\r\n\n\r\r\nCR\rINSIDE\r\nLAST\r",
+      "A\r\nB\r\nC",
+      "A\r\nB\x1a\r\nC\r\n",
+      "A\r\n\x1a\r\nC\r\n",
+      "A\r\nB\r\x1a\nC\r\n",
+      large + "\nBARE\nAFTER\r\n" + large + "TAIL\x1aJUNK\r\n",
+      large + "SPLIT ACROSS THE CHUNK\r\n" + large,
+  };
+  TempMachine tm;
+  for (const QByteArray& bytes : cases) {
+    SCOPED_TRACE(bytes.left(40).toStdString());
+    tm.Put(S("C:\\IN.TXT"), bytes);
+    TextFileReader reader;
+    reader.Open(tm.machine(), S("C:\\IN.TXT"));
+    TextFileWriter writer;
+    writer.Open(tm.machine(), S("C:\\OUT.TXT"));
+    writer.WriteLine(S("FIRST"));
+    reader.CopyLinesTo(writer);
+    writer.WriteLine(S("NEXT"));
+    writer.Close();
+    EXPECT_EQ(tm.Get(S("C:\\OUT.TXT")), "FIRST\r\n" + CopiedLines(bytes) + "NEXT\r\n");
+  }
+}
+
 TEST(TextFileTest, ReadingPastTheEndAndUnopenedFilesAreErrors) {
   TempMachine tm;
   tm.Put(S("C:\\ONE.TXT"), "only\r\n");

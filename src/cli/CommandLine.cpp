@@ -218,8 +218,8 @@ QString HelpText(const CommandList& commands) {
                QStringLiteral("The DOS version, such as 6.22 or 5.0 (wins over DosVersion=; "
                               "default 6.22).")},
               {QStringLiteral("OS"),
-               QStringLiteral("OS=NWDOS selects Novell DOS, OS=FreeDOS FreeDOS (wins over "
-                              "Os=).")},
+               QStringLiteral("OS=NWDOS selects Novell DOS, OS=FreeDOS FreeDOS, OS=DRDOS "
+                              "DR-DOS, OS=PCDOS PC DOS, OS=WIN9X Windows 9x (wins over Os=).")},
               {QStringLiteral("BOOTDECK_EDITOR"),
                QStringLiteral("The graphical editor that the Editor NotePad.Exe stands for.")},
           });
@@ -231,7 +231,7 @@ QString HelpText(const CommandList& commands) {
               {QStringLiteral("DIR/bootdeck.conf"),
                QStringLiteral("This machine's own settings, written only by bootdeck "
                               "machines add: [Machine] with Name=, Restart=, DosVersion= and "
-                              "Os= (MSDOS, NWDOS or FREEDOS).")},
+                              "Os= (MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS or WIN9X).")},
               {QStringLiteral("$XDG_DATA_HOME/bootdeck/machines/NAME"),
                QStringLiteral("The registered machines (bootdeck machines): machine "
                               "directories, or links to them, opened with --machine NAME; "

@@ -97,8 +97,10 @@ MachinesCommand::MachinesCommand() {
                          QStringLiteral("CMD")),
       QCommandLineOption(kDos, QStringLiteral("add: the DOS version, such as 6.22 (DosVersion=)."),
                          QStringLiteral("VERSION")),
-      QCommandLineOption(kOs, QStringLiteral("add: the DOS kind, MSDOS, NWDOS or FREEDOS (Os=)."),
-                         QStringLiteral("KIND")),
+      QCommandLineOption(
+          kOs,
+          QStringLiteral("add: the DOS kind, MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS or WIN9X (Os=)."),
+          QStringLiteral("KIND")),
       QCommandLineOption(kEmulator,
                          QStringLiteral("add: the emulator's program, when it is not found on "
                                         "PATH (EmulatorProgram=)."),
@@ -195,7 +197,8 @@ int MachinesCommand::Add(const CommandContext& context, const QCommandLineParser
   if (parser.isSet(kOs)) {
     request.os = DosKindNamed(parser.value(kOs).toUpper());
     if (!request.os) {
-      return Wrong(context, QStringLiteral("--os takes MSDOS, NWDOS or FREEDOS, not '") +
+      return Wrong(context, QStringLiteral(
+                                "--os takes MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS or WIN9X, not '") +
                                 parser.value(kOs) + QStringLiteral("'."));
     }
   }

@@ -4,7 +4,8 @@ namespace bootdeck {
 
 namespace {
 
-const DosKind kKnownKinds[] = {DosKind::kMsdos, DosKind::kNwdos, DosKind::kFreedos};
+const DosKind kKnownKinds[] = {DosKind::kMsdos, DosKind::kNwdos, DosKind::kFreedos,
+                               DosKind::kDrdos, DosKind::kPcdos, DosKind::kWin9x};
 
 }  // namespace
 
@@ -16,6 +17,12 @@ QString DosKindName(DosKind kind) {
       return QStringLiteral("NWDOS");
     case DosKind::kFreedos:
       return QStringLiteral("FREEDOS");
+    case DosKind::kDrdos:
+      return QStringLiteral("DRDOS");
+    case DosKind::kPcdos:
+      return QStringLiteral("PCDOS");
+    case DosKind::kWin9x:
+      return QStringLiteral("WIN9X");
     case DosKind::kUnknown:
       break;
   }
@@ -38,6 +45,9 @@ std::optional<DosKind> DosKindOfEnvironmentString(const QString& entry) {
       {QStringLiteral("OS=NWDOS"), DosKind::kNwdos},
       {QStringLiteral("OS=FreeDOS"), DosKind::kFreedos},
       {QStringLiteral("OS=FREEDOS"), DosKind::kFreedos},
+      {QStringLiteral("OS=DRDOS"), DosKind::kDrdos},
+      {QStringLiteral("OS=PCDOS"), DosKind::kPcdos},
+      {QStringLiteral("OS=WIN9X"), DosKind::kWin9x},
   };
   for (const auto& marker : kMarkers) {
     if (entry.startsWith(marker.prefix)) return marker.kind;

@@ -11,12 +11,18 @@ enum class DosKind {
   kMsdos,
   kNwdos,
   kFreedos,
+  // DR DOS 6, DR-DOS 7 and Enhanced DR-DOS: the Novell DOS language, DCONFIG.SYS first.
+  kDrdos,
+  // PC DOS 6.1 to 7.1 and 2000: MS-DOS's files and its menu language.
+  kPcdos,
+  // The DOS 7.0 or 7.1 of Windows 95, 98 and Me, whose IO.SYS reads MSDOS.SYS.
+  kWin9x,
   // A name the program does not know; the MultiConfig command refuses it by that name.
   kUnknown,
 };
 
-// "MSDOS", "NWDOS" or "FREEDOS": the name messages show and OS= or Os= gives; empty for
-// kUnknown.
+// "MSDOS", "NWDOS", "FREEDOS", "DRDOS", "PCDOS" or "WIN9X": the name messages show and OS= or Os=
+// gives; empty for kUnknown.
 QString DosKindName(DosKind kind);
 // The known kind whose name is exactly this text; nothing for another text.
 std::optional<DosKind> DosKindNamed(const QString& name);

@@ -18,12 +18,15 @@ QString FirstExisting(const DosFiles& files, const QString& preferred, const QSt
   return fallback;
 }
 
-// "c:\autoexec.bat": a live file's path as the Overwrite questions name it.
-QString LivePath(const QString& name) {
-  return QStringLiteral("c:\\") + name.toLower();
-}
-
 }  // namespace
+
+QString LivePath(const QString& path) {
+  QString onC = path;
+  if (onC.size() < 2 || onC.at(1) != u':') {
+    onC = QStringLiteral("c:") + (onC.startsWith(u'\\') ? QString() : QStringLiteral("\\")) + onC;
+  }
+  return onC.toLower();
+}
 
 LiveFiles StandardLiveFiles() {
   return {LivePath(kStandardLiveNames.autoexec), LivePath(kStandardLiveNames.config)};
@@ -35,18 +38,22 @@ LiveFiles FreedosLiveFiles(const DosFiles& files) {
           FirstExisting(files, LivePath(kFreedosLiveNames.config), standard.config)};
 }
 
-QStringList ShellStartFiles(const QStringList& configLines) {
+QStringList ShellStartFiles(const QStringList& configLines, ShellSyntax syntax) {
   static const QRegularExpression kShellLine(
       QStringLiteral("^[ \\t]*[!?]?[ \\t]*(?:[0-9]+[ \\t]*\\?)?[ \\t]*SHELL(?:HIGH)?[ \\t]*\\??"
                      "[ \\t]*[= \\t](.*)$"),
       QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression kStartFile(QStringLiteral("/P=([^ \\t/]+)"),
-                                             QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression kFreecomStartFile(QStringLiteral("/P=([^ \\t/]+)"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression kDrdosStartFile(QStringLiteral("/P[:=]([^ \\t/]+)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpression& startFilePattern =
+      syntax == ShellSyntax::kDrdos ? kDrdosStartFile : kFreecomStartFile;
   QStringList startFiles;
   for (const QString& line : configLines) {
     const QRegularExpressionMatch shell = kShellLine.match(line);
     if (!shell.hasMatch()) continue;
-    const QRegularExpressionMatch startFile = kStartFile.match(shell.captured(1));
+    const QRegularExpressionMatch startFile = startFilePattern.match(shell.captured(1));
     if (!startFile.hasMatch()) continue;
     const QString path = startFile.captured(1);
     if (!startFiles.contains(path, Qt::CaseInsensitive)) startFiles.append(path);

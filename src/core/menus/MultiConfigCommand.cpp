@@ -21,8 +21,19 @@ const QChar kLineFeed(10);
 
 // The system the menu was built for, with its article: FreeDOS spelled as its makers spell it.
 QString BuiltFor(const DosInfo& dos) {
-  if (dos.kind == DosKind::kFreedos) return QStringLiteral("A FreeDOS");
-  return QStringLiteral("An ") + dos.OsName();
+  switch (dos.kind) {
+    case DosKind::kFreedos:
+      return QStringLiteral("A FreeDOS");
+    case DosKind::kMsdos:
+    case DosKind::kNwdos:
+      return QStringLiteral("An ") + dos.OsName();
+    case DosKind::kDrdos:
+    case DosKind::kPcdos:
+    case DosKind::kWin9x:
+    case DosKind::kUnknown:
+      break;
+  }
+  return QStringLiteral("A ") + dos.OsName();
 }
 
 }  // namespace
@@ -51,10 +62,15 @@ bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
 
   bool built = false;
   switch (dos.kind) {
+    // PC DOS 6 and 7 and the DOS of Windows 9x read MS-DOS 6's [menu] language; DR-DOS
+    // reads Novell DOS's, whose labels, SWITCH and CHAIN it brought in.
     case DosKind::kMsdos:
+    case DosKind::kPcdos:
+    case DosKind::kWin9x:
       built = BuildMsdosMenu(outputDirectory, selection, profile, machine, ui);
       break;
     case DosKind::kNwdos:
+    case DosKind::kDrdos:
       built = BuildNwdosMenu(outputDirectory, selection, profile, machine, ui);
       break;
     case DosKind::kFreedos:

@@ -12,8 +12,12 @@ DosInfo DetectOperatingSystem(SystemServices& system) {
       break;
     }
   }
-  // FreeDOS reports 7.10 to programs unless the machine's version says otherwise.
-  if (dos.kind == DosKind::kNwdos || (dos.kind == DosKind::kFreedos && !system.DosVersionIsSet())) {
+  // Novell DOS counts as 7 whatever it reports. FreeDOS reports 7.10 to programs, DR-DOS 7 is
+  // what a DR-DOS machine most likely runs, and Windows 9x brings DOS 7.0 or 7.1: each unless
+  // the machine's version says otherwise. PC DOS, like MS-DOS, is the version the machine has.
+  const bool sevenUnlessSet =
+      dos.kind == DosKind::kFreedos || dos.kind == DosKind::kDrdos || dos.kind == DosKind::kWin9x;
+  if (dos.kind == DosKind::kNwdos || (sevenUnlessSet && !system.DosVersionIsSet())) {
     dos.dosVersion = 7;
   } else {
     dos.dosVersion = system.ReportedDosVersion().major;

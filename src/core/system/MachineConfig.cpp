@@ -51,6 +51,7 @@ MachineConfig MachineConfig::Read(const QString& hostPath) {
 MachineConfig MachineConfig::Parse(const QByteArray& text) {
   MachineConfig config;
   enum class Where { kNoSection, kMachine, kOtherSection } where = Where::kNoSection;
+  int dosVersionLine = 0;
   const QList<QByteArray> lines = text.split('\n');
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
@@ -94,6 +95,7 @@ MachineConfig MachineConfig::Parse(const QByteArray& text) {
     } else if (is("DosVersion")) {
       if (ParseDosVersion(value)) {
         config.dosVersion = value;
+        dosVersionLine = number;
       } else {
         config.problems.append(Problem(
             number, QStringLiteral("DosVersion is not a DOS version such as 6.22: ") + value));
@@ -106,8 +108,9 @@ MachineConfig MachineConfig::Parse(const QByteArray& text) {
       if (const std::optional<DosKind> os = DosKindNamed(value.toUpper())) {
         config.os = os;
       } else {
-        config.problems.append(
-            Problem(number, QStringLiteral("Os is MSDOS, NWDOS or FREEDOS, not ") + value));
+        config.problems.append(Problem(
+            number,
+            QStringLiteral("Os is MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS or WIN9X, not ") + value));
       }
     } else if (is("Emulator")) {
       if (const std::optional<Emulator> emulator = EmulatorNamed(value)) {
@@ -130,6 +133,15 @@ MachineConfig MachineConfig::Parse(const QByteArray& text) {
                       QStringLiteral(" (Name, Restart, DosVersion, Os, AllowLinksTo, Emulator, "
                                      "EmulatorConfig or EmulatorProgram)")));
     }
+  }
+  // Windows 9x brings its own DOS: 7.0 in Windows 95, 7.1 from its OSR2 on.
+  if (config.os == DosKind::kWin9x && !config.dosVersion.isEmpty() &&
+      ParseDosVersion(config.dosVersion)->major != 7) {
+    config.problems.append(
+        Problem(dosVersionLine, QStringLiteral("DosVersion of a WIN9X machine is 7.0 or 7.1, "
+                                               "not ") +
+                                    config.dosVersion));
+    config.dosVersion.clear();
   }
   return config;
 }

@@ -16,7 +16,7 @@ namespace bootdeck {
 //   Name=Living-room PC
 //   Restart=systemctl reboot
 //   DosVersion=6.22
-//   Os=MSDOS            (or NWDOS, or FREEDOS)
+//   Os=MSDOS            (or NWDOS, FREEDOS, DRDOS, PCDOS or WIN9X)
 //   AllowLinksTo=/mnt/games;~/dos   (host folders that links on the drives may lead into)
 //   Emulator=86box      (dosbox, dosbox-x, dosbox-staging, 86box, pcem or qemu)
 //   EmulatorConfig=/home/me/86box/486/86box.cfg   (the file the emulator is started with)

@@ -293,8 +293,20 @@ QString OutsideNote(const Drive& drive, const QString& dosPath) {
 
 }  // namespace
 
+QStringList LoadedBeforeConfig(DosKind kind) {
+  if (kind != DosKind::kWin9x) return {};
+  return {QStringLiteral("C:\\WINDOWS\\HIMEM.SYS"), QStringLiteral("C:\\WINDOWS\\IFSHLP.SYS"),
+          QStringLiteral("C:\\WINDOWS\\SETVER.EXE")};
+}
+
 QStringList MissingBootFiles(const DosFiles& files, const QByteArray& configText,
-                             const QByteArray& autoexecText, const QStringList& startFiles) {
+                             const QByteArray& autoexecText, const QStringList& startFiles,
+                             DosKind kind) {
+  // A driver DOS has loaded already, by the name of its file.
+  QHash<QString, QString> loadedFirst;
+  for (const QString& path : LoadedBeforeConfig(kind)) {
+    loadedFirst.insert(FoldedName(path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1)), path);
+  }
   QList<BootFile> loaded = ConfigBootFiles(configText);
   for (const QString& file : startFiles) loaded.append({OnBootDrive(file), {OnBootDrive(file)}});
   loaded += AutoexecBootFiles(autoexecText);
@@ -315,7 +327,14 @@ QStringList MissingBootFiles(const DosFiles& files, const QByteArray& configText
     const bool present = std::any_of(
         file.candidates.begin(), file.candidates.end(),
         [&](const QString& candidate) { return folders.HoldsFile(**drive, candidate); });
-    if (!present) missing.append(file.path + OutsideNote(**drive, file.candidates.first()));
+    if (present) continue;
+    const auto first = loadedFirst.constFind(
+        FoldedName(file.path.mid(file.path.lastIndexOf(QLatin1Char('\\')) + 1)));
+    if (first != loadedFirst.cend()) {
+      const Drive* driveC = machine.DriveFor(QLatin1Char('C'));
+      if (driveC != nullptr && folders.HoldsFile(*driveC, *first)) continue;
+    }
+    missing.append(file.path + OutsideNote(**drive, file.candidates.first()));
   }
   return missing;
 }

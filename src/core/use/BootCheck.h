@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include "core/dos/DosFiles.h"
+#include "core/dos/DosKind.h"
 
 namespace bootdeck {
 
@@ -38,10 +39,18 @@ QList<BootFile> AutoexecBootFiles(const QByteArray& autoexecText);
 // The files the pair would load that are missing on the machine, CONFIG's first, then the
 // startFiles (other batch files the boot runs: a FreeDOS shell's /P= file), then AUTOEXEC's,
 // each once. Paths on a drive the machine does not have are drives made at boot (a CD-ROM, a
-// RAM disk) and count as present.
+// RAM disk) and count as present. On Windows 9x, IO.SYS loads HIMEM.SYS, IFSHLP.SYS and
+// SETVER.EXE from C:\WINDOWS before it reads CONFIG.SYS: a line that loads one of them again
+// from where it is missing does no harm while the Windows folder has it.
 QStringList MissingBootFiles(const DosFiles& files, const QByteArray& configText,
                              const QByteArray& autoexecText,
-                             const QStringList& startFiles = QStringList());
+                             const QStringList& startFiles = QStringList(),
+                             DosKind kind = DosKind::kMsdos);
+
+// The files that this kind's DOS loads before it reads CONFIG, whatever CONFIG says, as DOS
+// paths: Windows 9x's IO.SYS loads C:\WINDOWS\HIMEM.SYS, IFSHLP.SYS and SETVER.EXE (and sets
+// DOS=HIGH itself); the other kinds load none.
+QStringList LoadedBeforeConfig(DosKind kind);
 
 // "These files are missing on the DOS machine:", then one path a line.
 QString MissingFilesText(const QStringList& missing);

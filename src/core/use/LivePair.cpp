@@ -1,5 +1,7 @@
 #include "core/use/LivePair.h"
 
+#include <optional>
+
 #include "core/dos/DosError.h"
 #include "core/dos/FileBytes.h"
 #include "core/dos/TextLines.h"
@@ -13,8 +15,61 @@ namespace {
 
 // The kind of the machine, as the window detects it; asked here so that every caller (the
 // window, the commands of scripts) follows it without passing it on.
-bool IsFreedos(const Platform& platform) {
-  return DetectOperatingSystem(platform.system).kind == DosKind::kFreedos;
+DosKind KindOf(const Platform& platform) {
+  return DetectOperatingSystem(platform.system).kind;
+}
+
+// The shell syntax of the kinds whose shell line can name another start file than
+// AUTOEXEC.BAT; nothing for the others, whose COMMAND.COM always runs AUTOEXEC.BAT.
+std::optional<ShellSyntax> StartFileSyntax(DosKind kind) {
+  switch (kind) {
+    case DosKind::kFreedos:
+      return ShellSyntax::kFreedos;
+    case DosKind::kDrdos:
+      return ShellSyntax::kDrdos;
+    case DosKind::kMsdos:
+    case DosKind::kNwdos:
+    case DosKind::kPcdos:
+    case DosKind::kWin9x:
+    case DosKind::kUnknown:
+      break;
+  }
+  return std::nullopt;
+}
+
+// The lines of a CONFIG as DOS reads it (up to its Ctrl+Z) and as the check looks at them:
+// a line holding a variable is passed over.
+QStringList CheckedLines(const QByteArray& configText) {
+  const QString text = QString::fromLatin1(TextDosReads(configText));
+  QStringList lines;
+  for (const QStringView line : TextLines(text)) {
+    if (!HoldsVariable(line)) lines.append(line.toString());
+  }
+  return lines;
+}
+
+// DR-DOS reads DCONFIG.SYS where it exists, else CONFIG.SYS; the shell that file starts runs
+// the start file its /P: names (AUTODOS7.BAT, as DR-DOS 7.02 and later set up), else
+// AUTOEXEC.BAT. The last shell line that names one counts, as the last SHELL= does.
+LiveFiles DrdosLiveFiles(const Platform& platform) {
+  const LiveFiles standard = StandardLiveFiles();
+  LiveFiles live = standard;
+  const QString dconfig = LivePath(kDrdosLiveNames.config);
+  QByteArray configText;
+  try {
+    configText = ReadDosFile(platform.machine, dconfig);
+    live.config = dconfig;
+  } catch (const DosError& error) {
+    if (error.number != DosErrorNumber::FileNotFound) throw;
+    try {
+      configText = ReadDosFile(platform.machine, standard.config);
+    } catch (const DosError& standardError) {
+      if (standardError.number != DosErrorNumber::FileNotFound) throw;
+    }
+  }
+  const QStringList startFiles = ShellStartFiles(CheckedLines(configText), ShellSyntax::kDrdos);
+  if (!startFiles.isEmpty()) live.autoexec = LivePath(startFiles.last());
+  return live;
 }
 
 }  // namespace
@@ -23,7 +78,18 @@ LiveFiles LivePairFor(const Platform& platform) {
   if (const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(platform.machine)) {
     return dosbox->names();
   }
-  if (IsFreedos(platform)) return FreedosLiveFiles(platform.files);
+  switch (KindOf(platform)) {
+    case DosKind::kFreedos:
+      return FreedosLiveFiles(platform.files);
+    case DosKind::kDrdos:
+      return DrdosLiveFiles(platform);
+    case DosKind::kMsdos:
+    case DosKind::kNwdos:
+    case DosKind::kPcdos:
+    case DosKind::kWin9x:  // MS-DOS 7's IO.SYS reads the standard pair too
+    case DosKind::kUnknown:
+      break;
+  }
   return StandardLiveFiles();
 }
 
@@ -32,19 +98,16 @@ bool HasLiveFileName(DosKind kind, const QString& fileName) {
     return fileName.compare(names.autoexec, Qt::CaseInsensitive) == 0 ||
            fileName.compare(names.config, Qt::CaseInsensitive) == 0;
   };
-  return isNamed(kStandardLiveNames) || (kind == DosKind::kFreedos && isNamed(kFreedosLiveNames));
+  return isNamed(kStandardLiveNames) || (kind == DosKind::kFreedos && isNamed(kFreedosLiveNames)) ||
+         (kind == DosKind::kDrdos && isNamed(kDrdosLiveNames));
 }
 
 QStringList OtherShellStartFiles(const Platform& platform, const LiveFiles& live,
                                  const QByteArray& configText) {
-  if (!IsFreedos(platform)) return {};
-  const QString text = QString::fromLatin1(TextDosReads(configText));
-  QStringList lines;
-  for (const QStringView line : TextLines(text)) {
-    if (!HoldsVariable(line)) lines.append(line.toString());  // not checked, as in the check
-  }
+  const std::optional<ShellSyntax> syntax = StartFileSyntax(KindOf(platform));
+  if (!syntax) return {};
   QStringList others;
-  for (const QString& named : ShellStartFiles(lines)) {
+  for (const QString& named : ShellStartFiles(CheckedLines(configText), *syntax)) {
     const QString path = OnBootDrive(named);
     if (path.compare(live.autoexec, Qt::CaseInsensitive) == 0) continue;
     if (!others.contains(path, Qt::CaseInsensitive)) others.append(path);

@@ -12,20 +12,23 @@ namespace bootdeck {
 
 // The live files of the machine: the ones Use replaces, the history keeps, undo puts back and
 // the first start backs up. Every DOS kind Bootdeck knows picks them here, so that all of
-// these follow it alike: FreeDOS its FDAUTO.BAT and FDCONFIG.SYS where they exist, the other
-// kinds the standard pair, a DOSBox machine the parts of its configuration file. Throws DosError
-// when drive C cannot be examined.
+// these follow it alike: FreeDOS its FDAUTO.BAT and FDCONFIG.SYS where they exist, DR-DOS its
+// DCONFIG.SYS where it exists and the start file that the shell line of the CONFIG it reads
+// names (AUTODOS7.BAT), the other kinds the standard pair, a DOSBox machine the parts of its
+// configuration file. Throws DosError when drive C cannot be examined or that CONFIG read.
 LiveFiles LivePairFor(const Platform& platform);
 
 // Whether a file of this name (any case, any folder) is one that a machine of this kind may
-// boot from, whichever of them exist now: the standard pair on every kind, on FreeDOS its own
-// pair too. Such a file cannot go into a preset, since a Use would copy it over itself.
+// boot from, whichever of them exist now: the standard pair on every kind, on FreeDOS and
+// DR-DOS their own pairs too. Such a file cannot go into a preset, since a Use would copy it over
+// itself.
 bool HasLiveFileName(DosKind kind, const QString& fileName);
 
 // The shell start files that a new CONFIG runs (the /P= files of its SHELL= and SHELLHIGH=
 // lines, but for those holding a variable, which the check passes over), as paths on the boot
 // drive, the live Autoexec spelled as live names it; empty when it names no file other than the
-// live Autoexec. FreeDOS alone runs such a file, so on the other kinds this is always empty.
+// live Autoexec. FreeDOS and DR-DOS alone run such a file (FreeDOS's /P=, DR-DOS's /P:), so
+// on the other kinds this is always empty.
 QStringList OtherShellStartFiles(const Platform& platform, const LiveFiles& live,
                                  const QByteArray& configText);
 

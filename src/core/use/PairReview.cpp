@@ -2,6 +2,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/FileBytes.h"
+#include "core/system/DosDetection.h"
 #include "core/use/BootCheck.h"
 #include "core/use/DosboxLivePair.h"
 #include "core/use/LineDiff.h"
@@ -62,7 +63,8 @@ QStringList PairMissingFiles(const Platform& platform, const PairSelection& pair
   const bool dosbox = DosboxLivePair::Of(platform.machine).has_value();
   return MissingBootFiles(platform.files, dosbox ? QByteArray() : pair.configBytes,
                           pair.autoexecBytes,
-                          OtherShellStartFiles(platform, LivePairFor(platform), pair.configBytes));
+                          OtherShellStartFiles(platform, LivePairFor(platform), pair.configBytes),
+                          DetectOperatingSystem(platform.system).kind);
 }
 
 QStringList PairNotes(const Platform& platform, const PairSelection& pair) {

@@ -5,6 +5,7 @@
 #include "core/dos/DriveLock.h"
 #include "core/dos/MachineLock.h"
 #include "core/settings/SettingsKeys.h"
+#include "core/system/DosDetection.h"
 #include "core/use/BootCheck.h"
 #include "core/use/DosboxLivePair.h"
 #include "core/use/LineDiff.h"
@@ -132,7 +133,8 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
     const QStringList startFiles = OtherShellStartFiles(platform, live, pair->configBytes);
     // DOSBox loads no driver of a Config: only the Autoexec's programs are looked for.
     const QStringList missing = MissingBootFiles(
-        platform.files, dosbox ? QByteArray() : pair->configBytes, pair->autoexecBytes, startFiles);
+        platform.files, dosbox ? QByteArray() : pair->configBytes, pair->autoexecBytes, startFiles,
+        DetectOperatingSystem(platform.system).kind);
     DosboxLivePair::Check dosboxCheck;
     if (dosbox) {
       dosboxCheck = dosbox->CheckPreset(platform.machine, pair->autoexecBytes, pair->configBytes);

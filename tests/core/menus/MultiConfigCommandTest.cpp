@@ -91,6 +91,33 @@ TEST_F(MultiConfigCommandTest, BuildsTheFreedosMenuOnFreeDos) {
   EXPECT_SAME(m.tm.ui.boxes, (QList<Box>{{CompletionText("A FreeDOS"), 64, "Setup"}}));
 }
 
+// PC DOS and the DOS of Windows 9x read MS-DOS 6's menu language, DR-DOS Novell DOS's: each
+// gets the very menu of that generator, and the completion names the machine's own kind.
+TEST_F(MultiConfigCommandTest, TheOtherDosesGetTheMenuOfTheirLanguage) {
+  const struct {
+    const char* osName;
+    const char* fixtures;
+    const char* builtFor;
+  } cases[] = {
+      {"PCDOS", "msdos", "A PCDOS"},
+      {"WIN9X", "msdos", "A WIN9X"},
+      {"DRDOS", "nwdos", "A DRDOS"},
+  };
+  for (const auto& [osName, fixtures, builtFor] : cases) {
+    SCOPED_TRACE(osName);
+    testing::MenuMachine machine;
+    machine.PutWorkedExample("[Preferences]\r\nDefaultPath=C:\\BOOT\r\n");
+    RunMultiConfigCommand(DosInfo::Named(QString::fromLatin1(osName), 7), WorkedExampleList(2),
+                          machine.profile, machine.tm.machine(), machine.tm.ui, machine.tm.system);
+    const QString folder = QString::fromLatin1(fixtures);
+    EXPECT_SAME(machine.tm.Get(kBootAutoexec),
+                testing::ReadFixture(folder + QStringLiteral("/BDAutoEx.Bat")));
+    EXPECT_SAME(machine.tm.Get(kBootConfig),
+                testing::ReadFixture(folder + QStringLiteral("/BDConfig.Sys")));
+    EXPECT_SAME(machine.tm.ui.boxes, (QList<Box>{{CompletionText(builtFor), 64, "Setup"}}));
+  }
+}
+
 TEST_F(MultiConfigCommandTest, DefaultPathAbsentPutsTheMenuInTheRootOfC) {
   m.PutWorkedExample();
 

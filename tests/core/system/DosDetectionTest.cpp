@@ -29,6 +29,14 @@ TEST(DosDetectionTest, TellsTheDosKindFromTheEnvironmentAndTheVersion) {
       {{"OS=FreeDOS 1.3"}, {6, 22}, "FREEDOS", 7},
       {{"OS=NWDOS", "OS=FreeDOS"}, {6, 22}, "NWDOS", 7},  // the first marker found counts
       {{"OS=freedos"}, {6, 22}, "MSDOS", 6},
+      // DR-DOS and Windows 9x are 7 unless the machine says its version; PC DOS is its own.
+      {{"OS=DRDOS"}, {6, 22}, "DRDOS", 7},
+      {{"OS=DRDOS"}, {6, 0}, "DRDOS", 6, true},
+      {{"OS=PCDOS"}, {6, 22}, "PCDOS", 6},
+      {{"OS=PCDOS"}, {7, 10}, "PCDOS", 7, true},
+      {{"OS=WIN9X"}, {6, 22}, "WIN9X", 7},
+      {{"OS=WIN9X"}, {7, 10}, "WIN9X", 7, true},
+      {{"OS=drdos"}, {6, 22}, "MSDOS", 6},
       {{"OS=FreeDos"}, {6, 22}, "MSDOS", 6},
   };
   for (const DosCase& test : cases) {

@@ -20,8 +20,40 @@ TEST(MachineConfig, ReadsTheMachineSectionInAnyCase) {
   EXPECT_EQ(config.dosVersion, "5.0");
   EXPECT_EQ(config.os, DosKind::kNwdos);
   EXPECT_EQ(config.problems, QStringList());
-  // Any case of the three kinds.
-  EXPECT_EQ(MachineConfig::Parse("[Machine]\nOs=FreeDOS\n").os, DosKind::kFreedos);
+  // Any case of each kind.
+  const std::pair<const char*, DosKind> kinds[] = {
+      {"FreeDOS", DosKind::kFreedos}, {"DrDos", DosKind::kDrdos}, {"pcdos", DosKind::kPcdos},
+      {"Win9x", DosKind::kWin9x},     {"MSDOS", DosKind::kMsdos},
+  };
+  for (const auto& [name, kind] : kinds) {
+    EXPECT_EQ(MachineConfig::Parse(QByteArray("[Machine]\nOs=") + name + '\n').os, kind) << name;
+  }
+}
+
+// Windows 9x brings DOS 7.0 or 7.1; another version there is a mistake, in either order of
+// the lines, and counts as not given.
+TEST(MachineConfig, AWindows9xMachineRunsDos7) {
+  const struct {
+    const char* text;
+    QString dosVersion;
+    QStringList problems;
+  } cases[] = {
+      {"[Machine]\nOs=WIN9X\nDosVersion=7.10\n", "7.10", {}},
+      {"[Machine]\nDosVersion=7\nOs=WIN9X\n", "7", {}},
+      {"[Machine]\nDosVersion=6.22\nOs=WIN9X\n",
+       "",
+       {"bootdeck.conf, line 2: DosVersion of a WIN9X machine is 7.0 or 7.1, not 6.22"}},
+      {"[Machine]\nOs=WIN9X\nName=Attic PC\nDosVersion=8.0\n",
+       "",
+       {"bootdeck.conf, line 4: DosVersion of a WIN9X machine is 7.0 or 7.1, not 8.0"}},
+      {"[Machine]\nOs=PCDOS\nDosVersion=6.1\n", "6.1", {}},
+  };
+  for (const auto& [text, dosVersion, problems] : cases) {
+    SCOPED_TRACE(text);
+    const MachineConfig config = MachineConfig::Parse(text);
+    EXPECT_EQ(config.dosVersion, dosVersion);
+    EXPECT_EQ(config.problems, problems);
+  }
 }
 
 TEST(MachineConfig, ReadsTheEmulatorAndItsFiles) {
@@ -58,7 +90,8 @@ TEST(MachineConfig, EachUnreadableLineIsReportedAndIgnored) {
             (QStringList{
                 "bootdeck.conf, line 1: Name comes before [Machine]",
                 "bootdeck.conf, line 3: not Key=Value: Restart",
-                "bootdeck.conf, line 4: Os is MSDOS, NWDOS or FREEDOS, not FreeBSD",
+                "bootdeck.conf, line 4: Os is MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS or WIN9X, not "
+                "FreeBSD",
                 "bootdeck.conf, line 5: DosVersion is not a DOS version such as 6.22: six",
                 "bootdeck.conf, line 6: unknown key Restrat (Name, Restart, DosVersion, Os, "
                 "AllowLinksTo, Emulator, EmulatorConfig or EmulatorProgram)",

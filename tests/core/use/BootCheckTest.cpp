@@ -135,5 +135,31 @@ TEST(BootCheck, MissingFilesOnTheMachine) {
             "These files are missing on the DOS machine:\nC:\\A.SYS\nC:\\B.EXE");
 }
 
+// Windows 9x's IO.SYS has loaded HIMEM.SYS, IFSHLP.SYS and SETVER.EXE from C:\WINDOWS before
+// CONFIG.SYS: a line that loads one again from where it is missing does no harm while the
+// Windows folder has it. Any other kind, or a Windows folder without it, still misses it.
+TEST(BootCheck, WhatWindows9xLoadsItselfIsNoMissingFile) {
+  TempMachine tm;
+  tm.Put("C:\\WINDOWS\\HIMEM.SYS", "x");
+  tm.Put("C:\\WINDOWS\\IFSHLP.SYS", "x");
+  const QByteArray config =
+      "DEVICE=C:\\DOS\\HIMEM.SYS\r\nDEVICE=IFSHLP.SYS\r\nDEVICE=C:\\DOS\\SETVER.EXE\r\n"
+      "DEVICE=C:\\DOS\\EMM386.EXE\r\n";
+  const struct {
+    DosKind kind;
+    QStringList missing;
+  } cases[] = {
+      {DosKind::kWin9x, {"C:\\DOS\\SETVER.EXE", "C:\\DOS\\EMM386.EXE"}},
+      {DosKind::kMsdos,
+       {"C:\\DOS\\HIMEM.SYS", "C:\\IFSHLP.SYS", "C:\\DOS\\SETVER.EXE", "C:\\DOS\\EMM386.EXE"}},
+      {DosKind::kPcdos,
+       {"C:\\DOS\\HIMEM.SYS", "C:\\IFSHLP.SYS", "C:\\DOS\\SETVER.EXE", "C:\\DOS\\EMM386.EXE"}},
+  };
+  for (const auto& [kind, missing] : cases) {
+    SCOPED_TRACE(DosKindName(kind).toStdString());
+    EXPECT_EQ(MissingBootFiles(tm.files(), config, "", {}, kind), missing);
+  }
+}
+
 }  // namespace
 }  // namespace bootdeck::testing

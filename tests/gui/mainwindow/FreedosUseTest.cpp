@@ -44,6 +44,8 @@ const KindCase kKinds[] = {
     {"FreedosWithoutItsPair", {"OS=FREEDOS"}, false, "C:\\AUTOEXEC.BAT", "C:\\CONFIG.SYS"},
     {"Msdos", {"PATH=C:\\DOS"}, true, "C:\\AUTOEXEC.BAT", "C:\\CONFIG.SYS"},
     {"Nwdos", {"OS=NWDOS"}, true, "C:\\AUTOEXEC.BAT", "C:\\CONFIG.SYS"},
+    {"Pcdos", {"OS=PCDOS"}, true, "C:\\AUTOEXEC.BAT", "C:\\CONFIG.SYS"},
+    {"Win9x", {"OS=WIN9X"}, true, "C:\\AUTOEXEC.BAT", "C:\\CONFIG.SYS"},
 };
 
 class LivePairKindTest : public FreedosUseTest, public ::testing::WithParamInterface<KindCase> {

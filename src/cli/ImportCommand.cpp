@@ -67,7 +67,7 @@ QString FreeBaseName(const DosFiles& files, DosKind kind, const QString& folder,
                      const QString& name, QSet<QString>& taken) {
   const QString base = ShortBaseName(name);
   for (int number = 0; number <= kMostNumbers; ++number) {
-    const QString candidate = NumberedBaseName(base, number);
+    QString candidate = NumberedBaseName(base, number);
     const QString config = candidate + QStringLiteral(".SYS");
     const QString autoexec = candidate + QStringLiteral(".BAT");
     if (taken.contains(candidate) || AcceptanceRefusal(kind, config) ||

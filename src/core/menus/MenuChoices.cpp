@@ -3,7 +3,9 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/dos/DosError.h"
 #include "core/dos/FileBytes.h"
@@ -138,7 +140,9 @@ class MsdosMenu {
     menuBlocks_.insert(menu->name.toUpper());
     for (const MenuLine& line : menu->lines) {
       const QString key = KeyOf(line.text);
-      const auto [name, text] = MenuItemOf(line.text);
+      const std::pair<QString, QString> item = MenuItemOf(line.text);
+      const QString& name = item.first;
+      const QString& text = item.second;
       if (name.isEmpty()) continue;
       if (key == QStringLiteral("SUBMENU") && !menuBlocks_.contains(name.toUpper())) {
         Collect(name, depth + 1, choices);

@@ -20,6 +20,8 @@ namespace {
 // one run may pass: a menu that loops or includes itself ends there instead of running on.
 constexpr int kMaxDepth = 16;
 constexpr int kMaxSteps = 100000;
+// No menu offers more choices than this; a SWITCH that leads back into itself would.
+constexpr qsizetype kMaxChoices = 100;
 
 QList<MenuLine> Numbered(const QStringList& texts, const QString& file) {
   QList<MenuLine> lines;
@@ -265,12 +267,11 @@ class NovellMenu {
     QList<qsizetype> returns;
     MenuChoice choice;
     QHash<int, QString> itemTexts;  // the numbered ECHO lines since the last SWITCH
-    int steps = 0;
   };
 
   // Runs one path through the file; a SWITCH splits it into one path per item.
   void Run(State s, int depth, QList<MenuChoice>& choices) {
-    while (s.position >= 0 && s.position < lines_.size() && ++s.steps < kMaxSteps) {
+    while (s.position >= 0 && s.position < lines_.size() && ++steps_ < kMaxSteps) {
       const MenuLine& line = lines_.at(s.position);
       const QString t = line.text.trimmed();
       const QString key = KeyOf(t);
@@ -304,12 +305,13 @@ class NovellMenu {
       }
       if (key == QStringLiteral("EXIT")) break;
       if (key == QStringLiteral("SWITCH")) {
-        if (depth >= kMaxDepth) break;
+        if (depth >= kMaxDepth || choices.size() >= kMaxChoices) break;
         const QStringList items = ValueOf(t).split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (qsizetype i = 0; i < items.size(); ++i) {
           const QString label = items.at(i).trimmed();
           const auto target = labels_.constFind(label.toUpper());
           if (target == labels_.cend()) continue;
+          if (choices.size() >= kMaxChoices) return;
           State item = s;
           item.returns.append(s.position);
           item.position = *target;
@@ -345,6 +347,7 @@ class NovellMenu {
   const QList<MenuLine>& lines_;
   const MenuFileReader& read_;
   QHash<QString, qsizetype> labels_;
+  int steps_ = 0;  // of all paths together
 };
 
 // FreeDOS --------------------------------------------------------------------------------

@@ -178,6 +178,19 @@ TEST(MenuChoicesTest, LinesTellWhereTheyStand) {
                                               {"LH MOUSE", "C:\\SETS\\A.BAT", 2}}));
 }
 
+// A SWITCH whose items lead back to it would split into more paths than any machine could
+// run; the expansion ends with the choices found so far.
+TEST(MenuChoicesTest, SwitchIntoItselfEnds) {
+  const QHash<QString, QString> files{
+      {kConfig, ":A\nFILES=1\nSWITCH A, A, A, A, A, A, A, A, A\nRETURN"}, {kAutoexec, ""}};
+
+  const MenuExpansion expansion = ExpandMenu(kConfig, kAutoexec, ReaderOf(files));
+
+  EXPECT_EQ(expansion.language, MenuLanguage::kNovell);
+  EXPECT_FALSE(expansion.choices.isEmpty());
+  EXPECT_LE(expansion.choices.size(), 100);
+}
+
 TEST(MenuChoicesTest, MissingMenuFileThrows) {
   const MenuFileReader read = ReaderOf({{kConfig, "FILES=30"}});
   EXPECT_THROW(ExpandMenu(kConfig, kAutoexec, read), DosError);

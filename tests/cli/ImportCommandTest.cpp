@@ -303,5 +303,27 @@ TEST_F(ImportCommandTest, DosboxMachineReadsItsPairOutOfTheEmulatorsFile) {
   EXPECT_FALSE(m.Get("C:\\CONFIGS\\IMPORT.SYS").contains("FILES=99"));
 }
 
+// What the menu copies and chains is read through the drive: a link that leaves it leads to
+// no file, and the lines that name it stay as they are written.
+TEST_F(ImportCommandTest, FilesOutsideTheDriveAreNotFollowed) {
+  const QString outside = m.Root() + "/outside.bat";
+  {
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ECHO not of this drive\r\n");
+  }
+  m.Put("C:\\SETS\\KEEP.TXT", "");
+  ASSERT_TRUE(QFile::link(outside, m.DriveC() + "/SETS/LEAK.BAT"));
+  ASSERT_TRUE(QFile::link(outside, m.DriveC() + "/SETS/LEAK.SYS"));
+  m.Put("C:\\CONFIG.SYS", "SWITCH A\r\n:A\r\nCHAIN=C:\\SETS\\LEAK.SYS\r\n");
+  m.Put("C:\\AUTOEXEC.BAT", "COPY C:\\SETS\\LEAK.BAT C:\\W.BAT\r\nC:\\W.BAT\r\n");
+
+  const Outcome outcome = RunImport(m, {});
+
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+  EXPECT_SAME(m.Get("C:\\CONFIGS\\A.SYS"), "CHAIN=C:\\SETS\\LEAK.SYS\r\n");
+  EXPECT_SAME(m.Get("C:\\CONFIGS\\A.BAT"), "COPY C:\\SETS\\LEAK.BAT C:\\W.BAT\r\nC:\\W.BAT\r\n");
+}
+
 }  // namespace
 }  // namespace bootdeck::cli

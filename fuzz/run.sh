@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(profile_fuzzer dospath_fuzzer image_fuzzer emulator_fuzzer)
+[[ ${#targets[@]} -gt 0 ]] || targets=(profile_fuzzer dospath_fuzzer image_fuzzer emulator_fuzzer menu_fuzzer)
 if ! [[ $seconds =~ ^[0-9]+$ ]] || [[ $seconds -eq 0 ]]; then
   echo "usage: fuzz/run.sh [SECONDS] [TARGET...]" >&2
   exit 2

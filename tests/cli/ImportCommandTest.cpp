@@ -106,8 +106,8 @@ TEST_P(ImportedMenus, GiveTheExpectedPairs) {
 }
 
 const MenuCase kMenuCases[] = {
-    {"msdos6", nullptr},       {"msdosif", nullptr}, {"novell", nullptr},
-    {"freedos", "OS=FreeDOS"}, {"plain", nullptr},
+    {"msdos6", nullptr},       {"msdosif", nullptr},  {"novell", nullptr},
+    {"freedos", "OS=FreeDOS"}, {"drdos", "OS=DRDOS"}, {"plain", nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Import, ImportedMenus, ::testing::ValuesIn(kMenuCases),

@@ -27,7 +27,7 @@ QString ConfigPath(const QString& value, const QString& machineDirectory) {
 // A MOUNT or IMGMOUNT path as DOSBox reads it: "~" the home folder, a relative one in the
 // folder DOSBox runs in (the configuration file's), links resolved where it exists.
 QString MountedHostPath(const QByteArray& written, const QString& folder) {
-  const QString path = DosboxHostPath(written, folder);
+  QString path = DosboxHostPath(written, folder);
   // A folder that does not exist yet is where its nearest existing folder leads.
   QString rest;
   QString existing = path;

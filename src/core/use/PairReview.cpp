@@ -49,7 +49,7 @@ std::optional<PairSelection> ReadPairSelection(const Platform& platform, const Q
 
 QString PairChanges(const Platform& platform, const PairSelection& pair) {
   const LiveFiles live = LivePairFor(platform);
-  const QString autoexecChanges =
+  QString autoexecChanges =
       FileChanges(platform, live.autoexec, pair.autoexec, pair.autoexecBytes);
   if (ConfigLeftOut(platform, pair.config)) return autoexecChanges;
   // What the new Config runs at startup goes before its changes, as in its Overwrite question.

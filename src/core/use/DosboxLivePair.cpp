@@ -4,12 +4,14 @@
 #include <QFileInfo>
 
 #include "core/dos/AtomicReplace.h"
+#include "core/dos/DosPath.h"
 #include "core/dos/Environment.h"
 #include "core/dos/FileBytes.h"
 #include "core/emulators/ConfigText.h"
 #include "core/emulators/DosboxAutoexec.h"
 #include "core/emulators/EmulatorFiles.h"
 #include "core/system/MachineConfig.h"
+#include "core/use/BootCheck.h"
 
 namespace bootdeck {
 
@@ -44,6 +46,23 @@ bool Beneath(const QString& path, const QString& root) {
   if (root.isEmpty()) return false;
   if (path == root) return true;
   return path.startsWith(root.endsWith(u'/') ? root : root + u'/');
+}
+
+// Whether a DOS path's names lead to a file beneath a host folder, each name matched in any
+// case as DOS matches it.
+bool HoldsFile(const QString& folder, const QStringList& names) {
+  QString at = folder;
+  for (qsizetype index = 0; index < names.size(); ++index) {
+    const bool last = index + 1 == names.size();
+    const QStringList entries =
+        QDir(at).entryList(last ? QDir::Files : QDir::Dirs | QDir::NoDotAndDotDot);
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const QString& entry) {
+      return entry.compare(names.at(index), Qt::CaseInsensitive) == 0;
+    });
+    if (found == entries.end()) return false;
+    at += u'/' + *found;
+  }
+  return !names.isEmpty();
 }
 
 QList<AutoexecMount> MountsOf(const QByteArray& text) {
@@ -161,6 +180,29 @@ DosboxLivePair::Check DosboxLivePair::CheckPreset(const Machine& machine,
         break;
       }
     }
+  }
+
+  // A drive the machine lacks but the section mounts as a folder: its programs are looked for
+  // there (the machine's own drives the check before booting looks at already).
+  QHash<QChar, QString> folders;
+  for (const QList<AutoexecMount>& mounts : {MountsOf(whole), ReadDosboxAutoexec(preset).mounts}) {
+    for (const AutoexecMount& mount : mounts) {
+      if (mount.image || mount.drive.isNull() || mount.paths.isEmpty()) continue;
+      if (mount.unmount) {
+        folders.remove(mount.drive);
+      } else {
+        folders.insert(mount.drive, MountedHostPath(mount.paths.front(), folder));
+      }
+    }
+  }
+  for (const BootFile& file : AutoexecBootFiles(autoexec)) {
+    const QChar letter = DosPath::Parse(file.path).drive.toUpper();
+    if (machine.DriveFor(letter) != nullptr || !folders.contains(letter)) continue;
+    const bool present =
+        std::any_of(file.candidates.begin(), file.candidates.end(), [&](const QString& one) {
+          return HoldsFile(folders.value(letter), DosPath::Parse(one).components);
+        });
+    if (!present) check.missing.append(file.path);
   }
 
   for (const QString& line : IgnoredConfigLines(config, emulator_)) {

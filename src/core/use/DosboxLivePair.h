@@ -56,6 +56,9 @@ class DosboxLivePair {
   // sections dosbox-staging runs after [autoexec]).
   struct Check {
     std::optional<QString> sectionBreak;
+    // Programs the Autoexec starts by path on a drive that a MOUNT line of the section (the
+    // preset's or the file's) makes a host folder, and which that folder lacks.
+    QStringList missing;
     QStringList outsideMounts;
     QStringList notes;
   };

@@ -49,8 +49,7 @@ std::optional<PairSelection> ReadPairSelection(const Platform& platform, const Q
 
 QString PairChanges(const Platform& platform, const PairSelection& pair) {
   const LiveFiles live = LivePairFor(platform);
-  QString autoexecChanges =
-      FileChanges(platform, live.autoexec, pair.autoexec, pair.autoexecBytes);
+  QString autoexecChanges = FileChanges(platform, live.autoexec, pair.autoexec, pair.autoexecBytes);
   if (ConfigLeftOut(platform, pair.config)) return autoexecChanges;
   // What the new Config runs at startup goes before its changes, as in its Overwrite question.
   QString note = ShellStartSentence(live, OtherShellStartFiles(platform, live, pair.configBytes));
@@ -59,12 +58,18 @@ QString PairChanges(const Platform& platform, const PairSelection& pair) {
 }
 
 QStringList PairMissingFiles(const Platform& platform, const PairSelection& pair) {
-  // DOSBox loads no driver of a Config: only the Autoexec's programs are looked for.
-  const bool dosbox = DosboxLivePair::Of(platform.machine).has_value();
-  return MissingBootFiles(platform.files, dosbox ? QByteArray() : pair.configBytes,
-                          pair.autoexecBytes,
-                          OtherShellStartFiles(platform, LivePairFor(platform), pair.configBytes),
-                          DetectOperatingSystem(platform.system).kind);
+  // DOSBox loads no driver of a Config: only the Autoexec's programs are looked for, also on
+  // the drives its section mounts.
+  const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(platform.machine);
+  QStringList missing =
+      MissingBootFiles(platform.files, dosbox ? QByteArray() : pair.configBytes, pair.autoexecBytes,
+                       OtherShellStartFiles(platform, LivePairFor(platform), pair.configBytes),
+                       DetectOperatingSystem(platform.system).kind);
+  if (dosbox) {
+    missing.append(
+        dosbox->CheckPreset(platform.machine, pair.autoexecBytes, pair.configBytes).missing);
+  }
+  return missing;
 }
 
 QStringList PairNotes(const Platform& platform, const PairSelection& pair) {

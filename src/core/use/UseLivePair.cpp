@@ -132,7 +132,7 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
     const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(platform.machine);
     const QStringList startFiles = OtherShellStartFiles(platform, live, pair->configBytes);
     // DOSBox loads no driver of a Config: only the Autoexec's programs are looked for.
-    const QStringList missing = MissingBootFiles(
+    QStringList missing = MissingBootFiles(
         platform.files, dosbox ? QByteArray() : pair->configBytes, pair->autoexecBytes, startFiles,
         DetectOperatingSystem(platform.system).kind);
     DosboxLivePair::Check dosboxCheck;
@@ -147,6 +147,7 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
         return false;
       }
     }
+    missing.append(dosboxCheck.missing);
     if (!BootCheckPassed(ui, missing, dosboxCheck, request.refuseMissingFiles)) return false;
 
     HistoryEntry description;

@@ -179,6 +179,16 @@ TEST_F(DosboxUse, CheckFilesTellsWhatDosboxIgnores) {
   EXPECT_EQ(tm.ui.Texts().join(" / ").toStdString(),
             "These files are missing on the DOS machine:\nC:\\GAMES\\DOOM.EXE\n"
             "DOSBox ignores: DEVICE=C:\\DOS\\MOUSE.SYS");
+
+  // A drive the section mounts is that folder for the check, its names in any case.
+  tm.Put("C:\\CD\\GAMES\\quake.exe", "MZ");
+  tm.Put("C:\\CFG\\GAME.BAT", Filled("mount d \"@C@/CD\"\r\nD:\\Games\\QUAKE\r\n"
+                                     "D:\\SETUP.EXE\r\nZ:\\MOUNT.COM -u d\r\n"));
+  tm.Put("C:\\CFG\\GAME.SYS", "DEVICE=C:\\DOS\\HIMEM.SYS\r\n");
+  tm.ui.Clear();
+  EXPECT_FALSE(CheckPairFiles(tm.platform(), "C:\\CFG\\GAME.BAT", "C:\\CFG\\GAME.SYS"));
+  EXPECT_EQ(tm.ui.Texts().join(" / ").toStdString(),
+            "These files are missing on the DOS machine:\nD:\\SETUP.EXE");
 }
 
 // DOSBox reads the file only at its start: a Use while it runs still writes, and says when the

@@ -191,7 +191,14 @@ int ImportCommand::Execute(const CommandContext& context, const QCommandLinePars
   const MenuFileReader onDrives = MachineFileReader(platform.machine);
   const MenuFileReader read = [&](const QString& path) {
     if (liveRead && (path == configPath || path == autoexecPath)) {
-      return DosTextLines(ReadLiveFile(platform.machine, path));
+      // A machine may boot without one of the two (DOSBox often has no CONFIG.SYS): that
+      // side of the pair names no file.
+      try {
+        return DosTextLines(ReadLiveFile(platform.machine, path));
+      } catch (const DosError& error) {
+        if (error.number != DosErrorNumber::FileNotFound) throw;
+        return QStringList();
+      }
     }
     return onDrives(path);
   };
@@ -208,6 +215,15 @@ int ImportCommand::Execute(const CommandContext& context, const QCommandLinePars
       }
     }();
     return Failed(context, configRead ? autoexecPath : configPath, error);
+  }
+
+  if (expansion.language == MenuLanguage::kNone && expansion.choices.first().config.isEmpty() &&
+      expansion.choices.first().autoexec.isEmpty()) {
+    context.err << ProgramName() << QStringLiteral(" import: neither ") << configPath
+                << QStringLiteral(" nor ") << autoexecPath
+                << QStringLiteral(" holds a line: there is nothing to import.\n");
+    context.err.flush();
+    return 1;
   }
 
   ProfileStore profile(platform.profile);

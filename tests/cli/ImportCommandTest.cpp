@@ -325,5 +325,29 @@ TEST_F(ImportCommandTest, FilesOutsideTheDriveAreNotFollowed) {
   EXPECT_SAME(m.Get("C:\\CONFIGS\\A.BAT"), "COPY C:\\SETS\\LEAK.BAT C:\\W.BAT\r\nC:\\W.BAT\r\n");
 }
 
+// A live file that is missing is a side of the pair that names no file; with neither there
+// is nothing to import.
+TEST_F(ImportCommandTest, MissingLiveFileNamesNoFile) {
+  m.Put("C:\\AUTOEXEC.BAT", "PATH C:\\DOS\r\n");
+  m.PutIni(kSettings);
+
+  const Outcome outcome = RunImport(m, {});
+
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+  EXPECT_SAME(outcome.out,
+              "Preset 2: Imported start-up files\n  (None)\n  C:\\CONFIGS\\IMPORT.BAT\n");
+  EXPECT_FALSE(m.Exists("C:\\CONFIGS\\IMPORT.SYS"));
+  EXPECT_TRUE(m.Ini().contains("Autoexec=C:\\CONFIGS\\IMPORT.BAT\r\nConfig=(None)\r\n"));
+
+  testing::TempMachine bare;
+  bare.Put("C:\\CONFIG.SYS", "");
+  const Outcome none = RunImport(bare, {});
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_SAME(none.err,
+              "bootdeck import: neither c:\\config.sys nor c:\\autoexec.bat holds a line: there is "
+              "nothing to import.\n");
+  EXPECT_FALSE(bare.Exists("C:\\CONFIGS"));
+}
+
 }  // namespace
 }  // namespace bootdeck::cli

@@ -13,6 +13,7 @@
 #include "core/dos/DosResult.h"
 #include "core/dos/FileBytes.h"
 #include "core/dos/Process.h"
+#include "core/use/LivePair.h"
 #include "core/use/UndoLastUse.h"
 #include "core/use/UseMessages.h"
 
@@ -30,7 +31,7 @@ HostPlace RecordPlace(const Machine& machine) {
 
 // What the live file holds now, as the record keeps it.
 QByteArray HashOfLive(const Platform& platform, const QString& file) {
-  DosResult<QByteArray> bytes = Attempt([&] { return ReadDosFile(platform.machine, file); });
+  DosResult<QByteArray> bytes = Attempt([&] { return ReadLiveFile(platform.machine, file); });
   if (!bytes) {
     if (bytes.error().number == DosErrorNumber::FileNotFound) return {};
     throw bytes.error();

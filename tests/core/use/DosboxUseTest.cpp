@@ -6,6 +6,7 @@
 #include "core/use/BackupPreset.h"
 #include "core/use/DosboxLivePair.h"
 #include "core/use/LivePair.h"
+#include "core/use/OncePutBack.h"
 #include "core/use/PairReview.h"
 #include "core/use/UndoLastUse.h"
 #include "core/use/UseLivePair.h"
@@ -35,7 +36,8 @@ class DosboxUse : public ::testing::Test {
     QFile file(ConfPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
-  bool Use(const QByteArray& autoexec, const QByteArray& config, bool strict = false) {
+  bool Use(const QByteArray& autoexec, const QByteArray& config, bool strict = false,
+           QString* entry = nullptr) {
     tm.Put("C:\\CFG\\GAME.BAT", autoexec);
     UseRequest request;
     request.autoexec = "C:\\CFG\\GAME.BAT";
@@ -49,6 +51,7 @@ class DosboxUse : public ::testing::Test {
     request.label = "Game";
     request.confirm = false;
     request.refuseMissingFiles = strict;
+    request.entryName = entry;
     tm.system.now = tm.system.now.addSecs(60);
     return UseLivePair(tm.platform(), request);
   }
@@ -189,6 +192,17 @@ TEST_F(DosboxUse, CheckFilesTellsWhatDosboxIgnores) {
   EXPECT_FALSE(CheckPairFiles(tm.platform(), "C:\\CFG\\GAME.BAT", "C:\\CFG\\GAME.SYS"));
   EXPECT_EQ(tm.ui.Texts().join(" / ").toStdString(),
             "These files are missing on the DOS machine:\nD:\\SETUP.EXE");
+}
+
+// What use --once made live is told by the parts of the file: a change to them since is seen.
+TEST_F(DosboxUse, OncePutBackSeesTheSectionsChange) {
+  MakeMachine("dosbox", kDosbox);
+  QString entry;
+  ASSERT_TRUE(Use("game\r\n", "DEVICE=HIMEM.SYS\r\n", false, &entry));
+  const OncePutBack record = OncePutBack::Of(tm.platform(), entry);
+  EXPECT_TRUE(record.LiveAsWritten(tm.platform()));
+  WriteHost(ConfPath(), Conf().replace("game\r\n", "setup\r\n"));
+  EXPECT_FALSE(record.LiveAsWritten(tm.platform()));
 }
 
 // DOSBox reads the file only at its start: a Use while it runs still writes, and says when the

@@ -604,7 +604,14 @@ class BatchRun {
             .compare(Unquoted(WithConfig(test.captured(2))), Qt::CaseInsensitive) == 0;
     if (equal != negate) {
       const QString command = test.captured(3).trimmed();
+      // An IF's command may be an IF again; a line of them without end stays as written.
+      if (nesting_ >= kMaxDepth) {
+        out_.append({line, Kind::kCommand, {}, {}, {}});
+        return;
+      }
+      ++nesting_;
       Statement({command, line.file, line.number}, command);
+      --nesting_;
     }
   }
 
@@ -622,7 +629,7 @@ class BatchRun {
     for (qsizetype i = 0; i < out_.size(); ++i) {
       if (out_.at(i).kind == Kind::kCopy && out_.at(i).name == path) copy = i;
     }
-    if (copy < 0 || depth_ >= kMaxDepth) return false;
+    if (copy < 0) return false;
     const QString source = out_.at(copy).copySource;
     const std::optional<QStringList> lines = ReadFollowed(read_, source);
     if (!lines) return false;
@@ -646,7 +653,7 @@ class BatchRun {
   QList<Entry> out_;
   qsizetype next_ = 0;
   bool ended_ = false;
-  int depth_ = 0;
+  int nesting_ = 0;  // of the IFs whose commands are being run
 };
 
 }  // namespace

@@ -191,6 +191,20 @@ TEST(MenuChoicesTest, SwitchIntoItselfEnds) {
   EXPECT_LE(expansion.choices.size(), 100);
 }
 
+// IFs whose commands are IFs again, more than any file holds, are not followed without end.
+TEST(MenuChoicesTest, IfsInsideIfsEnd) {
+  QString nested;
+  for (int i = 0; i < 200000; ++i) nested += QStringLiteral("IF %CONFIG%==A ");
+  const QHash<QString, QString> files{{kConfig, "[menu]\nmenuitem=A"},
+                                      {kAutoexec, nested + QStringLiteral("ECHO deep")}};
+
+  const MenuExpansion expansion = ExpandMenu(kConfig, kAutoexec, ReaderOf(files));
+
+  ASSERT_EQ(expansion.choices.size(), 1);
+  ASSERT_EQ(expansion.choices.first().autoexec.size(), 1);
+  EXPECT_EQ(expansion.choices.first().autoexec.first().number, 1);
+}
+
 TEST(MenuChoicesTest, MissingMenuFileThrows) {
   const MenuFileReader read = ReaderOf({{kConfig, "FILES=30"}});
   EXPECT_THROW(ExpandMenu(kConfig, kAutoexec, read), DosError);

@@ -289,8 +289,10 @@ std::unique_ptr<ImageViews::View> ImageViews::Start(const QString& canonical,
   }
   auto view = std::make_unique<View>();
   view->image = canonical;
+  // The image's name (cut, so that the view's names stay within a file name's length), the
+  // hash of its path and this run's process id.
   const QString base =
-      QFileInfo(canonical).fileName() + QLatin1Char('-') +
+      QFileInfo(canonical).fileName().left(100) + QLatin1Char('-') +
       QString::fromLatin1(
           QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha1).toHex().left(8)) +
       QLatin1Char('-') + QString::number(::getpid());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -110,6 +111,7 @@ class Install : public ::testing::Test {
 
 TEST_F(Install, PutsExactlyTheProgramItsDesktopFilesAndItsDocumentation) {
   QSet<QString> expected{"bin/bootdeck",
+                         BOOTDECK_WINDOW_LIBRARY_INSTALLED,
                          "share/applications/bootdeck.desktop",
                          "share/metainfo/bootdeck.metainfo.xml",
                          "share/man/man1/bootdeck.1.gz",
@@ -311,11 +313,29 @@ TEST_F(Install, TheReadmesPicturesAreBesideIt) {
   EXPECT_GT(images, 0);
 }
 
+// The installed program finds the window's library where it was installed, without the build
+// tree: its window opens (and, offscreen, ends once painted).
+TEST_F(Install, TheProgramOpensItsWindow) {
+  QTemporaryDir machine;
+  ASSERT_TRUE(QDir().mkpath(machine.path() + "/drive_c"));
+  ASSERT_TRUE(QDir().mkpath(machine.path() + "/dosdevices"));
+  ASSERT_TRUE(QFile::link("../drive_c", machine.path() + "/dosdevices/c:"));
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("BOOTDECK_QUIT_WHEN_IDLE", "1");
+  environment.insert("BOOTDECK_RESTART", "true");
+  environment.insert("XDG_DATA_HOME", machine.path() + "/data");
+  const ToolRun run =
+      RunTool(Installed("bin/bootdeck"), {"--machine", machine.path()}, environment);
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_FALSE(run.err.contains("cannot open the window")) << run.err.toStdString();
+}
+
 // The package names what image drives and the usual emulator need, without requiring them.
 TEST(Package, RecommendsMtoolsAndSuggestsDosbox) {
   const QByteArray cpack = ReadAll(QStringLiteral(BOOTDECK_BUILD_DIR "/CPackConfig.cmake"));
-  EXPECT_TRUE(cpack.contains(
-      "set(CPACK_DEBIAN_PACKAGE_RECOMMENDS \"mtools, qemu-system-common, fuse3\")"));
+  EXPECT_TRUE(
+      cpack.contains("set(CPACK_DEBIAN_PACKAGE_RECOMMENDS \"mtools, qemu-system-common, fuse3\")"));
   EXPECT_TRUE(cpack.contains("set(CPACK_DEBIAN_PACKAGE_SUGGESTS \"dosbox\")"));
 }
 

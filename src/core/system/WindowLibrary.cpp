@@ -1,0 +1,48 @@
+#include "core/system/WindowLibrary.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace bootdeck {
+
+namespace {
+
+// The folder of the running executable, with its last slash; empty when the kernel does not say.
+std::string ExecutableFolder() {
+  std::string path(4096, '\0');
+  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+  if (length <= 0 || static_cast<size_t>(length) >= path.size()) return {};
+  path.resize(static_cast<size_t>(length));
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+}  // namespace
+
+int RunWindowLibrary(const char* relativePath, int& argc, char** argv,
+                     const QString& machineDirectory) {
+  const std::string folder = ExecutableFolder();
+  if (folder.empty()) {
+    std::fputs("bootdeck: cannot open the window: the program's own folder is unknown\n", stderr);
+    return 1;
+  }
+  const std::string path = folder + relativePath;
+  // Bound at once, as the executable's own libraries are: a missing symbol fails here, not
+  // later in the middle of a Use. Never closed: the window's code runs until the process ends.
+  void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) {
+    std::fprintf(stderr, "bootdeck: cannot open the window: %s\n", ::dlerror());
+    return 1;
+  }
+  const auto entry = reinterpret_cast<WindowEntryPoint>(::dlsym(library, kWindowEntryPoint));
+  if (entry == nullptr) {
+    std::fprintf(stderr, "bootdeck: cannot open the window: %s has no %s\n", path.c_str(),
+                 kWindowEntryPoint);
+    return 1;
+  }
+  return entry(argc, argv, machineDirectory);
+}
+
+}  // namespace bootdeck

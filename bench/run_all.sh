@@ -8,8 +8,8 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-bench}
-benches=(profile_bench menu_bench use_bench command_bench startup_bench image_startup_bench
-  image_bench)
+benches=(profile_bench menu_bench use_bench command_bench command_start_bench startup_bench
+  image_startup_bench image_bench)
 for bench in "${benches[@]}"; do
   if [ ! -x "$dir/bench/$bench" ]; then
     echo "run_all.sh: build first:" >&2

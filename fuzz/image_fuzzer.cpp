@@ -1,7 +1,8 @@
 // Fuzzes what Bootdeck reads from a disk image it does not control: the search for a FAT
 // volume (partition table, boot sectors, VHD footer) and the parsing of mdir and mattrib
 // output, whose names come from the image's directories. Input: byte 0 picks the volume
-// index (its value modulo 4) and, with bit 2 set, reads the rest as mdir output followed,
+// (with bit 3 set the partition numbered 1 + its top four bits modulo 8, else the index of its
+// two lowest bits) and, with bit 2 set, reads the rest as mdir output followed,
 // after the first NUL, by mattrib output; otherwise the rest is the image's bytes, its size
 // stretched by bytes 1 and 2 (sectors past the end read as missing), so that partitions can
 // point far into it.
@@ -33,7 +34,9 @@ void Check(bool ok, const char* what) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
-  const int index = data[0] % 4;
+  const bootdeck::ImageVolume volume =
+      data[0] & 8 ? bootdeck::ImageVolume::Partition(1 + (data[0] >> 4) % 8)
+                  : bootdeck::ImageVolume::Index(data[0] % 4);
   const QByteArray rest(reinterpret_cast<const char*>(data + 3), qsizetype(size - 3));
   if (data[0] & 4) {
     const qsizetype split = rest.indexOf('\0');
@@ -51,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (offset >= rest.size()) return QByteArray();
     return rest.mid(offset, length);
   };
-  const bootdeck::FatVolumeSearch found = bootdeck::FindFatVolume(read, imageSize, index);
+  const bootdeck::FatVolumeSearch found = bootdeck::FindFatVolume(read, imageSize, volume);
   if (found.Found()) {
     Check(found.offset + 512 <= imageSize, "boot sector inside the image");
     Check(found.problem.isEmpty(), "no problem with a volume");

@@ -54,24 +54,30 @@ void MakeFat32(const QString& path) {
            QStringLiteral("-i"), path, QStringLiteral("::")});
 }
 
-QList<qint64> MakePartitionedDisk(const QString& path) {
-  Truncate(path, 60000 * 512);
-  // A Linux partition first: the FAT partitions are counted by type, not by place.
-  RunTool(QStringLiteral("sfdisk"), {QStringLiteral("-q"), path},
-          "label: dos\n"
-          "start=63, size=2000, type=83\n"
-          "start=2063, size=30000, type=6, bootable\n"
-          "start=32063, size=20000, type=e\n");
-  const QList<qint64> offsets{2063 * 512, 32063 * 512};
-  const QStringList sizes{QStringLiteral("30000"), QStringLiteral("20000")};
-  for (int i = 0; i < 2; ++i) {
-    RunTool(QStringLiteral("mformat"),
-            {QStringLiteral("-T"), sizes[i], QStringLiteral("-c"), QStringLiteral("2"),
-             QStringLiteral("-h"), QStringLiteral("16"), QStringLiteral("-s"), QStringLiteral("63"),
-             QStringLiteral("-v"), QStringLiteral("PART%1").arg(i + 1), QStringLiteral("-i"),
-             Image(path, offsets[i]), QStringLiteral("::")});
+QList<qint64> MakeDisk(const QString& path, qint64 sectors, const QByteArray& layout,
+                       const QList<DiskVolume>& volumes) {
+  Truncate(path, sectors * 512);
+  RunTool(QStringLiteral("sfdisk"), {QStringLiteral("-q"), path}, "label: dos\n" + layout);
+  QList<qint64> offsets;
+  for (const DiskVolume& volume : volumes) {
+    offsets.append(volume.start * 512);
+    RunTool(
+        QStringLiteral("mformat"),
+        {QStringLiteral("-T"), QString::number(volume.sectors), QStringLiteral("-c"),
+         QStringLiteral("2"), QStringLiteral("-h"), QStringLiteral("16"), QStringLiteral("-s"),
+         QStringLiteral("63"), QStringLiteral("-v"), QStringLiteral("PART%1").arg(offsets.size()),
+         QStringLiteral("-i"), Image(path, offsets.last()), QStringLiteral("::")});
   }
   return offsets;
+}
+
+QList<qint64> MakePartitionedDisk(const QString& path) {
+  // A Linux partition first: the FAT partitions are counted by type, not by place.
+  return MakeDisk(path, 60000,
+                  "start=63, size=2000, type=83\n"
+                  "start=2063, size=30000, type=6, bootable\n"
+                  "start=32063, size=20000, type=e\n",
+                  {{2063, 30000}, {32063, 20000}});
 }
 
 void AppendVhdFooter(const QString& path, int diskType) {

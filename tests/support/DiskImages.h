@@ -22,6 +22,15 @@ void MakeFat32(const QString& path);
 // A hard disk with an MBR and two FAT16 primary partitions (2-sector clusters keep them FAT16)
 // behind a non-FAT one; returns the two FAT volumes' offsets.
 QList<qint64> MakePartitionedDisk(const QString& path);
+// A hard disk of the given sectors laid out by an sfdisk script (starts and sizes in sectors:
+// sfdisk keeps them as written), with a FAT16 volume labelled PART1, PART2, ... made in each of
+// volumes; returns the volumes' offsets in bytes.
+struct DiskVolume {
+  qint64 start = 0;  // in sectors
+  qint64 sectors = 0;
+};
+QList<qint64> MakeDisk(const QString& path, qint64 sectors, const QByteArray& layout,
+                       const QList<DiskVolume>& volumes);
 // Appends the 512-byte footer of a fixed-size (type 2) or dynamic (type 3) VHD.
 void AppendVhdFooter(const QString& path, int diskType = 2);
 

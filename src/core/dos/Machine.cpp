@@ -124,7 +124,9 @@ Drive* Machine::ImageDriveFor(QChar letter, const QString& entry) const {
     }
   }
   auto& drive = images_[entry + QLatin1Char('\n') + QString::number(index)];
-  if (!drive) drive = std::make_unique<ImageDrive>(letter.toUpper(), entry, index, mtools_, views_);
+  if (!drive)
+    drive = std::make_unique<ImageDrive>(letter.toUpper(), entry, ImageVolume::Index(index),
+                                         mtools_, views_);
   return drive.get();
 }
 

@@ -27,12 +27,12 @@ QStringList Normalized(const QStringList& components) {
 
 }  // namespace
 
-DiskImage::DiskImage(QString imagePath, int volumeIndex, std::shared_ptr<MtoolsRunner> mtools,
+DiskImage::DiskImage(QString imagePath, ImageVolume volume, std::shared_ptr<MtoolsRunner> mtools,
                      std::shared_ptr<ImageViews> views)
     : path_(std::move(imagePath)),
-      index_(volumeIndex),
+      volume_(volume),
       mtools_(mtools ? std::move(mtools) : std::make_shared<MtoolsRunner>()),
-      cache_(path_, index_,
+      cache_(path_, volume_,
              views ? std::move(views)
                    : std::make_shared<ImageViews>(DriveLock::Folder() + QStringLiteral("/views"))),
       writes_(path_, cache_, *mtools_) {}

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/dos/image/FatVolume.h"
 #include "core/dos/image/ImageCache.h"
 #include "core/dos/image/ImageEntry.h"
 #include "core/dos/image/ImageWrites.h"
@@ -32,12 +33,11 @@ namespace bootdeck {
 // runs answer which question.
 class DiskImage {
  public:
-  // The index-th FAT volume (from 0) of the image: its partitions of the FAT types in table
-  // order, or a bare volume as volume 0.
+  // The volume of the image (see ImageVolume), its first FAT volume unless told otherwise.
   // mtools is the runner of the machine's image drives; without one the image has its own.
   // views gives the raw file of an image of another format than raw (see ImageViews); without
   // them the image has its own, in the runtime folder.
-  explicit DiskImage(QString imagePath, int volumeIndex = 0,
+  explicit DiskImage(QString imagePath, ImageVolume volume = {},
                      std::shared_ptr<MtoolsRunner> mtools = nullptr,
                      std::shared_ptr<ImageViews> views = nullptr);
   ~DiskImage();
@@ -45,7 +45,7 @@ class DiskImage {
   DiskImage& operator=(const DiskImage&) = delete;
 
   QString ImagePath() const { return path_; }
-  int VolumeIndex() const { return index_; }
+  ImageVolume Volume() const { return volume_; }
   MtoolsRunner& Mtools() const { return *mtools_; }
   // False when the image is missing or holds no usable volume.
   bool IsReady() const;
@@ -89,7 +89,7 @@ class DiskImage {
   QString WriteTarget(const QStringList& components, const Folder& listed) const;
 
   QString path_;
-  int index_;
+  ImageVolume volume_;
   std::shared_ptr<MtoolsRunner> mtools_;
   mutable ImageCache cache_;
   mutable ImageWrites writes_;

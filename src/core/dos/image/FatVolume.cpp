@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <optional>
 
 namespace bootdeck {
 
@@ -62,11 +63,6 @@ qint64 FatVolumeBytes(const QByteArray& sector) {
   return qint64(total) * bytesPerSector;
 }
 
-bool IsFatPartitionType(unsigned type) {
-  return type == 0x01 || type == 0x04 || type == 0x06 || type == 0x0B || type == 0x0C ||
-         type == 0x0E;
-}
-
 FatVolumeSearch Problem(const QString& text) {
   return {-1, text, {}};
 }
@@ -111,9 +107,10 @@ QString ShellWord(const QString& path) {
   return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-}  // namespace
-
-FatVolumeSearch FindFatVolume(const ImageBytes& read, qint64 fileSize, int index) {
+// What every search reads first: the first sector, and the bytes of the image that hold the
+// disk (a fixed-size VHD's footer is not part of it); a problem when there is no such disk.
+std::optional<FatVolumeSearch> ReadStart(const ImageBytes& read, qint64 fileSize, qint64* usable,
+                                         QByteArray* first) {
   const QString format = UnreadableFormat(read, fileSize);
   if (!format.isEmpty()) {
     FatVolumeSearch search =
@@ -124,23 +121,73 @@ FatVolumeSearch FindFatVolume(const ImageBytes& read, qint64 fileSize, int index
     search.format = format;
     return search;
   }
-  qint64 usable = fileSize;
+  *usable = fileSize;
   if (fileSize >= kVhdFooter + kSector) {
     const QByteArray footer = read(fileSize - kVhdFooter, kVhdFooter);
     if (footer.size() == kVhdFooter && footer.startsWith("conectix")) {
       if (Big32(footer, 60) != 2) {
         return Problem(QStringLiteral("only fixed-size VHD images can be read, not dynamic ones"));
       }
-      usable -= kVhdFooter;
+      *usable -= kVhdFooter;
     }
   }
-  if (usable < kSector) return Problem(QStringLiteral("the image is too small for a disk"));
+  if (*usable < kSector) return Problem(QStringLiteral("the image is too small for a disk"));
+  *first = read(0, kSector);
+  if (first->size() < kSector) return Problem(QStringLiteral("the image cannot be read"));
+  return std::nullopt;
+}
 
-  const QByteArray first = read(0, kSector);
-  if (first.size() < kSector) return Problem(QStringLiteral("the image cannot be read"));
+// The partition that the volume names, or a problem.
+FatVolumeSearch ChoosePartition(const PartitionTable& table, ImageVolume volume,
+                                const Partition** chosen) {
+  *chosen = nullptr;
+  QList<const Partition*> all;
+  for (const Partition& partition : table.primaries) all.append(&partition);
+  for (const Partition& partition : table.logicals) all.append(&partition);
+  if (volume.FatIndex() >= 0) {
+    int seen = 0;
+    for (const Partition* partition : all) {
+      if (IsFatPartitionType(partition->type) && seen++ == volume.FatIndex()) *chosen = partition;
+    }
+    if (*chosen != nullptr) return {};
+    if (!table.problem.isEmpty()) return Problem(table.problem);
+    if (seen == 0) return Problem(QStringLiteral("the partition table has no FAT partition"));
+    return Problem(
+        QStringLiteral("the partition table has no FAT partition %1").arg(volume.FatIndex() + 1));
+  }
+  for (const Partition* partition : all) {
+    if (partition->number == volume.PartitionNumber()) *chosen = partition;
+  }
+  if (*chosen == nullptr) {
+    if (!table.problem.isEmpty() && volume.PartitionNumber() > 4) return Problem(table.problem);
+    return Problem(QStringLiteral("the disk has no partition %1").arg(volume.PartitionNumber()));
+  }
+  if (!IsFatPartitionType((*chosen)->type)) {
+    const Partition* found = *chosen;
+    *chosen = nullptr;
+    return Problem(QStringLiteral("partition %1 is of type 0x%2, no FAT partition")
+                       .arg(found->number)
+                       .arg(found->type, 2, 16, QLatin1Char('0')));
+  }
+  return {};
+}
+
+}  // namespace
+
+FatVolumeSearch FindFatVolume(const ImageBytes& read, qint64 fileSize, ImageVolume volume) {
+  qint64 usable = 0;
+  QByteArray first;
+  if (std::optional<FatVolumeSearch> problem = ReadStart(read, fileSize, &usable, &first)) {
+    return *problem;
+  }
   const qint64 bareBytes = FatVolumeBytes(first);
   if (bareBytes > 0) {
-    if (index > 0) return Problem(QStringLiteral("a bare FAT volume has no further partition"));
+    if (volume.PartitionNumber() > 0) {
+      return Problem(QStringLiteral("a bare FAT volume has no partitions"));
+    }
+    if (volume.FatIndex() > 0) {
+      return Problem(QStringLiteral("a bare FAT volume has no further partition"));
+    }
     if (bareBytes > usable)
       return Problem(QStringLiteral("the FAT volume is larger than the image"));
     return {0, {}, {}};
@@ -148,39 +195,52 @@ FatVolumeSearch FindFatVolume(const ImageBytes& read, qint64 fileSize, int index
   if (!HasSignature(first)) {
     return Problem(QStringLiteral("neither a partition table nor a FAT boot sector was found"));
   }
+  bool damaged = false;
+  const PartitionTable table = ReadPartitionTable(first, read, usable, &damaged);
+  if (damaged) return Problem(QStringLiteral("the partition table is damaged"));
+  const Partition* chosen = nullptr;
+  const FatVolumeSearch choice = ChoosePartition(table, volume, &chosen);
+  if (chosen == nullptr) return choice;
 
-  int seen = 0;
-  for (int entry = 0; entry < 4; ++entry) {
-    const int at = 446 + entry * 16;
-    const unsigned status = Byte(first, at);
-    if (status != 0x00 && status != 0x80) {
-      return Problem(QStringLiteral("the partition table is damaged"));
-    }
-    const quint32 start = Little32(first, at + 8);
-    const quint32 sectors = Little32(first, at + 12);
-    if (!IsFatPartitionType(Byte(first, at + 4)) || start == 0 || sectors == 0) continue;
-    if (seen++ != index) continue;
-    const qint64 offset = qint64(start) * kSector;
-    if (offset + qint64(sectors) * kSector > usable) {
-      return Problem(
-          QStringLiteral("FAT partition %1 reaches past the end of the image").arg(index + 1));
-    }
-    const qint64 volumeBytes = FatVolumeBytes(read(offset, kSector));
-    if (volumeBytes == 0) {
-      return Problem(
-          QStringLiteral("the boot sector of FAT partition %1 is damaged").arg(index + 1));
-    }
-    if (volumeBytes > qint64(sectors) * kSector) {
-      return Problem(QStringLiteral("the FAT volume of partition %1 is larger than its partition")
-                         .arg(index + 1));
-    }
-    return {offset, {}, {}};
+  // Messages name a volume by index as the FAT volume it is, one by number as that partition.
+  const QString name = volume.FatIndex() >= 0
+                           ? QStringLiteral("FAT partition %1").arg(volume.FatIndex() + 1)
+                           : QStringLiteral("partition %1").arg(chosen->number);
+  if (chosen->offset + chosen->size > usable) {
+    return Problem(name + QStringLiteral(" reaches past the end of the image"));
   }
-  if (seen == 0) return Problem(QStringLiteral("the partition table has no FAT partition"));
-  return Problem(QStringLiteral("the partition table has no FAT partition %1").arg(index + 1));
+  const qint64 volumeBytes = FatVolumeBytes(read(chosen->offset, kSector));
+  if (volumeBytes == 0)
+    return Problem(QStringLiteral("the boot sector of ") + name + QStringLiteral(" is damaged"));
+  if (volumeBytes > chosen->size) {
+    return Problem(QStringLiteral("the FAT volume of partition %1 is larger than its partition")
+                       .arg(volume.FatIndex() >= 0 ? volume.FatIndex() + 1 : chosen->number));
+  }
+  return {chosen->offset, {}, {}};
 }
 
-FatVolumeSearch FindFatVolumeInFile(const QString& path, int index) {
+DiskTable ReadDiskTable(const ImageBytes& read, qint64 fileSize) {
+  qint64 usable = 0;
+  QByteArray first;
+  if (ReadStart(read, fileSize, &usable, &first) || FatVolumeBytes(first) > 0) return {};
+  bool damaged = false;
+  PartitionTable table = ReadPartitionTable(first, read, usable, &damaged);
+  if (damaged || !HasSignature(first)) return {};
+  return {true, std::move(table)};
+}
+
+DiskTable ReadDiskTableInFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return ReadDiskTable(
+      [&file](qint64 offset, qint64 length) {
+        if (!file.seek(offset)) return QByteArray();
+        return file.read(length);
+      },
+      file.size());
+}
+
+FatVolumeSearch FindFatVolumeInFile(const QString& path, ImageVolume volume) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     return Problem(QStringLiteral("the image cannot be opened: %1").arg(file.errorString()));
@@ -189,7 +249,7 @@ FatVolumeSearch FindFatVolumeInFile(const QString& path, int index) {
     if (!file.seek(offset)) return QByteArray();
     return file.read(length);
   };
-  FatVolumeSearch search = FindFatVolume(read, file.size(), index);
+  FatVolumeSearch search = FindFatVolume(read, file.size(), volume);
   if (!search.format.isEmpty()) {
     // The image file itself, not the dosdevices link that named it.
     const QString canonical = QFileInfo(path).canonicalFilePath();

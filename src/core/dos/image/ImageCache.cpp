@@ -18,8 +18,8 @@ constexpr qint64 kKeptBytes = 16 << 20;
 
 }  // namespace
 
-ImageCache::ImageCache(QString imagePath, int volumeIndex, std::shared_ptr<ImageViews> views)
-    : path_(std::move(imagePath)), index_(volumeIndex), views_(std::move(views)) {}
+ImageCache::ImageCache(QString imagePath, ImageVolume volume, std::shared_ptr<ImageViews> views)
+    : path_(std::move(imagePath)), volume_(volume), views_(std::move(views)) {}
 
 QString ImageCache::Key(const QStringList& components) {
   return components.join(QLatin1Char('/')).toUpper();
@@ -60,7 +60,7 @@ ImageCache::FileState ImageCache::Sync() {
   Forget();
   state_ = now;
   offset_ = -1;
-  const FatVolumeSearch search = FindFatVolumeInFile(RawFile(), index_);
+  const FatVolumeSearch search = FindFatVolumeInFile(RawFile(), volume_);
   offset_ = search.offset;
   if (!search.Found()) {
     report(search.problem);

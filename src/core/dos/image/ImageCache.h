@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/dos/image/FatVolume.h"
 #include "core/dos/image/ImageView.h"
 #include "core/dos/image/MtoolsListing.h"
 
@@ -33,7 +34,7 @@ class ImageCache {
   };
 
   // views gives the file that holds the image's raw bytes (see ImageViews).
-  ImageCache(QString imagePath, int volumeIndex, std::shared_ptr<ImageViews> views);
+  ImageCache(QString imagePath, ImageVolume volume, std::shared_ptr<ImageViews> views);
 
   // The image file's state now, after forgetting what it no longer holds; throws DosError 71
   // when the image is missing or holds no usable volume.
@@ -59,7 +60,7 @@ class ImageCache {
 
  private:
   QString path_;
-  int index_;
+  ImageVolume volume_;
   std::shared_ptr<ImageViews> views_;
   std::optional<FileState> state_;
   qint64 offset_ = -1;

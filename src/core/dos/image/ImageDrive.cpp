@@ -110,10 +110,9 @@ class ImageReplacement : public FileReplacement {
 
 }  // namespace
 
-ImageDrive::ImageDrive(QChar letter, QString imagePath, int volumeIndex,
+ImageDrive::ImageDrive(QChar letter, QString imagePath, ImageVolume volume,
                        std::shared_ptr<MtoolsRunner> mtools, std::shared_ptr<ImageViews> views)
-    : letter_(letter),
-      image_(std::move(imagePath), volumeIndex, std::move(mtools), std::move(views)) {}
+    : letter_(letter), image_(std::move(imagePath), volume, std::move(mtools), std::move(views)) {}
 
 ResolvedPath ImageDrive::Resolve(const QStringList& components) const {
   const QStringList names = Names(components);
@@ -170,11 +169,11 @@ QByteArray ImageDrive::FolderStamp(const QStringList& folder) const {
   ::clock_gettime(CLOCK_REALTIME, &now);
   if (now.tv_sec - st.st_mtim.tv_sec < 2 || now.tv_sec - st.st_ctim.tv_sec < 2) return {};
   QByteArray stamp = "image:";
-  for (const qint64 part :
-       {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
-        qint64(st.st_mtim.tv_nsec), qint64(image_.VolumeIndex())}) {
+  for (const qint64 part : {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size),
+                            qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)}) {
     stamp += QByteArray::number(part) + ' ';
   }
+  stamp += image_.Volume().Key();
   return stamp;
 }
 
@@ -222,8 +221,7 @@ QByteArray ImageDrive::Identity(const QStringList& path) const {
     struct stat st {};
     if (::stat(QFile::encodeName(image_.ImagePath()).constData(), &st) != 0) return {};
     return "image:" + QByteArray::number(qulonglong(st.st_dev)) + ':' +
-           QByteArray::number(qulonglong(st.st_ino)) + ':' +
-           QByteArray::number(image_.VolumeIndex()) + ':' +
+           QByteArray::number(qulonglong(st.st_ino)) + ':' + image_.Volume().Key() + ':' +
            resolved.spelling.join(QLatin1Char('/')).toUtf8();
   } catch (const DosError&) {
     return {};

@@ -15,9 +15,9 @@ namespace bootdeck {
 // host file operation can open. Writing refuses with 55 while another process holds the image.
 class ImageDrive : public Drive {
  public:
-  // The volumeIndex-th FAT volume of the image (see DiskImage), read and written by mtools
-  // (the runner of the machine's image drives; without one the drive has its own).
-  ImageDrive(QChar letter, QString imagePath, int volumeIndex,
+  // The volume of the image (see ImageVolume), read and written by mtools (the runner of the
+  // machine's image drives; without one the drive has its own).
+  ImageDrive(QChar letter, QString imagePath, ImageVolume volume,
              std::shared_ptr<MtoolsRunner> mtools = nullptr,
              std::shared_ptr<ImageViews> views = nullptr);
   QChar Letter() const override { return letter_; }

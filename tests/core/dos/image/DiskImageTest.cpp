@@ -74,7 +74,7 @@ TEST(DiskImageTest, WritesReadsAndDeletesOnEveryKindOfVolume) {
   };
   for (const auto& volume : volumes) {
     SCOPED_TRACE(volume.kind);
-    const DiskImage image(volume.path, volume.index);
+    const DiskImage image(volume.path, ImageVolume::Index(volume.index));
     ASSERT_TRUE(image.IsReady());
     image.MakeFolder(Path("Windows"));
     image.Write(Path("windows\\Bootdeck.Ini"), "[Preferences]\r\nPreset= 1\r\n");
@@ -504,8 +504,8 @@ TEST(DiskImageTest, MissingMtoolsIsToldOnce) {
 TEST(DiskImageTest, MissingMtoolsIsToldOncePerRunner) {
   Floppy floppy;
   const auto shared = std::make_shared<MtoolsRunner>();
-  const DiskImage first(floppy.path, 0, shared);
-  const DiskImage second(floppy.path, 0, shared);
+  const DiskImage first(floppy.path, {}, shared);
+  const DiskImage second(floppy.path, {}, shared);
   const ScopedEnvironment path("PATH", QByteArray("/nonexistent"));
   EXPECT_EQ(ErrorOf([&] { first.List({}); }), DiskNotReady);
   EXPECT_TRUE(shared->TakeMissingNotice().contains(QStringLiteral("mtools")));

@@ -23,7 +23,7 @@ FatVolumeSearch Search(const QByteArray& image, int index) {
   const ImageBytes read = [&image](qint64 offset, qint64 length) {
     return offset < 0 || offset > image.size() ? QByteArray() : image.mid(offset, length);
   };
-  return FindFatVolume(read, image.size(), index);
+  return FindFatVolume(read, image.size(), ImageVolume::Index(index));
 }
 
 TEST(FatVolumeTest, FindsBareVolumesPartitionsAndFixedVhds) {
@@ -40,7 +40,7 @@ TEST(FatVolumeTest, FindsBareVolumesPartitionsAndFixedVhds) {
       {disk, 1, partitions[1]}, {disk, 2, -1},   {vhd, 1, partitions[1]},
   };
   for (const auto& c : cases) {
-    const FatVolumeSearch found = FindFatVolumeInFile(c.image, c.index);
+    const FatVolumeSearch found = FindFatVolumeInFile(c.image, ImageVolume::Index(c.index));
     EXPECT_EQ(found.offset, c.offset) << c.image.toStdString() << " #" << c.index;
     EXPECT_EQ(found.problem.isEmpty(), c.offset >= 0) << found.problem.toStdString();
   }
@@ -116,7 +116,7 @@ TEST(FatVolumeTest, ImagesOfOtherFormatsAreNamedWithTheirConversion) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(c.image);
     file.close();
-    const FatVolumeSearch found = FindFatVolumeInFile(path, 0);
+    const FatVolumeSearch found = FindFatVolumeInFile(path, ImageVolume::Index(0));
     EXPECT_FALSE(found.Found());
     EXPECT_EQ(found.format.toStdString(), c.format);
     const QString base = path.left(path.lastIndexOf(QLatin1Char('.')));

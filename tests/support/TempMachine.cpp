@@ -86,7 +86,7 @@ QString TempMachine::FsckProblems() const {
     RunTool(QStringLiteral("qemu-img"),
             {QStringLiteral("convert"), QStringLiteral("-U"), QStringLiteral("-O"),
              QStringLiteral("raw"), imagePath_, raw});
-    const QString problems = testing::FsckProblems(raw, imageOffset_);
+    QString problems = testing::FsckProblems(raw, imageOffset_);
     QFile::remove(raw);
     return problems;
   }

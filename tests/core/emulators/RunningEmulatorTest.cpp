@@ -12,7 +12,7 @@
 namespace bootdeck {
 namespace {
 
-// Stand-in programs (scripts that wait until they are asked to end) run with the command
+// Stand-in programs (scripts that wait until they are ended) run with the command
 // lines an emulator, a wrapper or another program would have; only those of the emulator's
 // programs that name one of the machine's files run the machine.
 class RunningEmulatorTest : public ::testing::Test {
@@ -27,7 +27,9 @@ class RunningEmulatorTest : public ::testing::Test {
     for (const char* program : {"dosbox", "86Box", "qemu-system-i386", "vi"}) {
       QFile script(dir_.filePath(QStringLiteral("bin/") + program));
       ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-      script.write("#!/bin/sh\ntrap 'kill $!; exit 0' TERM\n/bin/sleep 30 &\nwait\n");
+      // It waits on its standard input, which the test keeps open, and starts no child: a
+      // child between its fork and its exec would show the script's command line too.
+      script.write("#!/bin/sh\nread line\n");
       script.close();
       script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }

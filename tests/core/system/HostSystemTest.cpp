@@ -369,7 +369,8 @@ TEST_F(EmulatorRestartTest, ARestartIsRefusedWhileTheEmulatorRuns) {
   QFile file(games + "/dosbox.conf");
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
-  desktop.Put("bin/dosbox", "#!/bin/sh\ntrap 'kill $!; exit 0' TERM\n/bin/sleep 30 &\nwait\n");
+  // It waits on its standard input, kept open, and forks no child that would look like it.
+  desktop.Put("bin/dosbox", "#!/bin/sh\nread line\n");
   QFile(desktop.Bin() + "/dosbox").setPermissions(QFile::ReadOwner | QFile::ExeOwner);
   WriteConf("Emulator=dosbox\nEmulatorConfig=" + games.toUtf8() + "/dosbox.conf\n");
   HostSystem system(temp.machine());

@@ -431,7 +431,16 @@ class BatchRun {
     }
   }
 
+  // The lines along the choice's path; where a line that is kept (IF ERRORLEVEL 1 GOTO X)
+  // jumps to a label off that path, every line the choice can reach, in the file's order.
   QList<MenuLine> Lines() {
+    QList<MenuLine> path = PathLines();
+    if (!missingTarget_ || followed_) return path;
+    return ReachableLines().value_or(path);
+  }
+
+ private:
+  QList<MenuLine> PathLines() {
     QSet<qsizetype> visited;
     qsizetype position = 0;
     while (position < lines_.size() && !ended_ && !visited.contains(position)) {
@@ -452,14 +461,93 @@ class BatchRun {
       if (!entry.jumpTarget.isEmpty()) targets.insert(entry.jumpTarget);
     }
     QList<MenuLine> lines;
+    QSet<QString> labels;
     for (const Entry& entry : out_) {
+      if (entry.kind != Kind::kLabel || targets.contains(entry.name)) lines.append(entry.line);
+      if (entry.kind == Kind::kLabel) labels.insert(entry.name);
+    }
+    missingTarget_ = !(targets - labels).isEmpty();
+    return lines;
+  }
+
+  enum class Kind { kCommand, kLabel, kComment, kEchoOff, kCopy };
+  struct Entry;
+
+  // What one line does on its own: what it keeps, where DOS goes on, whether the file ends.
+  struct Step {
+    QList<Entry> kept;
+    qsizetype next = 0;
+    bool ended = false;
+  };
+
+  Step Probe(qsizetype position) {
+    QList<Entry> saved;
+    saved.swap(out_);
+    next_ = position + 1;
+    ended_ = false;
+    const MenuLine& line = lines_.at(position);
+    const QString t = line.text.trimmed();
+    if (t.startsWith(QLatin1Char(':'))) {
+      out_.append({line, Kind::kLabel, LabelName(t.mid(1)), {}, {}});
+    } else if (!t.isEmpty()) {
+      Statement(line, t);
+    }
+    Step step{out_, next_, ended_};
+    out_.swap(saved);
+    ended_ = false;
+    return step;
+  }
+
+  // Every line the choice can reach, kept in the file's order: a resolved jump stays where
+  // the lines it passes over are reached another way, as long as it names its label alone.
+  // Nothing when one that depends on CONFIG would have to stay.
+  std::optional<QList<MenuLine>> ReachableLines() {
+    QVector<std::optional<Step>> steps(lines_.size());
+    QList<qsizetype> pending{0};
+    while (!pending.isEmpty()) {
+      const qsizetype p = pending.takeLast();
+      if (p < 0 || p >= lines_.size() || steps.at(p)) continue;
+      steps[p] = Probe(p);
+      if (!steps.at(p)->ended) pending.append(steps.at(p)->next);
+      for (const Entry& entry : steps.at(p)->kept) {
+        if (const auto label = labels_.constFind(entry.jumpTarget); label != labels_.cend()) {
+          pending.append(*label);
+        }
+      }
+    }
+    const auto silent = [&](qsizetype k) {
+      return !steps.at(k) || (steps.at(k)->next == k + 1 &&
+                              std::all_of(steps.at(k)->kept.begin(), steps.at(k)->kept.end(),
+                                          [](const Entry& e) { return e.kind == Kind::kLabel; }));
+    };
+    QList<Entry> kept;
+    for (qsizetype p = 0; p < lines_.size(); ++p) {
+      if (!steps.at(p)) continue;
+      const Step& step = *steps.at(p);
+      kept += step.kept;
+      if (!step.kept.isEmpty() || step.ended || step.next == p + 1) continue;
+      // A resolved jump: needed unless every line it passes over stays silent.
+      bool needed = step.next <= p;
+      for (qsizetype k = p + 1; !needed && k < step.next; ++k) needed = !silent(k);
+      if (!needed) continue;
+      const MenuLine& line = lines_.at(p);
+      QString t = line.text.trimmed();
+      if (t.startsWith(QLatin1Char('@'))) t = t.mid(1).trimmed();
+      if (KeyOf(t) != QStringLiteral("GOTO") || HoldsConfig(t)) return std::nullopt;
+      QString target = ValueOf(t);
+      if (target.startsWith(QLatin1Char(':'))) target = target.mid(1);
+      kept.append({line, Kind::kCommand, {}, LabelName(target), {}});
+    }
+    QSet<QString> targets;
+    for (const Entry& entry : kept) {
+      if (!entry.jumpTarget.isEmpty()) targets.insert(entry.jumpTarget);
+    }
+    QList<MenuLine> lines;
+    for (const Entry& entry : kept) {
       if (entry.kind != Kind::kLabel || targets.contains(entry.name)) lines.append(entry.line);
     }
     return lines;
   }
-
- private:
-  enum class Kind { kCommand, kLabel, kComment, kEchoOff, kCopy };
   struct Entry {
     MenuLine line;
     Kind kind;
@@ -634,6 +722,7 @@ class BatchRun {
     const std::optional<QStringList> lines = ReadFollowed(read_, source);
     if (!lines) return false;
     out_.removeAt(copy);
+    followed_ = true;
     if (takesOver) {
       out_.removeIf([](const Entry& entry) {
         return entry.kind == Kind::kComment || entry.kind == Kind::kEchoOff ||
@@ -653,7 +742,9 @@ class BatchRun {
   QList<Entry> out_;
   qsizetype next_ = 0;
   bool ended_ = false;
-  int nesting_ = 0;  // of the IFs whose commands are being run
+  int nesting_ = 0;             // of the IFs whose commands are being run
+  bool followed_ = false;       // a copy was followed
+  bool missingTarget_ = false;  // a kept line jumps to a label off the path
 };
 
 }  // namespace

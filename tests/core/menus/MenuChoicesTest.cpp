@@ -79,6 +79,23 @@ const ExpansionCase kCases[] = {
      {},
      MenuLanguage::kMsdos,
      {"A | A |  | SET X=1 / ECHO a / ECHO end", "B | B |  | SET X=1"}},
+    {"KeptJumpOffThePathBringsItsTargetAlong",
+     "[menu]\nmenuitem=NET\nmenuitem=DOS",
+     "@ECHO OFF\nGOTO %CONFIG%\n:NET\nNET START\nIF ERRORLEVEL 1 GOTO NONET\nNET USE F: "
+     "\\\\S\\D\nGOTO END\n:DOS\nECHO dos\nGOTO END\n:NONET\nECHO no network\n:END\nDOSKEY",
+     {},
+     MenuLanguage::kMsdos,
+     {"NET | NET |  | @ECHO OFF / NET START / IF ERRORLEVEL 1 GOTO NONET / NET USE F: "
+      "\\\\S\\D / GOTO END / :NONET / ECHO no network / :END / DOSKEY",
+      "DOS | DOS |  | @ECHO OFF / ECHO dos / DOSKEY"}},
+    {"BackwardJumpsStayWhereTheyAreNeeded",
+     "[menu]\nmenuitem=NET",
+     "GOTO SETUP\n:BACK\nGOTO %CONFIG%\n:NET\nIF ERRORLEVEL 1 GOTO FAIL\nGOTO END\n:SETUP\n"
+     "PATH C:\\DOS\nGOTO BACK\n:FAIL\nECHO fail\n:END",
+     {},
+     MenuLanguage::kMsdos,
+     {"NET | NET |  | GOTO SETUP / :BACK / IF ERRORLEVEL 1 GOTO FAIL / GOTO END / :SETUP / "
+      "PATH C:\\DOS / GOTO BACK / :FAIL / ECHO fail / :END"}},
     {"UnquotedAndNegatedTests",
      "[menu]\nmenuitem=NET\nmenuitem=DOS",
      "IF %CONFIG%==NET ECHO net\nIF NOT \"%config%\"==\"NET\" ECHO other\n"

@@ -29,9 +29,11 @@ int RunWindowLibrary(const char* relativePath, int& argc, char** argv,
     return 1;
   }
   const std::string path = folder + relativePath;
-  // Bound at once, as the executable's own libraries are: a missing symbol fails here, not
-  // later in the middle of a Use. Never closed: the window's code runs until the process ends.
-  void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Each library is bound as it was linked to be, as at a program's start: the window's own and
+  // Qt's at once, the rest of what they bring when called. RTLD_NOW would force binding at
+  // once on every one of them, a third more of the loader's work at each start of the window.
+  // Never closed: the window's code runs until the process ends.
+  void* library = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (library == nullptr) {
     std::fprintf(stderr, "bootdeck: cannot open the window: %s\n", ::dlerror());
     return 1;

@@ -143,6 +143,49 @@ TEST_F(DosboxUse, UseWritesOnlyWhatThePresetDecides) {
   }
 }
 
+QByteArray Fixture(const QString& name) {
+  QFile file(QStringLiteral(BOOTDECK_FIXTURES_DIR "/emulators/use/") + name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The files as each emulator writes its own, a Use on each compared byte for byte with the
+// file expected, and an undo that gives the original bytes again. The shared file that
+// dosbox-staging's autoexec_section = join reads before the machine's is never written.
+TEST_F(DosboxUse, UsesOnTheEmulatorsOwnFiles) {
+  const struct {
+    const char* file;
+    const char* emulator;
+    QByteArray autoexec;
+    QByteArray config;  // null: (None)
+  } cases[] = {
+      {"dosbox-074.conf", "dosbox", "@ECHO OFF\r\nC:\\GAMES\\DOOM.EXE\r\n",
+       "DEVICE=C:\\DOS\\HIMEM.SYS\r\nDEVICE=C:\\DOS\\EMM386.EXE NOEMS\r\nFILES=30\r\n"},
+      {"staging-join.conf", "dosbox-staging", "C:\\WIN\\WIN.COM\r\n", "DOS=HIGH\r\n"},
+      {"dosbox-x.conf", "dosbox-x", "mount c \"@C@\"\r\nc:\r\nC:\\GAMES\\DOOM.EXE\r\n",
+       "DEVICE=C:\\DOS\\HIMEM.SYS\r\nDEVICEHIGH=C:\\DOS\\ANSI.SYS\r\nSTACKS=9,256\r\n"},
+  };
+  const QString base = tm.Root() + "/staging-base.conf";
+  WriteHost(base, Fixture("staging-base.conf"));
+  tm.Put("C:\\GAMES\\DOOM.EXE", "MZ");
+  tm.Put("C:\\WIN\\WIN.COM", "MZ");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    MakeMachine(c.emulator, Fixture(c.file));
+    tm.ui.Clear();
+    tm.ui.answers = {BoxAnswer::kYes};
+    ASSERT_TRUE(Use(Filled(c.autoexec), c.config)) << tm.ui.Texts().join(" / ").toStdString();
+    const QString expected = QString(c.file).replace(".conf", ".used.conf");
+    EXPECT_EQ(Conf(), Filled(Fixture(expected)));
+    tm.ui.answers = {BoxAnswer::kYes};
+    ASSERT_TRUE(UndoLastUse(tm.platform()));
+    EXPECT_EQ(Conf(), original);
+  }
+  EXPECT_EQ(Fixture("staging-base.conf"), [&] {
+    QFile file(base);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }());
+}
+
 // An undo puts back the file's own bytes; after the user edited another section since, only
 // the parts Bootdeck wrote go back, and the user's edit stays.
 TEST_F(DosboxUse, UndoPutsBackTheFileOrOnlyWhatTheUseWrote) {

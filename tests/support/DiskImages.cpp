@@ -80,6 +80,15 @@ QList<qint64> MakePartitionedDisk(const QString& path) {
                   {{2063, 30000}, {32063, 20000}});
 }
 
+QList<qint64> MakeDiskWithLogicalDrives(const QString& path) {
+  return MakeDisk(path, 40100,
+                  "start=63, size=10000, type=6\n"
+                  "start=10063, size=30000, type=5\n"
+                  "start=10126, size=12000, type=6\n"
+                  "start=22189, size=12000, type=4\n",
+                  {{63, 10000}, {10126, 12000}, {22189, 12000}});
+}
+
 void AppendVhdFooter(const QString& path, int diskType) {
   QByteArray footer(512, '\0');
   footer.replace(0, 8, "conectix");

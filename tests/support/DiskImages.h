@@ -31,6 +31,9 @@ struct DiskVolume {
 };
 QList<qint64> MakeDisk(const QString& path, qint64 sectors, const QByteArray& layout,
                        const QList<DiskVolume>& volumes);
+// A hard disk with a primary FAT16 partition and an extended one (at sector 10063) with two
+// logical FAT16 drives; returns the three volumes' offsets.
+QList<qint64> MakeDiskWithLogicalDrives(const QString& path);
 // Appends the 512-byte footer of a fixed-size (type 2) or dynamic (type 3) VHD.
 void AppendVhdFooter(const QString& path, int diskType = 2);
 

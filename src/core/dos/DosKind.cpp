@@ -29,6 +29,26 @@ QString DosKindName(DosKind kind) {
   return {};
 }
 
+QString DosSystem::Text() const {
+  switch (kind) {
+    case DosKind::kMsdos:
+      return QStringLiteral("MS-DOS ") + version.Text();
+    case DosKind::kNwdos:
+      return QStringLiteral("Novell DOS ") + version.Text();
+    case DosKind::kFreedos:
+      return QStringLiteral("FreeDOS");  // its version is the one it reports, not its own
+    case DosKind::kDrdos:
+      return QStringLiteral("DR-DOS ") + version.Text();
+    case DosKind::kPcdos:
+      return QStringLiteral("PC DOS ") + version.Text();
+    case DosKind::kWin9x:
+      return QStringLiteral("MS-DOS ") + version.Text() + QStringLiteral(" of Windows");
+    case DosKind::kUnknown:
+      break;
+  }
+  return QStringLiteral("DOS ") + version.Text();
+}
+
 std::optional<DosKind> DosKindNamed(const QString& name) {
   for (const DosKind kind : kKnownKinds) {
     if (name == DosKindName(kind)) return kind;

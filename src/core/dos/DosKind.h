@@ -42,6 +42,17 @@ struct DosVersion {
   }
 };
 
+// The DOS a machine boots, as far as its drives depend on it: which partitions it gives
+// letters (see DosDrives.h). Until the machine's settings say otherwise, MS-DOS 6.22.
+struct DosSystem {
+  DosKind kind = DosKind::kMsdos;
+  DosVersion version{6, 22};
+
+  bool operator==(const DosSystem&) const = default;
+  // "MS-DOS 6.22", "FreeDOS", "Novell DOS 7.00", "DOS 5.00": as messages name it.
+  QString Text() const;
+};
+
 // The DOS kind and major version that the main window detected.
 struct DosInfo {
   DosInfo() = default;

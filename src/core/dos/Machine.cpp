@@ -10,10 +10,12 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #include "core/dos/DosError.h"
 #include "core/dos/Environment.h"
 #include "core/dos/HostNames.h"
+#include "core/dos/image/DosDrives.h"
 
 namespace bootdeck {
 
@@ -25,6 +27,24 @@ bool IsDeviceEntry(const QString& hostPath) {
   struct stat st {};
   if (::lstat(QFile::encodeName(hostPath).constData(), &st) != 0) return false;
   return S_ISLNK(st.st_mode) || S_ISDIR(st.st_mode) || S_ISREG(st.st_mode);
+}
+
+// The image a message names: the file itself, not the dosdevices link to it.
+QString ImageName(const QString& entry) {
+  const QString canonical = QFileInfo(entry).canonicalFilePath();
+  return canonical.isEmpty() ? entry : canonical;
+}
+
+// The number of the index-th FAT partition of the table (primaries in table order, then the
+// logical drives), 0 when there is none.
+int FatPartitionNumber(const PartitionTable& table, int index) {
+  int seen = 0;
+  for (const QList<Partition>* partitions : {&table.primaries, &table.logicals}) {
+    for (const Partition& partition : *partitions) {
+      if (IsFatPartitionType(partition.type) && seen++ == index) return partition.number;
+    }
+  }
+  return 0;
 }
 
 // Compared before any case mapping: some non-ASCII letters upper-case to ASCII ones.
@@ -58,6 +78,18 @@ bool Machine::HasDeviceFolder() const {
 }
 
 QList<QChar> Machine::DriveLetters() const {
+  QList<QChar> letters = EntryLetters();
+  bool added = false;
+  for (const auto& [letter, place] : ImageLetters(letters)) {
+    if (letters.contains(letter)) continue;
+    letters.append(letter);
+    added = true;
+  }
+  if (added) std::sort(letters.begin(), letters.end());
+  return letters;
+}
+
+QList<QChar> Machine::EntryLetters() const {
   QList<QChar> letters;
   const QString devices = directory_ + QStringLiteral("/dosdevices");
   DIR* dir = ::opendir(QFile::encodeName(devices).constData());
@@ -110,37 +142,155 @@ bool Machine::IsImageEntry(const QString& entry, const QByteArray& linkText) con
   return false;
 }
 
-Drive* Machine::ImageDriveFor(QChar letter, const QString& entry) const {
-  struct stat image {};
-  ::stat(QFile::encodeName(entry).constData(), &image);
-  int index = 0;
-  for (const QChar other : DriveLetters()) {
-    if (other >= letter.toUpper()) break;
-    struct stat st {};
-    const QString otherEntry = DeviceEntry(other);
-    if (!otherEntry.isEmpty() && ::stat(QFile::encodeName(otherEntry).constData(), &st) == 0 &&
-        S_ISREG(st.st_mode) && st.st_dev == image.st_dev && st.st_ino == image.st_ino) {
-      ++index;
+const DiskTable& Machine::TableOf(const QString& image) const {
+  struct stat st {};
+  QByteArray state;
+  if (::stat(QFile::encodeName(image).constData(), &st) == 0) {
+    for (const qint64 part : {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size),
+                              qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)}) {
+      state += QByteArray::number(part) + ' ';
     }
   }
-  auto& drive = images_[entry + QLatin1Char('\n') + QString::number(index)];
-  if (!drive)
-    drive = std::make_unique<ImageDrive>(letter.toUpper(), entry, ImageVolume::Index(index),
-                                         mtools_, views_);
-  return drive.get();
+  KeptTable& kept = tables_[image];
+  if (kept.state.isEmpty() || kept.state != state) {
+    kept.state = state;
+    kept.table = {};
+    try {
+      // An image of another format than raw is read through its raw view.
+      kept.table = ReadDiskTableInFile(views_->RawFile(image));
+    } catch (const DosError&) {
+      // No disk: the drive of its entry says why it cannot be read.
+    }
+  }
+  return kept.table;
+}
+
+void Machine::TellOnce(const QString& text) const {
+  if (told_.contains(text)) return;
+  told_.append(text);
+  std::fprintf(stderr, "bootdeck: %s\n", qUtf8Printable(text));
+}
+
+std::map<QChar, Machine::ImageLetter> Machine::ImageLetters(
+    const QList<QChar>& entryLetters) const {
+  struct Named {
+    QChar letter;
+    QString entry;
+    dev_t device;
+    ino_t inode;
+  };
+  QList<Named> named;
+  for (const QChar letter : entryLetters) {
+    QByteArray linkText;
+    const QString entry = DeviceEntry(letter, &linkText);
+    struct stat st {};
+    if (entry.isEmpty() || !IsImageEntry(entry, linkText) ||
+        ::stat(QFile::encodeName(entry).constData(), &st) != 0) {
+      continue;
+    }
+    named.append({letter, entry, st.st_dev, st.st_ino});
+  }
+  std::map<QChar, ImageLetter> letters;
+  if (named.isEmpty()) return letters;
+
+  // The hard disks: the images with a partition table from C: on, in letter order.
+  QList<const Named*> disks;
+  QList<PartitionTable> tables;
+  const auto diskOf = [&disks](const Named& image) {
+    for (int disk = 0; disk < disks.size(); ++disk) {
+      if (disks[disk]->device == image.device && disks[disk]->inode == image.inode) return disk;
+    }
+    return -1;
+  };
+  for (const Named& image : named) {
+    if (image.letter < QLatin1Char('C') || diskOf(image) >= 0) continue;
+    const DiskTable& table = TableOf(image.entry);
+    if (!table.isDisk) continue;
+    disks.append(&image);
+    tables.append(table.table);
+    if (!table.table.problem.isEmpty())
+      TellOnce(ImageName(image.entry) + QStringLiteral(": ") + table.table.problem);
+  }
+  std::map<QChar, DiskPartition> dosLetters;
+  const QList<DiskPartition> order = DosDriveOrder(tables, dos_);
+  for (int index = 0; index < order.size() && index < 24; ++index) {
+    dosLetters[QChar(u'C' + index)] = order[index];
+  }
+  const auto dosLetterOf = [&dosLetters](const DiskPartition& partition) -> QChar {
+    for (const auto& [letter, given] : dosLetters) {
+      if (given == partition) return letter;
+    }
+    return {};
+  };
+  const auto partitionName = [&](const DiskPartition& partition) {
+    return QStringLiteral("partition %1 of %2")
+        .arg(partition.number)
+        .arg(ImageName(disks[partition.disk]->entry));
+  };
+
+  QList<DiskPartition> lettered;  // the disks' partitions that an entry names
+  for (qsizetype at = 0; at < named.size(); ++at) {
+    const Named& image = named[at];
+    int earlier = 0;
+    for (qsizetype before = 0; before < at; ++before) {
+      if (named[before].device == image.device && named[before].inode == image.inode) ++earlier;
+    }
+    const int disk = image.letter < QLatin1Char('C') ? -1 : diskOf(image);
+    const int number = disk >= 0 ? FatPartitionNumber(tables[disk], earlier) : 0;
+    if (number == 0) {  // a floppy, a bare volume, or no such partition: the drive says why
+      letters[image.letter] = {image.entry, ImageVolume::Index(earlier)};
+      continue;
+    }
+    letters[image.letter] = {image.entry, ImageVolume::Partition(number)};
+    const DiskPartition mine{disk, number};
+    lettered.append(mine);
+    const auto given = dosLetters.find(image.letter);
+    if (given != dosLetters.end() && given->second == mine) continue;
+    const QChar dosLetter = dosLetterOf(mine);
+    TellOnce(
+        QStringLiteral("%1: is %2, as %3 says; %4 %5")
+            .arg(image.letter)
+            .arg(partitionName(mine),
+                 QStringLiteral("dosdevices/") + QFileInfo(image.entry).fileName(), dos_.Text(),
+                 dosLetter.isNull() ? QStringLiteral("gives that partition no letter")
+                                    : QStringLiteral("calls that partition %1:").arg(dosLetter)));
+  }
+  for (const auto& [letter, partition] : dosLetters) {
+    if (!entryLetters.contains(letter)) {
+      letters[letter] = {disks[partition.disk]->entry, ImageVolume::Partition(partition.number)};
+    } else if (!lettered.contains(partition)) {
+      TellOnce(QStringLiteral("%1, which %2 calls %3:, has no letter here: %4 names another drive")
+                   .arg(partitionName(partition), dos_.Text(), QString(letter),
+                        QStringLiteral("dosdevices/") + QString(letter.toLower()) + u':'));
+    }
+  }
+  return letters;
 }
 
 Drive* Machine::DriveFor(QChar letter) const {
   QByteArray linkText;
   const QString entry = DeviceEntry(letter, &linkText);
-  if (entry.isEmpty()) return nullptr;
-  if (IsImageEntry(entry, linkText)) return ImageDriveFor(letter, entry);
-  auto& drive = drives_[entry];
-  if (!drive) {
-    drive = std::make_unique<HostDirectoryDrive>(letter.toUpper(), entry);
-    drive->SetLinkFolders(linkFolders_);
+  if (!entry.isEmpty() && !IsImageEntry(entry, linkText)) {
+    auto& drive = drives_[entry];
+    if (!drive) {
+      drive = std::make_unique<HostDirectoryDrive>(letter.toUpper(), entry);
+      drive->SetLinkFolders(linkFolders_);
+    }
+    drive->SetLinkText(linkText);
+    return drive.get();
   }
-  drive->SetLinkText(linkText);
+  if (!IsAsciiLetter(letter)) return nullptr;
+  const QChar upper = letter.toUpper();
+  const std::map<QChar, ImageLetter> letters = ImageLetters(EntryLetters());
+  const auto found = letters.find(upper);
+  if (found == letters.end() && entry.isEmpty()) return nullptr;
+  // An entry that changed meanwhile is still its own image's drive.
+  const ImageLetter place = found != letters.end() ? found->second : ImageLetter{entry, {}};
+  auto& drive = images_[QString(upper) + u'\n' + place.image + u'\n' +
+                        QString::fromLatin1(place.volume.Key())];
+  if (!drive) {
+    drive = std::make_unique<ImageDrive>(upper, place.image, place.volume, mtools_, views_);
+  }
   return drive.get();
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "core/dos/DosKind.h"
 #include "core/dos/DosPath.h"
 #include "core/dos/Drive.h"
 #include "core/dos/image/ImageDrive.h"
@@ -16,9 +17,16 @@ namespace bootdeck {
 // entries are the drives. Opened for the window, a machine without drive C gets
 // dosdevices/c: -> ../drive_c, and its own drive_c the folders WINDOWS\SYSTEM. A drive C
 // linked elsewhere is not changed here, but the first start writes the settings file there,
-// which creates C:\WINDOWS on it as well. An entry that is, or links to, a regular file is a
-// drive inside that disk image: its first FAT volume, or its next one for each earlier letter
-// that names the same image file (C: and D: on the two partitions of one disk).
+// which creates C:\WINDOWS on it as well.
+//
+// An entry that is, or links to, a regular file is a drive inside that disk image. The images
+// with a partition table that the entries from C: on name are the machine's hard disks, in
+// letter order, and their partitions get the letters that the machine's DOS gives them (see
+// DosDriveOrder), without entries of their own. An entry at such a letter wins: a link to the
+// image of another disk or partition, a folder, an image without a partition table. A link
+// names, as it always has, the image's first FAT volume, or its next one for each earlier letter
+// that names the same image; where that is not the partition DOS gives its letter, and where a
+// partition DOS gives a letter has none here, one line on standard error says so, once.
 class Machine {
  public:
   enum class Setup {
@@ -71,6 +79,10 @@ class Machine {
   // drive (bootdeck.conf's AllowLinksTo=): a games folder on another disk.
   void SetLinkFolders(QStringList folders) const;
 
+  // The DOS the machine boots, which decides the letters of its disks' partitions.
+  void SetDos(const DosSystem& dos) const { dos_ = dos; }
+  DosSystem Dos() const { return dos_; }
+
   // The text that says mtools is missing, once for the machine: empty until one of its image
   // drives needed mtools and found it missing, and empty again after it has been taken.
   QString TakeMtoolsMissingNotice() const { return mtools_->TakeMissingNotice(); }
@@ -86,13 +98,24 @@ class Machine {
   QString DeviceEntry(QChar letter, QByteArray* linkText = nullptr) const;
   // Whether the entry is, or links to, a regular file (a disk image).
   bool IsImageEntry(const QString& entry, const QByteArray& linkText) const;
-  Drive* ImageDriveFor(QChar letter, const QString& entry) const;
+  // The letters of the entries in dosdevices/, in upper case, in order.
+  QList<QChar> EntryLetters() const;
+  // Where each letter of an image drive is: its entry's image, or a disk's partition that DOS
+  // gives the letter; says on standard error, once each, where links and DOS disagree.
+  struct ImageLetter {
+    QString image;
+    ImageVolume volume;
+  };
+  std::map<QChar, ImageLetter> ImageLetters(const QList<QChar>& entryLetters) const;
+  // An image's partition table, read again only when the file changed.
+  const DiskTable& TableOf(const QString& image) const;
+  void TellOnce(const QString& text) const;
   QString directory_;
   Setup setup_;
   // Drives by their dosdevices entry; kept for the machine's life so that the pointers
   // DriveFor hands out stay valid when entries come and go.
   mutable std::map<QString, std::unique_ptr<HostDirectoryDrive>> drives_;
-  // Image drives by entry and volume index, kept for the same reason.
+  // Image drives by letter, image and volume, kept for the same reason.
   mutable std::map<QString, std::unique_ptr<ImageDrive>> images_;
   // The mtools of all its image drives: whether it is missing is the machine's to tell once.
   std::shared_ptr<MtoolsRunner> mtools_ = std::make_shared<MtoolsRunner>();
@@ -102,6 +125,13 @@ class Machine {
   // the entry is not looked at again.
   mutable std::map<QString, QByteArray> folderLinks_;
   mutable QStringList linkFolders_;
+  mutable DosSystem dos_;
+  struct KeptTable {
+    QByteArray state;  // device, inode, size and time of the image when it was read
+    DiskTable table;
+  };
+  mutable std::map<QString, KeptTable> tables_;
+  mutable QStringList told_;
 };
 
 }  // namespace bootdeck

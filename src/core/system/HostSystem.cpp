@@ -20,6 +20,7 @@
 #include "core/dos/Process.h"
 #include "core/editor/EditorCommand.h"
 #include "core/editor/HostCommands.h"
+#include "core/system/DosDetection.h"
 
 namespace bootdeck {
 
@@ -61,6 +62,8 @@ HostSystem::HostSystem(const Machine& machine)
     folders.append(HostFolder(folder, machine.Directory()));
   }
   machine.SetLinkFolders(folders);
+  // The letters of the disks' partitions are those this DOS gives them.
+  machine.SetDos({DetectOperatingSystem(*this).kind, ReportedDosVersion()});
 }
 
 DosVersion HostSystem::ReportedDosVersion() {

@@ -209,6 +209,8 @@ TEST_F(HostSystemTest, TheMachineFileGivesTheDosVersionAndKind) {
     ScopedEnvironment version("BOOTDECK_DOS_VERSION", std::nullopt);
     HostSystem system(temp.machine());
     EXPECT_EQ(system.ReportedDosVersion().Text(), "5.00");
+    // The machine's drives follow the same DOS.
+    EXPECT_EQ(temp.machine().Dos(), (DosSystem{DosKind::kNwdos, {5, 0}}));
     const QStringList all = strings(system);
     ASSERT_FALSE(all.isEmpty());
     EXPECT_EQ(all.last(), "OS=NWDOS");
@@ -219,6 +221,7 @@ TEST_F(HostSystemTest, TheMachineFileGivesTheDosVersionAndKind) {
   HostSystem system(temp.machine());
   EXPECT_EQ(system.ReportedDosVersion().Text(), "6.22");
   EXPECT_FALSE(strings(system).contains("OS=NWDOS"));
+  EXPECT_EQ(temp.machine().Dos(), (DosSystem{DosKind::kMsdos, {6, 22}}));
 }
 
 // A fake editor that writes its arguments, each ended by a NUL, to "<itself>.args".

@@ -16,18 +16,13 @@ namespace {
 using namespace testing;
 
 constexpr qint64 kExtended = 10063;  // the extended partition's first sector: its first record
-constexpr qint64 kDiskSectors = 40100;
 
-// A primary FAT16 partition and an extended one with two logical FAT16 drives.
+// A primary FAT16 partition and an extended one with two logical FAT16 drives (the second
+// of type 0x04).
 class LogicalDrivesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    offsets_ = MakeDisk(path_, kDiskSectors,
-                        "start=63, size=10000, type=6\n"
-                        "start=10063, size=30000, type=5\n"
-                        "start=10126, size=12000, type=6\n"
-                        "start=22189, size=12000, type=4\n",
-                        {{63, 10000}, {10126, 12000}, {22189, 12000}});
+    offsets_ = MakeDiskWithLogicalDrives(path_);
     QFile file(path_);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     disk_ = file.readAll();

@@ -114,10 +114,9 @@ void Place(int fd, int target) {
   }
 }
 
-// The child's side: default signal handling, nothing blocked, the standard descriptors
-// given (input -1: /dev/null; output or error -1: Bootdeck's own), then the program.
-[[noreturn]] void RunChild(const Prepared& prepared, int input, int output, int errors,
-                           int report) {
+// In a child: every signal handled by default and none blocked, as a program expects to
+// start. Async-signal-safe.
+void DefaultSignals() {
   struct sigaction standard = {};
   standard.sa_handler = SIG_DFL;
   sigemptyset(&standard.sa_mask);
@@ -125,6 +124,13 @@ void Place(int fd, int target) {
   sigset_t none;
   sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+// The child's side: default signal handling, nothing blocked, the standard descriptors
+// given (input -1: /dev/null; output or error -1: Bootdeck's own), then the program.
+[[noreturn]] void RunChild(const Prepared& prepared, int input, int output, int errors,
+                           int report) {
+  DefaultSignals();
 
   if (input < 0) input = ::open("/dev/null", O_RDONLY);
   if (input >= 0) Place(input, STDIN_FILENO);
@@ -691,13 +697,7 @@ int ExitCodeOf(int status) {
 // descriptor would outlive the holder's own release), starts the program, reports, and
 // watches: the end of the pipe ends the program, the program's end ends the go-between.
 [[noreturn]] void RunGoBetween(const Prepared& prepared, int watch, int errors, int report) {
-  struct sigaction standard = {};
-  standard.sa_handler = SIG_DFL;
-  sigemptyset(&standard.sa_mask);
-  for (int signal = 1; signal < NSIG; ++signal) ::sigaction(signal, &standard, nullptr);
-  sigset_t none;
-  sigemptyset(&none);
-  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  DefaultSignals();
   // A Bootdeck that died before reading the report must not take the go-between with it.
   ::signal(SIGPIPE, SIG_IGN);
   ::setsid();

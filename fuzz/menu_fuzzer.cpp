@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   bootdeck::MenuExpansion expansion;
   try {
-    expansion = bootdeck::ExpandMenu(QString::fromLatin1(names[0]), QString::fromLatin1(names[1]),
-                                     read);
+    expansion =
+        bootdeck::ExpandMenu(QString::fromLatin1(names[0]), QString::fromLatin1(names[1]), read);
   } catch (const bootdeck::DosError&) {
     Check(parts.size() < 2, "only a missing menu file ends the expansion with an error");
     return 0;

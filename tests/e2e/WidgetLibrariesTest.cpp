@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <utility>
 
 #include "support/TempMachine.h"
 
@@ -94,6 +97,35 @@ TEST_F(WidgetLibraries, TheWindowMapsThem) {
   for (const char* library : kWindowLibraries) {
     EXPECT_TRUE(run.loader.contains(library)) << library;
   }
+}
+
+// A copy of the executable without the window's library beside it still runs the commands;
+// for the window it says what is missing and ends with 1, instead of a crash or nothing.
+TEST_F(WidgetLibraries, WithoutTheWindowsLibraryTheWindowSaysSo) {
+  QTemporaryDir folder;
+  const QString copy = folder.path() + "/bootdeck";
+  ASSERT_TRUE(QFile::copy(BOOTDECK_EXECUTABLE, copy));
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("BOOTDECK_QUIT_WHEN_IDLE", "1");
+  environment.insert("BOOTDECK_RESTART", "true");
+  environment.insert("XDG_DATA_HOME", m.Root() + "/data");
+  const auto run = [&](const QStringList& arguments) {
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(copy, QStringList{"--machine", m.Root()} + arguments);
+    program.closeWriteChannel();
+    EXPECT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    return std::pair{program.exitCode(), program.readAllStandardError()};
+  };
+  const auto [windowStatus, windowError] = run({});
+  EXPECT_EQ(windowStatus, 1);
+  EXPECT_TRUE(windowError.startsWith("bootdeck: cannot open the window: "))
+      << windowError.toStdString();
+  EXPECT_TRUE(windowError.contains("bootdeck-window.so")) << windowError.toStdString();
+  const auto [listStatus, listError] = run({"list"});
+  EXPECT_EQ(listStatus, 0) << listError.toStdString();
 }
 
 }  // namespace

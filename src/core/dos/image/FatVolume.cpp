@@ -199,7 +199,7 @@ FatVolumeSearch FindFatVolume(const ImageBytes& read, qint64 fileSize, ImageVolu
   const PartitionTable table = ReadPartitionTable(first, read, usable, &damaged);
   if (damaged) return Problem(QStringLiteral("the partition table is damaged"));
   const Partition* chosen = nullptr;
-  const FatVolumeSearch choice = ChoosePartition(table, volume, &chosen);
+  FatVolumeSearch choice = ChoosePartition(table, volume, &chosen);
   if (chosen == nullptr) return choice;
 
   // Messages name a volume by index as the FAT volume it is, one by number as that partition.

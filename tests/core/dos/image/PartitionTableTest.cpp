@@ -68,10 +68,10 @@ TEST_F(LogicalDrivesTest, TheChainGivesTheLogicalDrivesInOrder) {
   const PartitionTable table = Read(disk_);
   EXPECT_EQ(table.problem.toStdString(), "");
   EXPECT_EQ(table.extendedType, 0x05u);
-  EXPECT_EQ(table.primaries, (QList<Partition>{{1, 0x06, offsets_[0], 10000 * 512},
-                                               {2, 0x05, kExtended * 512, 30000 * 512}}));
-  EXPECT_EQ(table.logicals, (QList<Partition>{{5, 0x06, offsets_[1], 12000 * 512},
-                                              {6, 0x04, offsets_[2], 12000 * 512}}));
+  EXPECT_EQ(table.primaries, (QList<Partition>{{1, 0x06, offsets_[0], 10000LL * 512},
+                                               {2, 0x05, kExtended * 512, 30000LL * 512}}));
+  EXPECT_EQ(table.logicals, (QList<Partition>{{5, 0x06, offsets_[1], 12000LL * 512},
+                                              {6, 0x04, offsets_[2], 12000LL * 512}}));
 
   // By number, and by index among the FAT volumes: the primaries first, then the chain.
   const struct {

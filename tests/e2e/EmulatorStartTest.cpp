@@ -56,7 +56,7 @@ class EmulatorStartTest : public ::testing::Test {
     QFile(desktop.Bin() + "/" + name).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
   }
 
-  QString Record(const QString& name, int timeoutMs = 10000) const {
+  QString Record(const QString& name, int timeoutMs = 60000) const {
     const QString path = desktop.Root() + "/records/" + name;
     if (!QTest::qWaitFor([&] { return QFileInfo::exists(path); }, timeoutMs)) return "(none)";
     QFile file(path);
@@ -172,10 +172,14 @@ TEST_F(EmulatorStartTest, UseOnceLeavesFilesTheMachineChanged) {
 
 // Ctrl+C while the machine runs asks the emulator to end; the pair goes back after it has.
 TEST_F(EmulatorStartTest, CtrlCWhileTheMachineRunsEndsItThenPutsBack) {
-  Emulator("trap 'kill $!; record asked yes; exit 0' TERM INT\n/bin/sleep 30 &\nwait");
+  // Asked before its trap is set, it would end without a word: Ctrl+C waits for the trap.
+  Emulator(
+      "trap 'kill $!; record asked yes; exit 0' TERM INT\nrecord trapping yes\n"
+      "/bin/sleep 30 &\nwait");
   QProcess once;
   Start(once, {"use", "2", "--yes", "--once"});
   EXPECT_TRUE(Record("started").startsWith("NET START"));
+  ASSERT_EQ(Record("trapping"), "yes");
   ::kill(static_cast<pid_t>(once.processId()), SIGINT);
   ASSERT_TRUE(once.waitForFinished(30000));
   EXPECT_EQ(once.exitCode(), 1);

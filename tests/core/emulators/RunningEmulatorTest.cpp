@@ -27,9 +27,11 @@ class RunningEmulatorTest : public ::testing::Test {
     for (const char* program : {"dosbox", "86Box", "qemu-system-i386", "vi"}) {
       QFile script(dir_.filePath(QStringLiteral("bin/") + program));
       ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-      // It waits on its standard input, which the test keeps open, and starts no child: a
-      // child between its fork and its exec would show the script's command line too.
-      script.write("#!/bin/sh\nread line\n");
+      // It says it is up, then waits on its standard input, which the test keeps open, and
+      // starts no child: a child between its fork and its exec would show the script's
+      // command line too. Until the kernel has finished the exec, the command line reads
+      // empty, though QProcess has seen the start already.
+      script.write("#!/bin/sh\necho up\nread line\n");
       script.close();
       script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -69,6 +71,7 @@ TEST_F(RunningEmulatorTest, AProcessRunsTheMachineByItsProgramAndOneOfItsFiles) 
     process.setWorkingDirectory(Path(c.folder));
     process.start(Path("bin/") + QLatin1String(c.program), c.arguments);
     ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(process.waitForReadyRead(60000));
     const QList<pid_t> found = watch.Processes();
     EXPECT_EQ(found.contains(static_cast<pid_t>(process.processId())), c.runs);
     EXPECT_EQ(watch.Running(), c.runs);

@@ -372,8 +372,9 @@ TEST_F(EmulatorRestartTest, ARestartIsRefusedWhileTheEmulatorRuns) {
   QFile file(games + "/dosbox.conf");
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
-  // It waits on its standard input, kept open, and forks no child that would look like it.
-  desktop.Put("bin/dosbox", "#!/bin/sh\nread line\n");
+  // It says it is up (until its exec is done its command line reads empty), then waits on its
+  // standard input, kept open, and forks no child that would look like it.
+  desktop.Put("bin/dosbox", "#!/bin/sh\necho up\nread line\n");
   QFile(desktop.Bin() + "/dosbox").setPermissions(QFile::ReadOwner | QFile::ExeOwner);
   WriteConf("Emulator=dosbox\nEmulatorConfig=" + games.toUtf8() + "/dosbox.conf\n");
   HostSystem system(temp.machine());
@@ -383,6 +384,7 @@ TEST_F(EmulatorRestartTest, ARestartIsRefusedWhileTheEmulatorRuns) {
   running.setWorkingDirectory(games);
   running.start(desktop.Bin() + "/dosbox", {"-conf", "dosbox.conf"});
   ASSERT_TRUE(running.waitForStarted());
+  ASSERT_TRUE(running.waitForReadyRead(60000));
   EXPECT_TRUE(system.MachineRunning());
   EXPECT_FALSE(system.RequestRestart());
   EXPECT_EQ(system.RestartRefusal(),

@@ -2,7 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <linux/msdos_fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -496,6 +500,56 @@ bool Drive::KeepAt(const QStringList& path, HostPlace target) const {
 
 std::optional<QString> Drive::HostFileFor(const QStringList&) const {
   return std::nullopt;
+}
+
+std::optional<uint8_t> Drive::FatAttributes(const QStringList& path) const {
+  Examine(path);  // a missing file is an error on every drive
+  return std::nullopt;
+}
+
+void Drive::SetFatAttributes(const QStringList&, uint8_t) {}
+
+namespace {
+
+// The file of path, opened for the attribute ioctls (which need no write access) in the
+// folder the walk checked; nothing when it is no regular file there.
+UniqueFd OpenForAttributes(const HostPlace& place) {
+  if (!place.exists || place.missingAt >= 0 || place.outsideAt >= 0 ||
+      !S_ISREG(place.status.st_mode)) {
+    throw DosError(FileNotFound);
+  }
+  UniqueFd file(::openat(place.folder.get(), Native(place.name).constData(),
+                         O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+  if (!file.valid()) throw DosError(DosErrorFromErrno(errno));
+  return file;
+}
+
+}  // namespace
+
+std::optional<uint8_t> HostDirectoryDrive::FatAttributes(const QStringList& path) const {
+  const UniqueFd file = OpenForAttributes(Walk(Names(path)));
+  uint32_t attributes = 0;
+  // Any other file system has no such ioctl: a plain Linux folder keeps no DOS attributes.
+  if (::ioctl(file.get(), FAT_IOCTL_GET_ATTRIBUTES, &attributes) != 0) return std::nullopt;
+  return static_cast<uint8_t>(attributes);
+}
+
+void HostDirectoryDrive::SetFatAttributes(const QStringList& path, uint8_t attributes) {
+  const UniqueFd file = OpenForAttributes(Walk(Names(path)));
+  uint32_t value = attributes;
+  if (::ioctl(file.get(), FAT_IOCTL_SET_ATTRIBUTES, &value) != 0) {
+    if (errno == ENOTTY || errno == EINVAL || errno == EOPNOTSUPP) return;  // none kept here
+    const int failure = errno;
+    throw DosError(DosErrorFromErrno(failure), QString(), failure);
+  }
+}
+
+// The kernel asks for CAP_LINUX_IMMUTABLE to change a file's system attribute.
+bool HostDirectoryDrive::MaySetSystemAttribute() const {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
+  if (::syscall(SYS_capget, &header, data.data()) != 0) return false;
+  return (data[CAP_LINUX_IMMUTABLE / 32].effective & (1U << (CAP_LINUX_IMMUTABLE % 32))) != 0;
 }
 
 // A live file that is a link inside the drive is kept as the file it points to.

@@ -60,6 +60,14 @@ struct ResolvedPath {
 // "C:\GAMES leads outside drive C": why a path through such a link cannot be reached.
 QString LeadsOutsideText(QChar letter, const QStringList& components);
 
+// The attribute bits of a FAT directory entry that DOS programs set.
+enum FatAttribute : uint8_t {
+  kFatReadOnly = 0x01,
+  kFatHidden = 0x02,
+  kFatSystem = 0x04,
+  kFatArchive = 0x20,
+};
+
 // One drive of the machine: the seam through which every file access of the program passes.
 // Components are the names below the drive's root; they pass the DOS path rules again, so no
 // caller's ".." or "/" inside a name leaves the drive. Failures throw DosError: 64 for a NUL in
@@ -120,6 +128,16 @@ class Drive {
   // none (inside an image), and the caller hands out a copy of its own.
   virtual std::optional<QString> HostFileFor(const QStringList& path) const;
 
+  // The FAT attributes of a file (the FatAttribute bits), or nothing where the drive keeps
+  // none: a plain Linux folder. Throws 53 for a missing file.
+  virtual std::optional<uint8_t> FatAttributes(const QStringList& path) const;
+  // Gives a file whose FatAttributes are something these attributes. Throws 75 when they
+  // cannot be set.
+  virtual void SetFatAttributes(const QStringList& path, uint8_t attributes);
+  // Whether this process may give a file here the system attribute: on a mounted FAT volume
+  // that takes a privilege (CAP_LINUX_IMMUTABLE) that an ordinary user lacks.
+  virtual bool MaySetSystemAttribute() const { return true; }
+
  protected:
   // The components as DosPath::Normalized gives them. A NUL in a name is 64 on a ready drive;
   // on a drive that is not ready that is the error (71), as for every other path.
@@ -142,6 +160,10 @@ class HostDirectoryDrive : public Drive {
   void MakeFolder(const QStringList& folder) override;
   void Remove(const QStringList& path) override;
   QByteArray Identity(const QStringList& path) const override;
+  // The FAT attribute ioctls, where the folder is on a mounted FAT volume.
+  std::optional<uint8_t> FatAttributes(const QStringList& path) const override;
+  void SetFatAttributes(const QStringList& path, uint8_t attributes) override;
+  bool MaySetSystemAttribute() const override;
   bool KeepAt(const QStringList& path, HostPlace target) const override;
   std::optional<QString> HostFileFor(const QStringList& path) const override;
 

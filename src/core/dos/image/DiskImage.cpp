@@ -6,6 +6,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
+#include "core/dos/Drive.h"
 #include "core/dos/DriveLock.h"
 #include "core/dos/image/MtoolsListing.h"
 #include "core/dos/image/ShortName.h"
@@ -247,6 +248,60 @@ void DiskImage::Delete(const QStringList& path) const {
       MtoolsCall{QStringLiteral("mdel"),
                  {QStringLiteral("-i"), Image(), MtoolsRunner::EntryArgument(folder, name)}});
   if (!deleted.Succeeded()) mtools_->ThrowFailed(deleted, FileNotFound);
+}
+
+namespace {
+
+// mattrib's letters for the bits it reads and sets.
+const struct {
+  uint8_t bit;
+  QChar letter;
+} kAttributeLetters[] = {
+    {kFatReadOnly, QLatin1Char('r')},
+    {kFatHidden, QLatin1Char('h')},
+    {kFatSystem, QLatin1Char('s')},
+    {kFatArchive, QLatin1Char('a')},
+};
+
+}  // namespace
+
+uint8_t DiskImage::FatAttributes(const QStringList& path) const {
+  const DriveLock lock(path_, DriveLock::Mode::kShared);
+  const QStringList components = Normalized(path);
+  if (components.isEmpty()) throw DosError{FileNotFound};
+  const QStringList folder = components.mid(0, components.size() - 1);
+  const ImageEntry* entry = FindEntry(Listing(folder, false).entries, components.last());
+  if (entry == nullptr || entry->isDirectory) throw DosError{FileNotFound};
+  const MtoolsOutcome read = mtools_->Run(MtoolsCall{
+      QStringLiteral("mattrib"),
+      {QStringLiteral("-i"), Image(), MtoolsRunner::EntryArgument(folder, entry->name)}});
+  if (!read.Succeeded()) mtools_->ThrowFailed(read, DeviceIoError);
+  // "  A SHR  ::/MSDOS.SYS": the letters stand before the path.
+  const QString output = QString::fromUtf8(read.output);
+  const QString letters = output.left(output.indexOf(QLatin1String("::/"))).toLower();
+  uint8_t attributes = 0;
+  for (const auto& [bit, letter] : kAttributeLetters) {
+    if (letters.contains(letter)) attributes |= bit;
+  }
+  return attributes;
+}
+
+void DiskImage::SetFatAttributes(const QStringList& path, uint8_t attributes) const {
+  const DriveLock lock(path_, DriveLock::Mode::kExclusive);
+  const QStringList components = Normalized(path);
+  if (components.isEmpty()) throw DosError{FileNotFound};
+  const QStringList folder = components.mid(0, components.size() - 1);
+  const ImageEntry* entry = FindEntry(Listing(folder, false).entries, components.last());
+  if (entry == nullptr || entry->isDirectory) throw DosError{FileNotFound};
+  writes_.RequireWritable();
+  QStringList arguments{QStringLiteral("-i"), Image()};
+  for (const auto& [bit, letter] : kAttributeLetters) {
+    arguments.append(((attributes & bit) != 0 ? QLatin1Char('+') : QLatin1Char('-')) + letter);
+  }
+  arguments.append(MtoolsRunner::EntryArgument(folder, entry->name));
+  cache_.Forget();  // the read-only attribute is in the listings
+  const MtoolsOutcome set = mtools_->Run(MtoolsCall{QStringLiteral("mattrib"), arguments});
+  if (!set.Succeeded()) mtools_->ThrowFailed(set, PathFileAccessError);
 }
 
 void DiskImage::MakeFolder(const QStringList& path) const {

@@ -74,6 +74,10 @@ class DiskImage {
   void Commit(const StagedWrite& staged) const;
   void Drop(const StagedWrite& staged) const;
   void Delete(const QStringList& path) const;
+  // A file's FAT attributes (the FatAttribute bits), read and set with mattrib. Throw 53 for
+  // a missing file.
+  uint8_t FatAttributes(const QStringList& path) const;
+  void SetFatAttributes(const QStringList& path, uint8_t attributes) const;
   void MakeFolder(const QStringList& path) const;
 
  private:

@@ -213,6 +213,14 @@ void ImageDrive::Remove(const QStringList& path) {
   image_.Delete(path);
 }
 
+std::optional<uint8_t> ImageDrive::FatAttributes(const QStringList& path) const {
+  return image_.FatAttributes(path);
+}
+
+void ImageDrive::SetFatAttributes(const QStringList& path, uint8_t attributes) {
+  image_.SetFatAttributes(path, attributes);
+}
+
 QByteArray ImageDrive::Identity(const QStringList& path) const {
   try {
     const QStringList names = DosPath::Normalized(letter_, path);

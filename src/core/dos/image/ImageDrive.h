@@ -31,6 +31,8 @@ class ImageDrive : public Drive {
   void MakeFolder(const QStringList& folder) override;
   void Remove(const QStringList& path) override;
   QByteArray Identity(const QStringList& path) const override;
+  std::optional<uint8_t> FatAttributes(const QStringList& path) const override;
+  void SetFatAttributes(const QStringList& path, uint8_t attributes) override;
 
   const DiskImage& image() const { return image_; }
 

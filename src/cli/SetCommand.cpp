@@ -13,6 +13,7 @@
 #include "core/dos/DosPath.h"
 #include "core/emulators/Emulator.h"
 #include "core/interfaces/Platform.h"
+#include "core/settings/ProfileMessages.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/system/DosDetection.h"
 #include "core/system/MachineConfig.h"
@@ -22,10 +23,29 @@ namespace bootdeck::cli {
 
 namespace {
 
+// Writes BootGUI= of the preset; a failure is told as the other keys' are.
+bool StoreBootGui(ProfileStore& profile, UserInterface& ui, int16_t number, const QString& value) {
+  const EntryWrite write =
+      profile.Write(settings::PresetSection(number), settings::kBootGui.name, value);
+  if (!write) {
+    settings::ReportSettingsFailure(ui, write.failure,
+                                    settings::FailureWording::kWriteProfileString);
+  }
+  return write.written;
+}
+
 const QString kAutoexecOption = QStringLiteral("autoexec");
 const QString kConfigOption = QStringLiteral("config");
 const QString kLabelOption = QStringLiteral("label");
 const QString kDescriptionOption = QStringLiteral("description");
+const QString kBootGuiOption = QStringLiteral("boot-gui");
+
+// BootGUI= as --boot-gui gives it: "1" for on, "0" for off; nothing for another word.
+std::optional<QString> BootGuiValue(const QString& word) {
+  if (word.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0) return QStringLiteral("1");
+  if (word.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0) return QStringLiteral("0");
+  return std::nullopt;
+}
 
 // Whether the machine runs in DOSBox, which boots no CONFIG.SYS: there an Autoexec may stand
 // alone.
@@ -58,7 +78,13 @@ SetCommand::SetCommand() {
       QCommandLineOption(kDescriptionOption,
                          QStringLiteral("The description, up to 43 characters (the DOS boot "
                                         "menus show the first 30). Default: none."),
-                         QStringLiteral("TEXT"))};
+                         QStringLiteral("TEXT")),
+      QCommandLineOption(kBootGuiOption,
+                         QStringLiteral("On a Windows 9x machine: whether a Use of the preset "
+                                        "starts Windows (on) or stops at the DOS prompt (off), "
+                                        "as BootGUI= of C:\\MSDOS.SYS. Given alone, it changes "
+                                        "only this of the preset."),
+                         QStringLiteral("on|off"))};
   positionalArguments = {{QStringLiteral("N"), QStringLiteral("The preset number, 1 to 10.")}};
 }
 
@@ -73,6 +99,25 @@ int SetCommand::Execute(const CommandContext& context, const QCommandLineParser&
                        ": preset 11 holds the DOS MultiConfig menu, which 'bootdeck "
                        "menu' builds.\n");
     return 2;
+  }
+  std::optional<QString> bootGui;
+  if (parser.isSet(kBootGuiOption)) {
+    bootGui = BootGuiValue(parser.value(kBootGuiOption));
+    if (!bootGui) {
+      return UsageError(context, name,
+                        QStringLiteral("--boot-gui takes on or off, not '") +
+                            parser.value(kBootGuiOption) + QStringLiteral("'."));
+    }
+    // Alone, it is the one key of the preset that changes.
+    if (!parser.isSet(kAutoexecOption) && !parser.isSet(kConfigOption) &&
+        !parser.isSet(kLabelOption) && !parser.isSet(kDescriptionOption)) {
+      if (!RequireDrives(context)) return 1;
+      const PresetWriteLocks locks(context, name);
+      if (!locks) return 1;
+      ProfileStore profile(platform.profile);
+      OpenSettings(profile);
+      return StoreBootGui(profile, platform.ui, *number, *bootGui) ? 0 : 1;
+    }
   }
   if (!parser.isSet(kAutoexecOption)) {
     return UsageError(context, name, QStringLiteral("--autoexec is required."));
@@ -178,7 +223,8 @@ int SetCommand::Execute(const CommandContext& context, const QCommandLineParser&
   }
   ProfileStore profile(platform.profile);
   OpenSettings(profile);
-  return StorePreset(profile, platform.ui, preset) ? 0 : 1;
+  if (!StorePreset(profile, platform.ui, preset)) return 1;
+  return !bootGui || StoreBootGui(profile, platform.ui, *number, *bootGui) ? 0 : 1;
 }
 
 ClearCommand::ClearCommand() {

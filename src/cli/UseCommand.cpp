@@ -18,6 +18,7 @@
 #include "core/settings/ProfileMessages.h"
 #include "core/settings/StoredPreset.h"
 #include "core/system/Terminal.h"
+#include "core/use/MsdosSys.h"
 #include "core/use/OncePutBack.h"
 #include "core/use/Restart.h"
 #include "core/use/UndoLastUse.h"
@@ -161,6 +162,7 @@ int UseCommand::Execute(const CommandContext& context, const QCommandLineParser&
   request.label = preset->label;
   request.confirm = *confirm;
   request.refuseMissingFiles = parser.isSet(QStringLiteral("strict"));
+  request.bootGui = PresetBootGui(profile, preset->number);
   QString entry;
   if (once) {
     if (!CanRunOnce(platform)) return 1;

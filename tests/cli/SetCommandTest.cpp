@@ -267,6 +267,23 @@ const SetCase kSetCases[] = {
     {"DescriptionWithALineBreak",
      QStringList{"3"} + kPair + QStringList{"--description", "two\nlines"}, nullptr, nullptr, 2, 3,
      "", "bootdeck set: --description holds a control character"},
+    // Windows 9x's BootGUI: alone it changes that key alone, with a pair it follows the four.
+    {"BootGuiAlone",
+     {"3", "--boot-gui", "off"},
+     nullptr,
+     "OS=WIN9X",
+     0,
+     3,
+     "Label=&3 Old\r\nAutoexec=C:\\OLD\\OLD.BAT\r\nConfig=C:\\OLD\\OLD.SYS\r\n"
+     "Description=Old one\r\nBootGUI=0\r\n",
+     ""},
+    {"BootGuiWithThePair", QStringList{"6"} + kPair + QStringList{"--boot-gui", "ON"}, nullptr,
+     "OS=WIN9X", 0, 6,
+     "Label=Preset &6\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
+     "Description=\r\nBootGUI=1\r\n",
+     ""},
+    {"BootGuiOfAnotherWord", QStringList{"3"} + kPair + QStringList{"--boot-gui", "1"}, nullptr,
+     nullptr, 2, 3, "", "bootdeck set: --boot-gui takes on or off, not '1'."},
 };
 
 class SetCommandTest : public PresetCommandTest, public ::testing::WithParamInterface<SetCase> {};

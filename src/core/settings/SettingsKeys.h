@@ -60,6 +60,9 @@ inline const TextKey kLabel{QStringLiteral("Label"), QString(), 20};
 inline const TextKey kAutoexec{QStringLiteral("Autoexec"), kNoFile, kPathMaxLength};
 inline const TextKey kConfig{QStringLiteral("Config"), kNoFile, kPathMaxLength};
 inline const TextKey kDescription{QStringLiteral("Description"), QString(), 43};
+// On a Windows 9x machine: whether a Use of the preset makes the machine start Windows ("1")
+// or stop at the DOS prompt ("0"), as BootGUI= of MSDOS.SYS says it; absent, MSDOS.SYS stays.
+inline const TextKey kBootGui{QStringLiteral("BootGUI"), QString(), 1};
 // The description as the generators read it: cut to fit a menu line, "NotDefined" while
 // absent.
 inline const TextKey kMenuDescription{kDescription.name, kNotDefined, 30};

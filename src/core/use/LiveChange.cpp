@@ -6,6 +6,7 @@
 #include "core/dos/SafeSequence.h"
 #include "core/use/DosboxLivePair.h"
 #include "core/use/LivePair.h"
+#include "core/use/MsdosSys.h"
 #include "core/use/UseMessages.h"
 
 namespace bootdeck {
@@ -81,6 +82,13 @@ void LiveChange::CopyOver(const QString& file, const QString& source) {
   replaced_.append(file);
 }
 
+void LiveChange::WriteOver(const QString& file, const QByteArray& bytes) {
+  const SafeSequence sequence;
+  AwaitEntryOnDisk();
+  WriteKeepingAttributes(platform_, file, bytes);
+  replaced_.append(file);
+}
+
 void LiveChange::PutBack(const HistoryEntry& entry, const QString& file) {
   const SafeSequence sequence;
   AwaitEntryOnDisk();
@@ -93,6 +101,9 @@ void LiveChange::Restore(const HistoryEntry& entry, const QString& file) const {
     RestoreHeld(file);
   } else if (entry.created.contains(file)) {
     Remove(file);
+  } else if (IsMsdosSys(file)) {
+    // Its attributes stay: the kept copy has none of them.
+    WriteKeepingAttributes(platform_, file, history_.Kept(entry, file));
   } else {
     history_.PutBack(entry, file);
   }
@@ -109,6 +120,10 @@ void LiveChange::RestoreHeld(const QString& file) const {
   }
   if (!held.bytes) {
     Remove(file);
+    return;
+  }
+  if (IsMsdosSys(file)) {
+    WriteKeepingAttributes(platform_, file, *held.bytes);
     return;
   }
   const std::unique_ptr<FileReplacement> out = platform_.files.Replace(file);

@@ -32,6 +32,8 @@ class LiveChange {
   // Replaces file with a copy of the DOS file source. Throws DosError, also when the entry
   // could not be put on the disk (then no live file has been touched).
   void CopyOver(const QString& file, const QString& source);
+  // Replaces file with bytes, keeping its FAT attributes (MSDOS.SYS). Throws as CopyOver.
+  void WriteOver(const QString& file, const QByteArray& bytes);
   // Puts file back as entry kept it, or removes it where entry's change had created it.
   // Throws DosError as CopyOver does.
   void PutBack(const HistoryEntry& entry, const QString& file);

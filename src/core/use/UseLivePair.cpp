@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include "core/dos/DriveLock.h"
+#include "core/dos/FileBytes.h"
 #include "core/dos/MachineLock.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/system/DosDetection.h"
@@ -11,6 +12,7 @@
 #include "core/use/LineDiff.h"
 #include "core/use/LiveChange.h"
 #include "core/use/LivePair.h"
+#include "core/use/MsdosSys.h"
 #include "core/use/PairReview.h"
 #include "core/use/UseMessages.h"
 
@@ -150,6 +152,33 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
     missing.append(dosboxCheck.missing);
     if (!BootCheckPassed(ui, missing, dosboxCheck, request.refuseMissingFiles)) return false;
 
+    // Windows 9x's MSDOS.SYS, with the preset's BootGUI=, where that changes it.
+    std::optional<QByteArray> msdosSys;
+    QByteArray msdosSysBefore;
+    if (request.bootGui && !dosbox &&
+        DetectOperatingSystem(platform.system).kind == DosKind::kWin9x) {
+      try {
+        msdosSysBefore = ReadDosFile(platform.machine, kMsdosSys);
+        const QByteArray changed = WithBootGui(msdosSysBefore, *request.bootGui);
+        if (changed != msdosSysBefore) msdosSys = changed;
+        if (msdosSys) {
+          if (const std::optional<QString> refusal = AttributeRefusal(platform, kMsdosSys)) {
+            ui.MsgBox(*refusal, BoxStyle::kStop);
+            return false;
+          }
+        }
+      } catch (const DosError& error) {
+        // A machine without the file has nothing that says BootGUI: the pair goes on alone.
+        if (error.number != DosErrorNumber::FileNotFound) {
+          ReportUseError(ui, error.number, kMsdosSys, error.HostDetails(),
+                         QStringLiteral("reading ") + kMsdosSys);
+          return false;
+        }
+      }
+    }
+    QStringList kept = FilesOf(live);
+    if (msdosSys) kept.append(kMsdosSys);
+
     HistoryEntry description;
     description.time = platform.system.Now();
     description.preset = request.preset;
@@ -180,7 +209,7 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
       }
       if (!change) {
         try {
-          change.emplace(platform, history, description, FilesOf(live));
+          change.emplace(platform, history, description, kept);
         } catch (const DosError& error) {
           ReportUseFailure(ui, error.number, error.HostDetails(),
                            QStringLiteral("keeping the live files in the history"));
@@ -195,6 +224,36 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
             error, copy.source,
             QStringLiteral("copying ") + copy.source + QStringLiteral(" over ") + copy.file);
         return false;
+      }
+    }
+    if (msdosSys) {
+      const QString bootGui =
+          QStringLiteral("BootGUI=") + (*request.bootGui ? QLatin1Char('1') : QLatin1Char('0'));
+      const bool agreed =
+          !request.confirm || ui.MsgBox(QStringLiteral("Set ") + bootGui + QStringLiteral(" in ") +
+                                            kMsdosSys + QLatin1Char('?'),
+                                        BoxStyle::kConfirmQuestion, kConfirmTitle,
+                                        UnifiedLineDiff(msdosSysBefore, *msdosSys, kMsdosSys,
+                                                        bootGui)) == BoxAnswer::kYes;
+      if (!agreed && !ui.Answering()) {
+        if (change) change->Withdraw();
+        return false;
+      }
+      if (agreed) {
+        try {
+          if (!change) change.emplace(platform, history, description, kept);
+          change->WriteOver(kMsdosSys, *msdosSys);
+        } catch (const DosError& error) {
+          if (!change) {
+            ReportUseFailure(ui, error.number, error.HostDetails(),
+                             QStringLiteral("keeping the live files in the history"));
+            return false;
+          }
+          change->Abandon(
+              error, kMsdosSys,
+              QStringLiteral("setting ") + bootGui + QStringLiteral(" in ") + kMsdosSys);
+          return false;
+        }
       }
     }
     if (change) {

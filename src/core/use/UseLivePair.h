@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "core/interfaces/Platform.h"
 
@@ -17,6 +18,9 @@ struct UseRequest {
   // A file the new pair would load is missing: end with the list of them instead of asking
   // "Use anyway?" (the command's --strict).
   bool refuseMissingFiles = false;
+  // On a Windows 9x machine: BootGUI= for MSDOS.SYS (the preset's BootGUI key), written with
+  // the pair; nothing leaves MSDOS.SYS as it is.
+  std::optional<bool> bootGui;
   // Where given, the name of the history entry the Use made (it stays empty when the Use
   // copied nothing).
   QString* entryName = nullptr;

@@ -3,8 +3,10 @@
 #include <QMenu>
 
 #include "core/dos/DosError.h"
+#include "core/settings/SettingsKeys.h"
 #include "core/use/BootCheck.h"
 #include "core/use/LivePair.h"
+#include "core/use/MsdosSys.h"
 #include "core/use/PairReview.h"
 #include "core/use/Restart.h"
 #include "core/use/UndoLastUse.h"
@@ -43,6 +45,9 @@ void MainWindow::OnUse() {
   request.preset = presets_.currentPreset();
   request.label = c_.labelField->caption();
   request.confirm = confirm_;
+  if (request.preset != settings::kManualPreset) {
+    request.bootGui = PresetBootGui(profile_, request.preset);
+  }
   if (!UseLivePair(platform_, request)) return;
 
   if (autoExit_) {

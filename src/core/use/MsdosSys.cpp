@@ -93,7 +93,8 @@ QByteArray WithBootGui(const QByteArray& text, bool startsWindows) {
   }
   if (result.size() < kLeastSize) {
     if (!result.isEmpty() && !result.endsWith('\n')) result += "\r\n";
-    for (char letter = 'a'; result.size() < kLeastSize; letter = letter == 'z' ? 'a' : letter + 1) {
+    for (char letter = 'a'; result.size() < kLeastSize;
+         letter = letter == 'z' ? 'a' : static_cast<char>(letter + 1)) {
       result += ';' + QByteArray(70, 'x') + letter + "\r\n";
     }
   }

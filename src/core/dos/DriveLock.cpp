@@ -115,8 +115,10 @@ bool DriveLock::Take(Mode mode, bool wait) {
   }
 
   // A lock taken on a file that its last holder removed meanwhile is taken again on the
-  // file that now bears the name.
-  const Clock::time_point deadline = Clock::now() + kLockWait;
+  // file that now bears the name. Each such removal is a holder that has finished: the time
+  // to wait starts again, so that a line of peers, each quick, is waited through however
+  // long the line is on a slow machine; only one holder that keeps it too long is given up.
+  Clock::time_point deadline = Clock::now() + kLockWait;
   for (;;) {
     QDir().mkpath(QFile::decodeName(native.left(native.lastIndexOf('/'))));
     const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -125,7 +127,8 @@ bool DriveLock::Take(Mode mode, bool wait) {
       if (mode == Mode::kShared) return true;  // a reader goes on without the lock
       throw DosError(DosErrorNumber::FileAlreadyOpen, path_, error);
     }
-    if (!Flock(fd, operation, wait, error)) {
+    bool waited = false;
+    if (!Flock(fd, operation, wait, error, &waited)) {
       ::close(fd);
       if (!wait && error == EWOULDBLOCK) return false;
       if (mode == Mode::kShared && error != EWOULDBLOCK) return true;
@@ -137,7 +140,11 @@ bool DriveLock::Take(Mode mode, bool wait) {
       return true;
     }
     ::close(fd);
-    if (Clock::now() >= deadline) throw DosError(DosErrorNumber::FileAlreadyOpen, path_);
+    if (waited) {
+      deadline = Clock::now() + kLockWait;
+    } else if (Clock::now() >= deadline) {
+      throw DosError(DosErrorNumber::FileAlreadyOpen, path_);
+    }
   }
 }
 

@@ -10,7 +10,8 @@ namespace bootdeck {
 inline constexpr std::chrono::seconds kLockWait{5};
 
 // Takes a flock (LOCK_SH or LOCK_EX) on fd: at once, or, when waiting, polling until
-// kLockWait has passed. False, with errno's value in error, when it is not taken.
-bool Flock(int fd, int operation, bool wait, int& error);
+// kLockWait has passed. False, with errno's value in error, when it is not taken. *waited,
+// when given, says whether another held it at the first try.
+bool Flock(int fd, int operation, bool wait, int& error, bool* waited = nullptr);
 
 }  // namespace bootdeck

@@ -1,15 +1,21 @@
 #include "core/dos/DriveLock.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
 #include <future>
 #include <optional>
 #include <thread>
 
+#include "core/dos/Flock.h"
 #include "support/CaseNames.h"
 #include "support/DosErrorOf.h"
 #include "support/ScopedEnvironment.h"
@@ -98,6 +104,34 @@ TEST(DriveLock, ExclusiveInsideSharedIsRefusedWhileOthersShare) {
   other.join();
   EXPECT_NE(DriveLock::TryExclusive(drive.path()), nullptr);
   EXPECT_EQ(ElsewhereTaking(drive.path(), Mode::kExclusive), DosErrorNumber::FileAlreadyOpen);
+}
+
+// Other Bootdecks take the drive one after another, each for less than a waiter waits for
+// one of them, all together for longer: the waiter waits through the line as the lock
+// changes hands (each last holder removes the file; the next one makes it anew).
+TEST(DriveLock, AWaiterWaitsThroughALineOfHolders) {
+  const QTemporaryDir drive;
+  const QByteArray file = QFile::encodeName(DriveLock::LockFileFor(drive.path()));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(QFile::decodeName(file)).path()));
+  const auto hold = [&file] {
+    const int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    EXPECT_EQ(::flock(fd, LOCK_EX), 0);
+    return fd;
+  };
+  int holder = hold();
+  const auto start = std::chrono::steady_clock::now();
+  std::future<testing::ThrownError> waiter = std::async(std::launch::async, [&] {
+    return ErrorOf([&] { const DriveLock lock(drive.path(), Mode::kExclusive); });
+  });
+  // The holders' turns end at three fifths and six fifths of the wait.
+  for (int turn = 1; turn <= 2; ++turn) {
+    std::this_thread::sleep_until(start + kLockWait * 3 * turn / 5);
+    ::unlink(file.constData());
+    const int next = turn == 1 ? hold() : -1;
+    ::close(holder);
+    holder = next;
+  }
+  EXPECT_EQ(waiter.get(), 0);
 }
 
 // No lock folder can be made: a write is refused rather than done unlocked, a read goes on.

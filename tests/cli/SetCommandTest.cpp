@@ -342,6 +342,42 @@ TEST_F(PresetCommandTest, ClearFreesAPresetAsTheWindowsClearDoes) {
       << outcome.err.toStdString();
 }
 
+// BootGUI= belongs to the pair it was set with: a new pair or a Clear empties it, so that a
+// Use of the slot's next pair leaves MSDOS.SYS as it is.
+TEST_F(PresetCommandTest, ANewPairOrAClearDropsTheSlotsBootGui) {
+  const struct {
+    const char* name;
+    QStringList arguments;
+    QByteArray stored;
+  } cases[] = {
+      {"set", QStringList{"set", "3"} + kPair,
+       "Label=Preset &3\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
+       "Description=\r\nBootGUI=\r\n"},
+      {"clear",
+       {"clear", "3"},
+       "Label=Preset &3\r\nAutoexec=(None)\r\nConfig=(None)\r\nDescription=(Deleted)\r\n"
+       "BootGUI=\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m.PutIni(kSettings);
+    m.system.environment = QStringList{"OS=WIN9X"};
+    SetCommand set;
+    ASSERT_EQ(RunOn(m, set, {"set", "3", "--boot-gui", "off"}).exitCode, 0);
+    SetCommand setAgain;
+    ClearCommand clear;
+    Command& command = c.arguments.first() == "set" ? static_cast<Command&>(setAgain) : clear;
+    const Outcome outcome = RunOn(m, command, c.arguments);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    EXPECT_EQ(Section(m.Ini(), 3), c.stored);
+  }
+  // A slot that never had one gets none.
+  m.PutIni(kSettings);
+  ClearCommand clear;
+  ASSERT_EQ(RunOn(m, clear, {"clear", "3"}).exitCode, 0);
+  EXPECT_FALSE(Section(m.Ini(), 3).contains("BootGUI"));
+}
+
 // A settings file that cannot be written: the command says which key failed and ends with 1,
 // the keys after it unwritten.
 TEST_F(PresetCommandTest, AFailedWriteIsToldAndEndsTheCommand) {

@@ -42,14 +42,22 @@ bool StorePreset(ProfileStore& profile, UserInterface& ui, const settings::Store
       {settings::kConfig.name, preset.config},
       {settings::kDescription.name, preset.description},
   };
-  for (const auto& [key, value] : entries) {
-    const EntryWrite write = profile.Write(section, key, value);
-    if (!write) {
-      settings::ReportSettingsFailure(ui, write.failure,
+  const auto write = [&](const QString& key, const QString& value) {
+    const EntryWrite written = profile.Write(section, key, value);
+    if (!written) {
+      settings::ReportSettingsFailure(ui, written.failure,
                                       settings::FailureWording::kWriteProfileString);
-      return false;
     }
+    return static_cast<bool>(written);
+  };
+  for (const auto& [key, value] : entries) {
+    if (!write(key, value)) return false;
   }
+  // A new pair (or a cleared slot) says nothing about Windows' start: a BootGUI= of the
+  // pair before must not come with it. Emptied rather than left out, as the profile has no
+  // delete; a slot that never had one gets none.
+  const TextRead bootGui = profile.Read(section, settings::kBootGui);
+  if (bootGui && !bootGui.value.isEmpty()) return write(settings::kBootGui.name, QString());
   return true;
 }
 

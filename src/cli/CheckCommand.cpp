@@ -1,5 +1,9 @@
 #include "cli/CheckCommand.h"
 
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 
 #include "cli/OpenSettings.h"
@@ -17,10 +21,19 @@ namespace bootdeck::cli {
 
 namespace {
 
-constexpr int kNoneMissing = 0;
-constexpr int kSomeMissing = 1;
-// Kept apart from a missing file, so that a script can tell the two.
+constexpr int kNoError = 0;  // warnings alone are told, and no reason to stop a script
+constexpr int kSomeError = 1;
+// Kept apart from an error found, so that a script can tell the two.
 constexpr int kCannotCheck = 2;
+
+QJsonObject Json(const Finding& finding) {
+  return QJsonObject{
+      {QStringLiteral("file"), finding.file},
+      {QStringLiteral("line"), finding.line > 0 ? QJsonValue(finding.line) : QJsonValue()},
+      {QStringLiteral("kind"), FindingKindName(finding.kind)},
+      {QStringLiteral("code"), finding.code},
+      {QStringLiteral("text"), finding.text}};
+}
 
 }  // namespace
 
@@ -29,9 +42,14 @@ CheckCommand::CheckCommand() {
   cannotRunStatus = kCannotCheck;
   name = QStringLiteral("check");
   description = QStringLiteral(
-      "Look for the files that preset N loads at boot (drivers, shells, programs started by "
-      "path) and print what is found. Exit 0 when none is missing on the DOS machine, 1 when "
-      "one is, 2 when the preset cannot be checked.");
+      "Check preset N before booting it: the files it loads at boot (drivers, shells, programs "
+      "started by path) and the rules of the machine's DOS, and print what is found. Exit 0 "
+      "when nothing or only warnings are found, 1 when an error is (a missing file, a line DOS "
+      "cannot read), 2 when the preset cannot be checked.");
+  options = {QCommandLineOption(
+      QStringLiteral("json"),
+      QStringLiteral("Print one JSON array of the findings, objects with file, line (null for "
+                     "none), kind (error or warning), code and text, instead."))};
   positionalArguments = {{QStringLiteral("N"), QStringLiteral("The preset number, 1 to 11.")}};
 }
 
@@ -49,23 +67,33 @@ int CheckCommand::Execute(const CommandContext& context, const QCommandLineParse
   const std::optional<PairSelection> pair =
       ReadPairSelection(platform, preset->autoexec, preset->config);
   if (!pair) return kCannotCheck;
-  QStringList missing;
-  QStringList notes;
+  PairCheck check;
   try {
-    missing = PairMissingFiles(platform, *pair);
-    notes = PairNotes(platform, *pair);
+    check = CheckPair(platform, *pair);
   } catch (const DosError& error) {
     ReportUseError(platform.ui, error.number, error.hostPath, error.HostDetails());
     return kCannotCheck;
   }
+  if (check.sectionBreak) {
+    check.findings.prepend({pair->autoexec, 0, FindingKind::kError,
+                            QStringLiteral("dosbox-section-break"),
+                            QStringLiteral("The line ") + *check.sectionBreak +
+                                QStringLiteral(" would end the [autoexec] section.")});
+  }
+  const int status = HasErrors(check.findings) ? kSomeError : kNoError;
   // The findings are the command's output; only the errors above go to standard error.
-  if (missing.isEmpty()) {
+  if (parser.isSet(QStringLiteral("json"))) {
+    QJsonArray array;
+    for (const Finding& finding : check.findings) array.append(Json(finding));
+    context.out << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    return status;
+  }
+  if (check.findings.isEmpty()) {
     context.out << kNoFileMissing << u'\n';
   } else {
-    context.out << MissingFilesText(missing) << u'\n';
+    context.out << FindingsText(*number, check.findings) << u'\n';
   }
-  for (const QString& note : notes) context.out << note << u'\n';
-  return missing.isEmpty() ? kNoneMissing : kSomeMissing;
+  return status;
 }
 
 }  // namespace bootdeck::cli

@@ -597,6 +597,49 @@ TEST_F(CommandsTest, CheckAndDiffChangeNothing) {
   EXPECT_FALSE(QFileInfo::exists(m.Root() + "/history"));
 }
 
+// Errors make check exit 1 and are listed with the warnings; warnings alone exit 0, and
+// --json gives each finding's fields.
+TEST_F(CommandsTest, CheckTellsErrorsFromWarnings) {
+  m.Put("C:\\COMMAND.COM", "MZ");
+  m.Put("C:\\CFG\\DRV.SYS", "DEVICE=C:\\DOS\\HIMEM.SYS\r\nSHELL=C:\\COMMAND.COM\r\n");
+  m.Put("C:\\CFG\\NET.SYS", "FILES=60\r\nDOS=HIGH\r\n");
+  const QString shell = "C:\\CONFIG.SYS line 2: SHELL= has no /P, so AUTOEXEC.BAT will not run";
+  const Result errors = Run({"check", "3"});
+  EXPECT_EQ(errors.exitCode, 1) << errors.err.toStdString();
+  EXPECT_EQ(errors.out,
+            "These problems were found in the files of preset 3:\n"
+            "Missing on the DOS machine: C:\\DOS\\HIMEM.SYS\n" +
+                shell + "\n");
+
+  const Result json = Run({"check", "3", "--json"});
+  EXPECT_EQ(json.exitCode, 1);
+  const QJsonArray findings = QJsonDocument::fromJson(json.out.toUtf8()).array();
+  ASSERT_EQ(findings.size(), 2) << json.out.toStdString();
+  EXPECT_EQ(findings[0].toObject(), (QJsonObject{{"file", "C:\\DOS\\HIMEM.SYS"},
+                                                 {"line", QJsonValue()},
+                                                 {"kind", "error"},
+                                                 {"code", "missing-file"},
+                                                 {"text", "C:\\DOS\\HIMEM.SYS"}}));
+  EXPECT_EQ(findings[1].toObject(),
+            (QJsonObject{{"file", "C:\\CONFIG.SYS"},
+                         {"line", 2},
+                         {"kind", "error"},
+                         {"code", "shell-no-p"},
+                         {"text", "SHELL= has no /P, so AUTOEXEC.BAT will not run"}}));
+
+  const Result warnings = Run({"check", "2"});
+  EXPECT_EQ(warnings.exitCode, 0);
+  EXPECT_TRUE(
+      warnings.out.startsWith("These problems were found in the files of preset 2:\n"
+                              "C:\\CONFIG.SYS line 2: DOS=HIGH"))
+      << warnings.out.toStdString();
+  EXPECT_EQ(Run({"check", "2", "--json"}).exitCode, 0);
+  // A warning neither asks nor fails --strict.
+  const Result use = Run({"use", "2", "--yes", "--strict"});
+  EXPECT_EQ(use.exitCode, 0) << use.err.toStdString();
+  EXPECT_EQ(Live("CONFIG.SYS"), "FILES=60\r\nDOS=HIGH\r\n");
+}
+
 // The missing driver is a question of its own, asked whatever Confirm says.
 TEST_F(CommandsTest, AUseWithAMissingDriverAsksFirst) {
   const Result declined = RunOnTerminal({"use", "3"}, "\n");

@@ -4,6 +4,7 @@
 #include "core/dos/FileBytes.h"
 #include "core/system/DosDetection.h"
 #include "core/use/BootCheck.h"
+#include "core/use/DosRules.h"
 #include "core/use/DosboxLivePair.h"
 #include "core/use/LineDiff.h"
 #include "core/use/LivePair.h"
@@ -57,47 +58,60 @@ QString PairChanges(const Platform& platform, const PairSelection& pair) {
   return autoexecChanges + note + FileChanges(platform, live.config, pair.config, pair.configBytes);
 }
 
-QStringList PairMissingFiles(const Platform& platform, const PairSelection& pair) {
+PairCheck CheckPair(const Platform& platform, const PairSelection& pair) {
+  const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(platform.machine);
+  const LiveFiles live = LivePairFor(platform);
+  const DosInfo dos = DetectOperatingSystem(platform.system);
   // DOSBox loads no driver of a Config: only the Autoexec's programs are looked for, also on
   // the drives its section mounts.
-  const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(platform.machine);
   QStringList missing =
       MissingBootFiles(platform.files, dosbox ? QByteArray() : pair.configBytes, pair.autoexecBytes,
-                       OtherShellStartFiles(platform, LivePairFor(platform), pair.configBytes),
-                       DetectOperatingSystem(platform.system).kind);
-  if (dosbox) {
-    missing.append(
-        dosbox->CheckPreset(platform.machine, pair.autoexecBytes, pair.configBytes).missing);
+                       OtherShellStartFiles(platform, live, pair.configBytes), dos.kind);
+  PairCheck check;
+  if (!dosbox) {
+    check.findings = MissingFileFindings(missing);
+    check.findings += DosRuleFindings(
+        dos.kind, dos.dosVersion,
+        {live.config.toUpper(), pair.configBytes, live.autoexec.toUpper(), pair.autoexecBytes});
+    return check;
   }
-  return missing;
-}
-
-QStringList PairNotes(const Platform& platform, const PairSelection& pair) {
-  const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(platform.machine);
-  if (!dosbox) return {};
-  const DosboxLivePair::Check check =
+  // A DOSBox machine follows none of the rules of a real DOS: what it cannot take is told.
+  const DosboxLivePair::Check found =
       dosbox->CheckPreset(platform.machine, pair.autoexecBytes, pair.configBytes);
-  if (check.sectionBreak) {
-    return {QStringLiteral("The line ") + *check.sectionBreak +
-            QStringLiteral(" would end the [autoexec] section of ") + dosbox->configFile() +
-            QLatin1Char('.')};
+  check.sectionBreak = found.sectionBreak;
+  check.findings = MissingFileFindings(missing + found.missing);
+  for (const QString& mount : found.outsideMounts) {
+    check.findings.append({dosbox->configFile(), 0, FindingKind::kError,
+                           QStringLiteral("dosbox-mount-outside"), mount});
   }
-  return check.outsideMounts + check.notes;
+  for (const QString& note : found.notes) {
+    check.findings.append(
+        {dosbox->configFile(), 0, FindingKind::kWarning, QStringLiteral("dosbox-ignores"), note});
+  }
+  return check;
 }
 
-bool CheckPairFiles(const Platform& platform, const QString& autoexec, const QString& config) {
+bool CheckPairFiles(const Platform& platform, const QString& autoexec, const QString& config,
+                    int16_t preset) {
   if (!SelectionUsable(platform, autoexec, config)) return false;
   const std::optional<PairSelection> pair = ReadPairSelection(platform, autoexec, config);
   if (!pair) return false;
   try {
-    const QStringList missing = PairMissingFiles(platform, *pair);
-    const QStringList notes = PairNotes(platform, *pair);
-    const QString noted = notes.isEmpty() ? QString() : u'\n' + notes.join(u'\n');
-    if (missing.isEmpty()) {
-      platform.ui.MsgBox(kNoFileMissing + noted, BoxStyle::kInformation);
+    const PairCheck check = CheckPair(platform, *pair);
+    if (check.sectionBreak) {
+      platform.ui.MsgBox(QStringLiteral("The line ") + *check.sectionBreak +
+                             QStringLiteral(" would end the [autoexec] section."),
+                         BoxStyle::kExclamation);
+      return false;
+    }
+    if (check.findings.isEmpty()) {
+      platform.ui.MsgBox(kNoFileMissing, BoxStyle::kInformation);
       return true;
     }
-    platform.ui.MsgBox(MissingFilesText(missing) + noted, BoxStyle::kExclamation);
+    const bool errors = HasErrors(check.findings);
+    platform.ui.MsgBox(FindingsText(preset, check.findings),
+                       errors ? BoxStyle::kExclamation : BoxStyle::kInformation);
+    return !errors;
   } catch (const DosError& error) {
     ReportUseError(platform.ui, error.number, error.hostPath, error.HostDetails());
   }

@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 #include "core/interfaces/Platform.h"
+#include "core/use/Findings.h"
 
 namespace bootdeck {
 
@@ -31,14 +33,15 @@ std::optional<PairSelection> ReadPairSelection(const Platform& platform, const Q
 // empty. Throws DosError when drive C cannot be examined for the live pair.
 QString PairChanges(const Platform& platform, const PairSelection& pair);
 
-// The files the pair would load that are missing on the machine. Throws DosError as
-// looking for them does.
-QStringList PairMissingFiles(const Platform& platform, const PairSelection& pair);
-
-// What else the check finds on a DOSBox machine, one text each: a line that would end its
-// [autoexec] section, the mounts of host folders outside the machine's drives, the Config
-// lines the emulator cannot take; empty on any other machine.
-QStringList PairNotes(const Platform& platform, const PairSelection& pair);
+// Everything the check before booting finds in the pair, errors and warnings: the missing
+// files, the rules of the machine's DOS, and on a DOSBox machine what its section reaches and
+// what it ignores. sectionBreak: on a DOSBox machine, the line that would end its [autoexec]
+// section, which no answer lets through. Throws DosError as looking for the files does.
+struct PairCheck {
+  QList<Finding> findings;
+  std::optional<QString> sectionBreak;
+};
+PairCheck CheckPair(const Platform& platform, const PairSelection& pair);
 
 // What Check Files tells when the check finds every file.
 inline const QString kNoFileMissing = QStringLiteral("No file is missing on the DOS machine.");
@@ -46,6 +49,7 @@ inline const QString kNoFileMissing = QStringLiteral("No file is missing on the 
 // Check Files: the selections checked as Use checks them, then one message, either that no
 // file is missing or which are. True when the selections are usable and nothing is missing;
 // false after the message that says why.
-bool CheckPairFiles(const Platform& platform, const QString& autoexec, const QString& config);
+bool CheckPairFiles(const Platform& platform, const QString& autoexec, const QString& config,
+                    int16_t preset);
 
 }  // namespace bootdeck

@@ -58,25 +58,18 @@ QString OverwriteDetails(const Platform& platform, const Copy& copy, const QStri
   return note + kLineFeed + kLineFeed + changes;
 }
 
-// The one question of the check before booting: the missing files, then on a DOSBox machine
-// what its mount lines reach and what cannot take effect there. With refuse (--strict), the
-// missing files and the mounts outside the machine end the Use; the notes alone are told.
-bool BootCheckPassed(UserInterface& ui, const QStringList& missing,
-                     const DosboxLivePair::Check& dosbox, bool refuse) {
-  QStringList parts;
-  if (!missing.isEmpty()) parts.append(MissingFilesText(missing));
-  parts.append(dosbox.outsideMounts);
-  parts.append(dosbox.notes);
-  if (parts.isEmpty()) return true;
-  const QString text = parts.join(kLineFeed);
+// The one question of the check before booting. Only errors ask (or, with refuse, end the
+// Use); warnings are listed when it asks, and told alone with refuse.
+bool BootCheckPassed(UserInterface& ui, int16_t preset, const QList<Finding>& findings,
+                     bool refuse) {
+  if (findings.isEmpty()) return true;
+  const QString text = FindingsText(preset, findings);
+  const bool errors = HasErrors(findings);
   if (refuse) {
-    if (!missing.isEmpty() || !dosbox.outsideMounts.isEmpty()) {
-      ui.MsgBox(text, BoxStyle::kExclamation);
-      return false;
-    }
-    ui.MsgBox(text, BoxStyle::kInformation);
-    return true;
+    ui.MsgBox(text, errors ? BoxStyle::kExclamation : BoxStyle::kInformation);
+    return !errors;
   }
+  if (!errors) return true;
   return ui.MsgBox(text + kLineFeed + QStringLiteral("Use anyway?"), BoxStyle::kConfirmQuestion,
                    kConfirmTitle) == BoxAnswer::kYes;
 }
@@ -133,24 +126,18 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
     // A driver missing at boot is no question of confirmation: asked whatever Confirm says.
     const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(platform.machine);
     const QStringList startFiles = OtherShellStartFiles(platform, live, pair->configBytes);
-    // DOSBox loads no driver of a Config: only the Autoexec's programs are looked for.
-    QStringList missing = MissingBootFiles(
-        platform.files, dosbox ? QByteArray() : pair->configBytes, pair->autoexecBytes, startFiles,
-        DetectOperatingSystem(platform.system).kind);
-    DosboxLivePair::Check dosboxCheck;
-    if (dosbox) {
-      dosboxCheck = dosbox->CheckPreset(platform.machine, pair->autoexecBytes, pair->configBytes);
-      if (dosboxCheck.sectionBreak) {
-        ui.MsgBox(QStringLiteral("The line ") + *dosboxCheck.sectionBreak + QStringLiteral(" of ") +
-                      request.autoexec.toUpper() +
-                      QStringLiteral(" would end the [autoexec] section of ") +
-                      dosbox->configFile() + QStringLiteral(": it cannot be used on DOSBox."),
-                  BoxStyle::kExclamation);
-        return false;
-      }
+    const PairCheck check = CheckPair(platform, *pair);
+    if (check.sectionBreak) {
+      ui.MsgBox(QStringLiteral("The line ") + *check.sectionBreak + QStringLiteral(" of ") +
+                    request.autoexec.toUpper() +
+                    QStringLiteral(" would end the [autoexec] section of ") + dosbox->configFile() +
+                    QStringLiteral(": it cannot be used on DOSBox."),
+                BoxStyle::kExclamation);
+      return false;
     }
-    missing.append(dosboxCheck.missing);
-    if (!BootCheckPassed(ui, missing, dosboxCheck, request.refuseMissingFiles)) return false;
+    if (!BootCheckPassed(ui, request.preset, check.findings, request.refuseMissingFiles)) {
+      return false;
+    }
 
     // Windows 9x's MSDOS.SYS, with the preset's BootGUI=, where that changes it.
     std::optional<QByteArray> msdosSys;

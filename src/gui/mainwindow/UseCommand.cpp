@@ -100,7 +100,8 @@ void MainWindow::OnShowChanges() {
 }
 
 void MainWindow::OnCheckFiles() {
-  CheckPairFiles(platform_, c_.autoexecField->caption(), c_.configField->caption());
+  CheckPairFiles(platform_, c_.autoexecField->caption(), c_.configField->caption(),
+                 presets_.currentPreset());
 }
 
 void MainWindow::OnExitWin() {

@@ -221,9 +221,10 @@ TEST_F(DosboxUse, CheckFilesTellsWhatDosboxIgnores) {
   tm.Put("C:\\CFG\\GAME.BAT", "C:\\GAMES\\DOOM.EXE\r\n");
   tm.Put("C:\\CFG\\GAME.SYS", "DEVICE=C:\\DOS\\HIMEM.SYS\r\nDEVICE=C:\\DOS\\MOUSE.SYS\r\n");
   tm.ui.Clear();
-  EXPECT_FALSE(CheckPairFiles(tm.platform(), "C:\\CFG\\GAME.BAT", "C:\\CFG\\GAME.SYS"));
+  EXPECT_FALSE(CheckPairFiles(tm.platform(), "C:\\CFG\\GAME.BAT", "C:\\CFG\\GAME.SYS", 1));
   EXPECT_EQ(tm.ui.Texts().join(" / ").toStdString(),
-            "These files are missing on the DOS machine:\nC:\\GAMES\\DOOM.EXE\n"
+            "These problems were found in the files of preset 1:\n"
+            "Missing on the DOS machine: C:\\GAMES\\DOOM.EXE\n"
             "DOSBox ignores: DEVICE=C:\\DOS\\MOUSE.SYS");
 
   // A drive the section mounts is that folder for the check, its names in any case.
@@ -232,7 +233,7 @@ TEST_F(DosboxUse, CheckFilesTellsWhatDosboxIgnores) {
                                      "D:\\SETUP.EXE\r\nZ:\\MOUNT.COM -u d\r\n"));
   tm.Put("C:\\CFG\\GAME.SYS", "DEVICE=C:\\DOS\\HIMEM.SYS\r\n");
   tm.ui.Clear();
-  EXPECT_FALSE(CheckPairFiles(tm.platform(), "C:\\CFG\\GAME.BAT", "C:\\CFG\\GAME.SYS"));
+  EXPECT_FALSE(CheckPairFiles(tm.platform(), "C:\\CFG\\GAME.BAT", "C:\\CFG\\GAME.SYS", 1));
   EXPECT_EQ(tm.ui.Texts().join(" / ").toStdString(),
             "These files are missing on the DOS machine:\nD:\\SETUP.EXE");
 }
@@ -277,14 +278,16 @@ TEST_F(DosboxUse, PresetLinesThatLeaveTheMachine) {
   const QString named = "\"mount e /\" gives DOS programs /, outside the machine's drives.";
   tm.ui.Clear();
   EXPECT_FALSE(Use(outside, "DEVICE=HIMEM.SYS\r\n", /*strict=*/true));
-  EXPECT_EQ(tm.ui.Texts(), QStringList({named}));
+  const QString header = "These problems were found in the files of preset 1:\n";
+  EXPECT_EQ(tm.ui.Texts(), QStringList({header + named}));
   EXPECT_EQ(Conf(), original);
 
   tm.ui.Clear();
   tm.ui.answers = {BoxAnswer::kNo};
   EXPECT_FALSE(Use(outside, "DEVICE=HIMEM.SYS\r\nDEVICE=C:\\DOS\\MOUSE.SYS\r\n"));
-  EXPECT_EQ(tm.ui.Texts(), QStringList({named + "\nDOSBox ignores: DEVICE=C:\\DOS\\MOUSE.SYS\n"
-                                                "Use anyway?"}));
+  EXPECT_EQ(tm.ui.Texts(), QStringList({header + named +
+                                        "\nDOSBox ignores: DEVICE=C:\\DOS\\MOUSE.SYS\n"
+                                        "Use anyway?"}));
   EXPECT_EQ(Conf(), original);
 
   // A mount of a folder on the machine's own drive C is no question.

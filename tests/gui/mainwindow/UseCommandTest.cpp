@@ -370,7 +370,8 @@ TEST_F(UseCommandTest, FailingToKeepTheHistoryEndsTheUseBeforeAnyCopy) {
 
 // The check runs with Confirm off too: a missing driver is no question of confirmation.
 TEST_F(UseCommandTest, MissingBootFilesAreAskedAboutFirst) {
-  tm.Put("C:\\CFG\\DRV.SYS", "DEVICE=C:\\DOS\\HIMEM.SYS\r\nDEVICE=C:\\DOS\\EMM386.EXE\r\n");
+  tm.Put("C:\\CFG\\DRV.SYS",
+         "DEVICE=C:\\DOS\\HIMEM.SYS\r\nDEVICE=C:\\DOS\\EMM386.EXE NOEMS\r\nDOS=UMB\r\n");
   tm.Put("C:\\CFG\\DRV.BAT", "LH C:\\NET\\NET.EXE\r\nC:\\DOS\\MSCDEX.EXE\r\n");
   tm.Put("C:\\DOS\\EMM386.EXE", "x");
   StartWith("Confirm=No\r\n");
@@ -390,6 +391,32 @@ TEST_F(UseCommandTest, MissingBootFilesAreAskedAboutFirst) {
   EXPECT_EQ(tm.ui.boxes, (QList<ScriptedUserInterface::Box>{question}));
   EXPECT_EQ(LiveConfig(), tm.Get("C:\\CFG\\DRV.SYS"));
   EXPECT_FALSE(c().exitButton->isHidden());
+}
+
+// An error asks and lists the warnings with it; warnings alone ask nothing.
+TEST_F(UseCommandTest, TheQuestionListsErrorsAndWarnings) {
+  tm.Put("C:\\COMMAND.COM", "MZ");
+  tm.Put("C:\\CFG\\SHELL.SYS", "SHELL=C:\\COMMAND.COM /E:512\r\nDOS=HIGH\r\n");
+  StartWith("Confirm=No\r\n");
+  Element(2)->click();  // preset 2
+  tm.ui.Clear();
+  c().configField->setCaption("C:\\CFG\\SHELL.SYS");
+  c().useButton->click();  // answered No
+  EXPECT_EQ(tm.ui.boxes, (QList<ScriptedUserInterface::Box>{
+                             {"These problems were found in the files of preset 2:\n"
+                              "C:\\CONFIG.SYS line 1: SHELL= has no /P, so AUTOEXEC.BAT will "
+                              "not run\n"
+                              "C:\\CONFIG.SYS line 2: DOS=HIGH with no XMS driver loaded "
+                              "before it: DOS stays low\n"
+                              "Use anyway?",
+                              4 + 32 + 256, "Confirm"}}));
+  EXPECT_EQ(LiveConfig(), oldConfig);
+
+  tm.Put("C:\\CFG\\SHELL.SYS", "SHELL=C:\\COMMAND.COM /E:512 /P\r\nDOS=HIGH\r\n");
+  tm.ui.Clear();
+  c().useButton->click();
+  EXPECT_EQ(tm.ui.boxes, QList<ScriptedUserInterface::Box>());
+  EXPECT_EQ(LiveConfig(), tm.Get("C:\\CFG\\SHELL.SYS"));
 }
 
 TEST_F(UseCommandTest, OverwriteQuestionsShowTheChangesInTheirDetails) {

@@ -1,0 +1,54 @@
+#include "core/use/Findings.h"
+
+#include <algorithm>
+
+#include "core/use/BootCheck.h"
+
+namespace bootdeck {
+
+bool HasErrors(const QList<Finding>& findings) {
+  return std::any_of(findings.begin(), findings.end(),
+                     [](const Finding& finding) { return finding.kind == FindingKind::kError; });
+}
+
+QString FindingLine(const Finding& finding) {
+  if (finding.code == kMissingFileCode) {
+    return QStringLiteral("Missing on the DOS machine: ") + finding.text;
+  }
+  if (finding.line <= 0) return finding.text;
+  return finding.file.toUpper() + QStringLiteral(" line ") + QString::number(finding.line) +
+         QStringLiteral(": ") + finding.text;
+}
+
+QString FindingsText(int16_t preset, const QList<Finding>& findings) {
+  if (findings.isEmpty()) return {};
+  QStringList missing;
+  for (const Finding& finding : findings) {
+    if (finding.code != kMissingFileCode) break;
+    missing.append(finding.text);
+  }
+  if (missing.size() == findings.size()) return MissingFilesText(missing);
+  // A selection made by hand is no preset's.
+  QString text = preset > 0 ? QStringLiteral("These problems were found in the files of preset ") +
+                                  QString::number(preset) + QLatin1Char(':')
+                            : QStringLiteral("These problems were found in the selected files:");
+  for (const Finding& finding : findings) text += QLatin1Char('\n') + FindingLine(finding);
+  return text;
+}
+
+QList<Finding> MissingFileFindings(const QStringList& missing) {
+  QList<Finding> findings;
+  for (const QString& path : missing) {
+    // The text is the path as the old list showed it, note included.
+    const qsizetype blank = path.indexOf(QLatin1Char(' '));
+    findings.append(
+        {blank < 0 ? path : path.left(blank), 0, FindingKind::kError, kMissingFileCode, path});
+  }
+  return findings;
+}
+
+QString FindingKindName(FindingKind kind) {
+  return kind == FindingKind::kError ? QStringLiteral("error") : QStringLiteral("warning");
+}
+
+}  // namespace bootdeck

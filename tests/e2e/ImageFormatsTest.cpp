@@ -44,6 +44,18 @@ Outcome RunBootdeck(
           QString::fromLocal8Bit(program.readAllStandardOutput())};
 }
 
+// Whether a process other than this one has text in its command line: a run's go-between,
+// its image daemon and the mtools commands it started all name its machine's folder.
+bool SomeProcessNames(const QByteArray& text) {
+  const QString self = QString::number(::getpid());
+  for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    if (pid == self || pid.toInt() == 0) continue;
+    QFile cmdline("/proc/" + pid + "/cmdline");
+    if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(text)) return true;
+  }
+  return false;
+}
+
 // A floppy with preset 1 (A.BAT and C.SYS, whose contents are bigger than a cluster so that
 // a torn copy would show) and the live pair; returns the raw image's path.
 QString MakeDosDisk(const QString& dir) {
@@ -276,10 +288,16 @@ TEST_P(KillDuringUse, LeavesEachLiveFileOldOrNewAndTheImageWhole) {
     ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
     program.waitForFinished();
     if (program.exitStatus() == QProcess::CrashExit) ++killedMidway;
-    // The daemon ends after its parent, once the tools still writing have ended.
+    // The daemon ends after its parent, once the tools still writing have ended. A daemon
+    // still starting has not opened the image yet: the image is free only once every
+    // process of the killed run is gone.
+    const QByteArray folder = QFile::encodeName(QFileInfo(dir.path()).canonicalFilePath());
     QElapsedTimer clock;
     clock.start();
-    while (ImageInUse(image) && clock.elapsed() < 20000) QThread::msleep(5);
+    while ((SomeProcessNames(folder) || ImageInUse(image)) && clock.elapsed() < 60000) {
+      QThread::msleep(5);
+    }
+    ASSERT_FALSE(SomeProcessNames(folder));
     ASSERT_FALSE(ImageInUse(image));
 
     QString report;

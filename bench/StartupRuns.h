@@ -147,6 +147,7 @@ inline StartupRun RunProgram(const std::vector<std::string>& arguments, char* co
                              const char* whatFailed) {
   constexpr int kTimeoutSeconds = 60;
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   timespec start{};

@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
 
   std::vector<Figure> figures;
   figures.push_back(MeasureMenu("menu, 10 x 1 MB presets", directory.path() + "/menu-large",
-                                1024 * 1024, 2.0, rounds, programs, environment.get()));
+                                qsizetype{1024} * 1024, 2.0, rounds, programs, environment.get()));
   figures.push_back(MeasureMenu("menu, 10 x 1 KB presets", directory.path() + "/menu-small", 1024,
                                 3.0, rounds, programs, environment.get()));
   figures.push_back(MeasureUse(directory.path() + "/use", rounds, programs, environment.get()));

@@ -15,7 +15,6 @@
  * the links and new files are synced (once each), and the writes follow in the order given.
  * Exits 1 with a message on the first failure. */
 
-#define _GNU_SOURCE
 #include <fcntl.h>
 #include <libgen.h>
 #include <stdio.h>

@@ -72,7 +72,7 @@ bool IsAscii(const QString& name) {
 // without reading the folder.
 QString DosSpellingIn(int folder, const QString& name) {
   if (IsAscii(name)) {
-    const QString upper = name.toUpper();
+    QString upper = name.toUpper();
     struct stat st {};
     if (upper != name &&
         ::fstatat(folder, Native(upper).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {

@@ -61,24 +61,29 @@ bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
   }
 
   bool built = false;
-  switch (dos.kind) {
-    // PC DOS 6 and 7 and the DOS of Windows 9x read MS-DOS 6's [menu] language; DR-DOS
-    // reads Novell DOS's, whose labels, SWITCH and CHAIN it brought in.
-    case DosKind::kMsdos:
-    case DosKind::kPcdos:
-    case DosKind::kWin9x:
-      built = BuildMsdosMenu(outputDirectory, selection, profile, machine, ui);
-      break;
-    case DosKind::kNwdos:
-    case DosKind::kDrdos:
-      built = BuildNwdosMenu(outputDirectory, selection, profile, machine, ui);
-      break;
-    case DosKind::kFreedos:
-      built = BuildFreedosMenu(outputDirectory, selection, profile, machine, ui);
-      break;
-    case DosKind::kUnknown:
-      ui.MsgBox(QStringLiteral("Unknown Operating System: ") + dos.OsName());
-      return false;
+  {
+    // The generator reads every preset's keys: one read of the settings file for all of
+    // them, and a menu of presets as they all stood at one moment.
+    const PrivateProfile::Snapshot reads = profile.HoldReads();
+    switch (dos.kind) {
+      // PC DOS 6 and 7 and the DOS of Windows 9x read MS-DOS 6's [menu] language; DR-DOS
+      // reads Novell DOS's, whose labels, SWITCH and CHAIN it brought in.
+      case DosKind::kMsdos:
+      case DosKind::kPcdos:
+      case DosKind::kWin9x:
+        built = BuildMsdosMenu(outputDirectory, selection, profile, machine, ui);
+        break;
+      case DosKind::kNwdos:
+      case DosKind::kDrdos:
+        built = BuildNwdosMenu(outputDirectory, selection, profile, machine, ui);
+        break;
+      case DosKind::kFreedos:
+        built = BuildFreedosMenu(outputDirectory, selection, profile, machine, ui);
+        break;
+      case DosKind::kUnknown:
+        ui.MsgBox(QStringLiteral("Unknown Operating System: ") + dos.OsName());
+        return false;
+    }
   }
   if (!built) return false;  // the generator has reported its error
 

@@ -46,17 +46,31 @@ std::optional<PrivateProfile::ProfileFile> PrivateProfile::FileOf(const QString&
   return ProfileFile{drive, path.components};
 }
 
+PrivateProfile::Snapshot::Snapshot(const PrivateProfile& profile) : profile_(profile) {
+  ++profile_.snapshots_;
+}
+
+PrivateProfile::Snapshot::~Snapshot() {
+  if (--profile_.snapshots_ == 0) profile_.held_.reset();
+}
+
 std::optional<QString> PrivateProfile::StoredValue(const QString& section, const QString& key,
                                                    const QString& fileName) const {
-  const std::optional<ProfileFile> file = FileOf(fileName);
-  if (!file) return std::nullopt;
-  QByteArray text;
-  try {
-    text = file->drive->ReadFile(file->components);
-  } catch (const DosError&) {
-    return std::nullopt;  // missing or unreadable: every key has its default
+  std::optional<QByteArray> text;  // none when missing or unreadable
+  if (snapshots_ > 0 && held_ && held_->fileName == fileName) {
+    text = held_->text;
+  } else {
+    const std::optional<ProfileFile> file = FileOf(fileName);
+    if (!file) return std::nullopt;
+    try {
+      text = file->drive->ReadFile(file->components);
+    } catch (const DosError&) {
+      // missing or unreadable: every key has its default
+    }
+    if (snapshots_ > 0) held_ = HeldFile{fileName, text};
   }
-  const std::optional<QByteArrayView> value = ini::FindValue(text, Ansi(section), Ansi(key));
+  if (!text) return std::nullopt;
+  const std::optional<QByteArrayView> value = ini::FindValue(*text, Ansi(section), Ansi(key));
   if (!value) return std::nullopt;
   return QString::fromLatin1(value->data(), value->size());
 }
@@ -117,6 +131,8 @@ int PrivateProfile::WritePrivateProfileStrings(const QString& section, const QLi
     const std::unique_ptr<FileReplacement> out = file->drive->Replace(file->components);
     out->Write(updated);
     out->Commit();
+    // A snapshot's later reads see what this write made.
+    if (snapshots_ > 0) held_ = HeldFile{fileName, updated};
     return 1;
   } catch (const DosError&) {
     return 0;

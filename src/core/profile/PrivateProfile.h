@@ -14,10 +14,29 @@ namespace bootdeck {
 // surrounding quotes removed from a value, ";" comment lines, a file name without a
 // directory placed in the Windows directory. A write keeps every other byte of the file,
 // adds a new key at the end of its section and a new section at the end of the file, ends
-// new lines with CR LF and replaces the file atomically. No cache: each call reads the file.
+// new lines with CR LF and replaces the file atomically. No cache: each call reads the file,
+// but while a Snapshot is held.
 class PrivateProfile {
  public:
   explicit PrivateProfile(const Machine& machine) : machine_(machine) {}
+  PrivateProfile(const PrivateProfile&) = delete;
+  PrivateProfile& operator=(const PrivateProfile&) = delete;
+
+  // While one lives, the reads of a file see it as the first of them read it (missing, when it
+  // was), and a write through this profile as it wrote it: for a run of many reads that
+  // belong together (a menu reads ten presets, each three keys), one read of the file instead
+  // of thirty, and values that were all in the file at one moment. One file is held, the
+  // last one read; reads on one thread only.
+  class Snapshot {
+   public:
+    explicit Snapshot(const PrivateProfile& profile);
+    ~Snapshot();
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+   private:
+    const PrivateProfile& profile_;
+  };
 
   // The value as a decimal integer (blanks ignored, leading digits only, 0 for text without
   // them), cut to 16 bits; the default when the key or the file is missing.
@@ -60,6 +79,13 @@ class PrivateProfile {
                                      const QString& fileName) const;
 
   const Machine& machine_;
+  // The file as a snapshot's first read found it: its name and bytes (null when missing).
+  struct HeldFile {
+    QString fileName;
+    std::optional<QByteArray> text;
+  };
+  mutable int snapshots_ = 0;
+  mutable std::optional<HeldFile> held_;
 };
 
 }  // namespace bootdeck

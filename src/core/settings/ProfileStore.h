@@ -69,6 +69,9 @@ class ProfileStore {
   // names the first entry that cannot be written as a line, else the first entry.
   EntryWrite Write(const QString& section, const QList<PrivateProfile::Entry>& entries);
   QString SystemDirectoryPath() const;
+  // Reads that see the file as the first of them did, while the snapshot lives
+  // (PrivateProfile::Snapshot).
+  PrivateProfile::Snapshot HoldReads() const { return PrivateProfile::Snapshot(profile_); }
 
  private:
   bool Refuses() const;

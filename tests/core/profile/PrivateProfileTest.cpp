@@ -125,6 +125,33 @@ TEST_F(PrivateProfileTest, EachReadSeesTheFileAsItIsNow) {
   EXPECT_EQ(profile().GetPrivateProfileInt("P", "K", 0, kIni), 2);
 }
 
+// While a snapshot lives, reads see the file as the first of them found it, and the writes
+// made through the profile; a file missing then stays missing (the one file last read is
+// held). After it, each read reads.
+TEST_F(PrivateProfileTest, ASnapshotReadsTheFileOnce) {
+  const QString other = QStringLiteral("C:\\OTHER.INI");
+  machine.PutIni("[P]\r\nK=1\r\n");
+  {
+    const PrivateProfile::Snapshot snapshot(profile());
+    EXPECT_EQ(profile().GetPrivateProfileInt("P", "K", 0, kIni), 1);
+    machine.PutIni("[P]\r\nK=2\r\n");
+    EXPECT_EQ(profile().GetPrivateProfileInt("P", "K", 0, kIni), 1);
+    {
+      const PrivateProfile::Snapshot inner(profile());  // snapshots nest
+    }
+    EXPECT_EQ(profile().GetPrivateProfileInt("P", "K", 0, kIni), 1);
+    ASSERT_NE(profile().WritePrivateProfileString("P", "L", "3", kIni), 0);
+    EXPECT_EQ(profile().GetPrivateProfileInt("P", "L", 0, kIni), 3);
+    EXPECT_EQ(profile().GetPrivateProfileInt("P", "K", 0, kIni), 2);  // the write read the file
+
+    EXPECT_EQ(profile().GetPrivateProfileInt("Q", "K", 7, other), 7);  // another file, missing
+    machine.Put(other, "[Q]\r\nK=4\r\n");
+    EXPECT_EQ(profile().GetPrivateProfileInt("Q", "K", 7, other), 7);  // held as missing
+  }
+  machine.PutIni("[P]\r\nK=5\r\n");
+  EXPECT_EQ(profile().GetPrivateProfileInt("P", "K", 0, kIni), 5);
+}
+
 TEST_F(PrivateProfileTest, BareNamesLiveInTheWindowsDirectoryOtherNamesAreDosPaths) {
   machine.Put("C:\\WINDOWS\\BOOTDECK.INI", "[P]\r\nK=1\r\n");
   EXPECT_EQ(profile().GetPrivateProfileInt("P", "K", 0, "bootdeck.ini"), 1);

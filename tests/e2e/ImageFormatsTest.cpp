@@ -270,7 +270,8 @@ void PrintTo(const KillCase& c, std::ostream* out) {
 class KillDuringUse : public ::testing::TestWithParam<KillCase> {};
 
 // kill -9 at moments spread over a Use: the daemon goes with Bootdeck, flushed; QEMU's check
-// finds at most leaked clusters, the FAT is clean, and each live file is old or new.
+// finds at most leaked clusters, the FAT is clean, and each live file is old or new once the
+// next run has looked at it.
 TEST_P(KillDuringUse, LeavesEachLiveFileOldOrNewAndTheImageWhole) {
   int killedMidway = 0;
   for (const int delayMs : {15, 30, 45, 60, 80, 100}) {
@@ -306,6 +307,14 @@ TEST_P(KillDuringUse, LeavesEachLiveFileOldOrNewAndTheImageWhole) {
     // the next run, which opens it again, are what tells.
     EXPECT_TRUE(check == 0 || check == 3 || report.contains("does not support checks"))
         << report.toStdString();
+    const QString killed = dir.path() + "/killed.img";
+    testing::ConvertToRaw(image, killed);
+    EXPECT_EQ(testing::FsckProblems(killed, 0), QString());
+    // A kill between the commit's two renames leaves the live file under its ~BD names: the
+    // next look at the folder puts it right, before anything reads it. A command that only
+    // reads the live pair is that look.
+    const Outcome looked = RunBootdeck(machine, {"diff", "1"});
+    EXPECT_TRUE(looked.code == 0 || looked.code == 1) << looked.err.toStdString();
     const QString after = dir.path() + "/after.img";
     testing::ConvertToRaw(image, after);
     EXPECT_EQ(testing::FsckProblems(after, 0), QString());

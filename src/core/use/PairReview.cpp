@@ -3,11 +3,13 @@
 #include "core/dos/DosError.h"
 #include "core/dos/FileBytes.h"
 #include "core/system/DosDetection.h"
+#include "core/system/MachineConfig.h"
 #include "core/use/BootCheck.h"
 #include "core/use/DosRules.h"
 #include "core/use/DosboxLivePair.h"
 #include "core/use/LineDiff.h"
 #include "core/use/LivePair.h"
+#include "core/use/SoundCheck.h"
 #include "core/use/UseLivePair.h"
 #include "core/use/UseMessages.h"
 
@@ -58,6 +60,29 @@ QString PairChanges(const Platform& platform, const PairSelection& pair) {
   return autoexecChanges + note + FileChanges(platform, live.config, pair.config, pair.configBytes);
 }
 
+namespace {
+
+// The sound settings against the emulator's Sound Blaster, where bootdeck.conf names a DOSBox
+// file; nothing, silently, where it names none or the file cannot be read.
+QList<Finding> SoundFindings(const Platform& platform, const QString& autoexecFile,
+                             const QByteArray& autoexec, bool realDos) {
+  const MachineConfig config = MachineConfig::Read(platform.machine.ConfigFile());
+  if (!config.emulator || !IsDosbox(*config.emulator) || config.emulatorConfig.isEmpty()) {
+    return {};
+  }
+  QByteArray conf;
+  try {
+    conf = ReadHostFile(EmulatorConfigPath(config.emulatorConfig, platform.machine.Directory()));
+  } catch (const DosError&) {
+    return {};
+  }
+  const std::optional<SoundBlasterCard> card = DosboxSoundBlaster(conf);
+  if (!card) return {};
+  return BlasterFindings(*card, autoexecFile, autoexec, realDos);
+}
+
+}  // namespace
+
 PairCheck CheckPair(const Platform& platform, const PairSelection& pair) {
   const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(platform.machine);
   const LiveFiles live = LivePairFor(platform);
@@ -73,6 +98,8 @@ PairCheck CheckPair(const Platform& platform, const PairSelection& pair) {
     check.findings += DosRuleFindings(
         dos.kind, dos.dosVersion,
         {live.config.toUpper(), pair.configBytes, live.autoexec.toUpper(), pair.autoexecBytes});
+    check.findings +=
+        SoundFindings(platform, live.autoexec.toUpper(), pair.autoexecBytes, /*realDos=*/true);
     return check;
   }
   // A DOSBox machine follows none of the rules of a real DOS: what it cannot take is told.
@@ -88,6 +115,10 @@ PairCheck CheckPair(const Platform& platform, const PairSelection& pair) {
     check.findings.append(
         {dosbox->configFile(), 0, FindingKind::kWarning, QStringLiteral("dosbox-ignores"), note});
   }
+  // DOSBox's own DOS sets BLASTER itself: only a line that says otherwise is told, by the
+  // preset's file, whose lines the section holds after its own.
+  check.findings +=
+      SoundFindings(platform, pair.autoexec.toUpper(), pair.autoexecBytes, /*realDos=*/false);
   return check;
 }
 

@@ -238,6 +238,21 @@ TEST_F(DosboxUse, CheckFilesTellsWhatDosboxIgnores) {
             "These files are missing on the DOS machine:\nD:\\SETUP.EXE");
 }
 
+// The emulator's Sound Blaster is read from its file: a BLASTER line that says otherwise is
+// told, and asks nothing by itself.
+TEST_F(DosboxUse, CheckFilesTellsABlasterLineThatMissesTheCard) {
+  QByteArray conf = kDosbox;
+  conf.replace("[dos]\r\n", "[sblaster]\r\nirq=5\r\n\r\n[dos]\r\n");
+  MakeMachine("dosbox", conf);
+  tm.Put("C:\\CFG\\GAME.BAT", "SET BLASTER=A220 I7 D1 T6\r\n");
+  tm.Put("C:\\CFG\\GAME.SYS", "DEVICE=HIMEM.SYS\r\n");
+  tm.ui.Clear();
+  EXPECT_TRUE(CheckPairFiles(tm.platform(), "C:\\CFG\\GAME.BAT", "C:\\CFG\\GAME.SYS", 1));
+  EXPECT_EQ(tm.ui.Texts().join(" / ").toStdString(),
+            "These problems were found in the files of preset 1:\nC:\\CFG\\GAME.BAT line 1: "
+            "BLASTER says IRQ 7, the emulator's Sound Blaster uses IRQ 5");
+}
+
 // What use --once made live is told by the parts of the file: a change to them since is seen.
 TEST_F(DosboxUse, OncePutBackSeesTheSectionsChange) {
   MakeMachine("dosbox", kDosbox);

@@ -11,6 +11,7 @@
 #include "core/dos/Environment.h"
 #include "core/dos/Process.h"
 #include "core/system/HostSystem.h"
+#include "core/system/MachineConfig.h"
 #include "core/system/TerminationSignals.h"
 #include "core/system/WindowLibrary.h"
 #include "core/use/OncePutBack.h"
@@ -36,7 +37,9 @@ extern "C" int BootdeckWindowMain(int& argc, char** argv, const QString& machine
   // With machines registered and none given, the user picks one first; Cancel ends here.
   const std::optional<QString> chosen = bootdeck::MachineToOpen(machineDirectory);
   if (!chosen) return 0;
-  bootdeck::Machine machine(chosen->isEmpty() ? bootdeck::Machine::DefaultDirectory() : *chosen);
+  const QString directory = chosen->isEmpty() ? bootdeck::Machine::DefaultDirectory() : *chosen;
+  bootdeck::Machine machine(directory, bootdeck::Machine::Setup::kFirstStart,
+                            bootdeck::EmulatorDriveC(directory));
   bootdeck::DosFiles files(machine);
   bootdeck::PrivateProfile profile(machine);
   bootdeck::QtUserInterface ui;

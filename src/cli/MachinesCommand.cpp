@@ -59,7 +59,8 @@ Summary Summarise(const RegisteredMachine& registered) {
   summary.directory =
       registered.isLink ? QFileInfo(registered.directory).symLinkTarget() : registered.directory;
   summary.driveC = DriveCDescription(registered.directory);
-  const Machine machine(registered.directory, Machine::Setup::kNone);
+  const Machine machine(registered.directory, Machine::Setup::kNone,
+                        EmulatorDriveC(registered.directory));
   HostSystem system(machine);
   const DosInfo dos = DetectOperatingSystem(system);
   // MS-DOS says its version to the hundredth; the others by the major one they report.

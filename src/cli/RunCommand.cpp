@@ -11,6 +11,7 @@
 #include "core/interfaces/Platform.h"
 #include "core/profile/PrivateProfile.h"
 #include "core/system/HostSystem.h"
+#include "core/system/MachineConfig.h"
 #include "core/use/OncePutBack.h"
 
 namespace bootdeck::cli {
@@ -36,7 +37,7 @@ int RunCommand(const Invocation& invocation) {
   QTextStream err(stderr);
   const QString directory = invocation.machineDirectory.isEmpty() ? Machine::DefaultDirectory()
                                                                   : invocation.machineDirectory;
-  const Machine machine(directory, Machine::Setup::kNone);
+  const Machine machine(directory, Machine::Setup::kNone, EmulatorDriveC(directory));
   const DosFiles files(machine);
   const PrivateProfile profile(machine);
   ConsoleUserInterface ui(err);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "core/dos/DosError.h"
 #include "core/dos/Environment.h"
@@ -55,9 +56,10 @@ bool IsAsciiLetter(QChar c) {
 
 }  // namespace
 
-Machine::Machine(QString directory, Setup setup)
+Machine::Machine(QString directory, Setup setup, QString driveC)
     : directory_(QDir::cleanPath(QFileInfo(directory).absoluteFilePath())),
       setup_(setup),
+      driveC_(std::move(driveC)),
       views_(std::make_shared<ImageViews>(directory_ + QStringLiteral("/views"))) {
   if (setup == Setup::kNone) return;
   QDir().mkpath(directory_ + QStringLiteral("/dosdevices"));
@@ -105,6 +107,7 @@ QList<QChar> Machine::EntryLetters() const {
     }
   }
   ::closedir(dir);
+  if (!driveC_.isEmpty() && !letters.contains(QLatin1Char('C'))) letters.append(QLatin1Char('C'));
   std::sort(letters.begin(), letters.end());
   return letters;
 }
@@ -126,6 +129,11 @@ QString Machine::DeviceEntry(QChar letter, QByteArray* linkText) const {
       if (linkText != nullptr) linkText->clear();
       return entry;
     }
+  }
+  // Without an entry of its own, drive C is where the emulator's file mounts it.
+  if (letter.toUpper() == QLatin1Char('C') && !driveC_.isEmpty()) {
+    if (linkText != nullptr) linkText->clear();
+    return driveC_;
   }
   return {};
 }

@@ -34,7 +34,9 @@ class Machine {
     kNone,        // take the directory as it is (the command line changes nothing unasked)
   };
 
-  explicit Machine(QString directory, Setup setup = Setup::kFirstStart);
+  // driveC: where drive C is when dosdevices/ has no entry for it (the folder or image an
+  // emulator's own file mounts as C:); empty for the machine's own drive_c.
+  explicit Machine(QString directory, Setup setup = Setup::kFirstStart, QString driveC = {});
 
   // $BOOTDECK_PREFIX, else $XDG_DATA_HOME/bootdeck, else ~/.local/share/bootdeck.
   static QString DefaultDirectory();
@@ -112,6 +114,7 @@ class Machine {
   void TellOnce(const QString& text) const;
   QString directory_;
   Setup setup_;
+  QString driveC_;
   // Drives by their dosdevices entry; kept for the machine's life so that the pointers
   // DriveFor hands out stay valid when entries come and go.
   mutable std::map<QString, std::unique_ptr<HostDirectoryDrive>> drives_;

@@ -44,22 +44,13 @@ QString WithoutTimeZone(const QString& format) {
   return result.simplified();
 }
 
-// A folder of bootdeck.conf: "~" is the home folder, a relative one is read against the
-// machine directory.
-QString HostFolder(const QString& folder, const QString& machineDirectory) {
-  if (folder == u'~' || folder.startsWith(QStringLiteral("~/"))) {
-    return environment::HomeFolder() + folder.mid(1);
-  }
-  return QDir(machineDirectory).absoluteFilePath(folder);
-}
-
 }  // namespace
 
 HostSystem::HostSystem(const Machine& machine)
     : machine_(machine), config_(MachineConfig::Read(machine.ConfigFile())) {
   QStringList folders;
   for (const QString& folder : config_.allowLinksTo) {
-    folders.append(HostFolder(folder, machine.Directory()));
+    folders.append(MachineHostPath(folder, machine.Directory()));
   }
   machine.SetLinkFolders(folders);
   // The letters of the disks' partitions are those this DOS gives them.
@@ -108,7 +99,7 @@ QString HostSystem::RestartCommand() const {
 
 QString HostSystem::EmulatorConfigPath() const {
   if (config_.emulatorConfig.isEmpty()) return {};
-  return HostFolder(config_.emulatorConfig, machine_.Directory());
+  return MachineHostPath(config_.emulatorConfig, machine_.Directory());
 }
 
 QString HostSystem::EmulatorName() const {
@@ -123,7 +114,7 @@ std::optional<EmulatorLaunch> HostSystem::EmulatorCommand() const {
   if (!given.isEmpty()) {
     // A path as the other paths of bootdeck.conf are read, a bare name on PATH.
     launch->program =
-        FindProgram(given.contains(u'/') ? HostFolder(given, machine_.Directory()) : given);
+        FindProgram(given.contains(u'/') ? MachineHostPath(given, machine_.Directory()) : given);
   } else {
     for (const QString& name : EmulatorPrograms(*config_.emulator)) {
       launch->program = FindProgram(name);

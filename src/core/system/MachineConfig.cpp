@@ -1,11 +1,14 @@
 #include "core/system/MachineConfig.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <cerrno>
 
 #include "core/dos/DosError.h"
+#include "core/dos/Environment.h"
 #include "core/dos/FileBytes.h"
+#include "core/emulators/EmulatorFiles.h"
 
 namespace bootdeck {
 
@@ -19,6 +22,28 @@ QString Problem(int line, const QString& text) {
 }
 
 }  // namespace
+
+QString MachineHostPath(const QString& written, const QString& machineDirectory) {
+  if (written == u'~' || written.startsWith(QStringLiteral("~/"))) {
+    return environment::HomeFolder() + written.mid(1);
+  }
+  return QDir::cleanPath(QDir(machineDirectory).absoluteFilePath(written));
+}
+
+QString EmulatorDriveC(const QString& machineDirectory) {
+  const MachineConfig config =
+      MachineConfig::Read(machineDirectory + QStringLiteral("/bootdeck.conf"));
+  if (!config.emulator || !IsDosbox(*config.emulator) || config.emulatorConfig.isEmpty()) {
+    return {};
+  }
+  const std::optional<EmulatorMachine> read =
+      ReadEmulatorMachine(MachineHostPath(config.emulatorConfig, machineDirectory));
+  if (!read) return {};
+  for (const EmulatorDisk& disk : read->disks) {
+    if (disk.letter == u'C') return disk.hostPath;
+  }
+  return {};
+}
 
 std::optional<DosVersion> ParseDosVersion(const QString& text) {
   // "6.22", "5.0", "7": the minor part counts hundredths, so "6.2" is 6.20 as DOS has it.

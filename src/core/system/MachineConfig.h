@@ -53,6 +53,15 @@ struct MachineConfig {
   static MachineConfig Parse(const QByteArray& text);
 };
 
+// A host path as bootdeck.conf writes one (AllowLinksTo=, EmulatorConfig=, EmulatorProgram=):
+// "~" is the home folder, a relative path is read against the machine directory.
+QString MachineHostPath(const QString& written, const QString& machineDirectory);
+
+// Where drive C is when the machine's dosdevices/ has no entry for it: for a DOSBox machine
+// (Emulator= of the DOSBox family with its EmulatorConfig=), the folder or image that file
+// mounts as C:; empty for every other machine, whose first start makes its own drive_c.
+QString EmulatorDriveC(const QString& machineDirectory);
+
 // The DOS version that a text such as "6.22", "5.0" or "7" names; nothing for a text that is
 // not a DOS version.
 std::optional<DosVersion> ParseDosVersion(const QString& text);

@@ -17,15 +17,6 @@ namespace bootdeck {
 
 namespace {
 
-// EmulatorConfig= as bootdeck.conf's other paths are read: "~" is the home folder, a relative
-// path is read against the machine directory.
-QString ConfigPath(const QString& value, const QString& machineDirectory) {
-  if (value == u'~' || value.startsWith(QStringLiteral("~/"))) {
-    return environment::HomeFolder() + value.mid(1);
-  }
-  return QDir::cleanPath(QDir(machineDirectory).absoluteFilePath(value));
-}
-
 // A MOUNT or IMGMOUNT path as DOSBox reads it: "~" the home folder, a relative one in the
 // folder DOSBox runs in (the configuration file's), links resolved where it exists.
 QString MountedHostPath(const QByteArray& written, const QString& folder) {
@@ -82,7 +73,7 @@ std::optional<DosboxLivePair> DosboxLivePair::Of(const Machine& machine) {
   }
   DosboxLivePair pair;
   pair.emulator_ = *config.emulator;
-  pair.configFile_ = ConfigPath(config.emulatorConfig, machine.Directory());
+  pair.configFile_ = MachineHostPath(config.emulatorConfig, machine.Directory());
   // A configuration that boots a real DOS from an image is an image machine: its pair is in
   // there, and its [autoexec] is never written.
   const std::optional<EmulatorMachine> read = ReadEmulatorMachine(pair.configFile_);

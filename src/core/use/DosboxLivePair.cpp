@@ -62,10 +62,6 @@ QList<AutoexecMount> MountsOf(const QByteArray& text) {
 
 }  // namespace
 
-QString EmulatorConfigPath(const QString& value, const QString& machineDirectory) {
-  return ConfigPath(value, machineDirectory);
-}
-
 std::optional<DosboxLivePair> DosboxLivePair::Of(const Machine& machine) {
   const MachineConfig config = MachineConfig::Read(machine.ConfigFile());
   if (!config.emulator || !IsDosbox(*config.emulator) || config.emulatorConfig.isEmpty()) {

@@ -76,9 +76,6 @@ class DosboxLivePair {
   LiveFiles names_;
 };
 
-// EmulatorConfig= as a host path: "~" the home folder, a relative one in the machine directory.
-QString EmulatorConfigPath(const QString& value, const QString& machineDirectory);
-
 // Why DOS MultiConfig is not offered on this machine: a DOSBox machine, whose emulator has no
 // boot menu of CONFIG.SYS; nothing elsewhere.
 std::optional<QString> MultiConfigRefusal(const Machine& machine);

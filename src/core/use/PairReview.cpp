@@ -72,7 +72,7 @@ QList<Finding> SoundFindings(const Platform& platform, const QString& autoexecFi
   }
   QByteArray conf;
   try {
-    conf = ReadHostFile(EmulatorConfigPath(config.emulatorConfig, platform.machine.Directory()));
+    conf = ReadHostFile(MachineHostPath(config.emulatorConfig, platform.machine.Directory()));
   } catch (const DosError&) {
     return {};
   }

@@ -9,7 +9,7 @@ namespace bootdeck {
 
 QString DriveCDescription(const QString& machineDirectory) {
   QString notReady = QStringLiteral("not ready");
-  const QString emulatorDriveC = EmulatorDriveC(machineDirectory);
+  QString emulatorDriveC = EmulatorDriveC(machineDirectory);
   const Machine machine(machineDirectory, Machine::Setup::kNone, emulatorDriveC);
   const Drive* drive = machine.DriveFor(QLatin1Char('C'));
   if (drive == nullptr || !drive->IsReady()) return notReady;

@@ -1,5 +1,7 @@
 #include "core/dos/image/FatVolume.h"
 
+#include "core/dos/image/ImageFormat.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -69,33 +71,11 @@ FatVolumeSearch Problem(const QString& text) {
 
 constexpr char kConvertPlaceholder[] = "qemu-img convert -O raw IMAGE IMAGE.img";
 
-// The formats of emulators' images that hold a disk in blocks of their own, by their magic
-// numbers: QEMU's qcow2 ("QFI\xfb"), Virtual PC's dynamic and differencing VHD (a "conectix"
-// footer of disk type 3 or 4, or its copy at the start with a "cxsparse" header after it),
-// VMware's VMDK (a "KDMV" sparse extent or a "# Disk DescriptorFile" text), VirtualBox's VDI.
+// A format that mtools cannot read as it is (qcow2, dynamic VHD, ...), by its name; empty for
+// a raw disk or a fixed-size VHD.
 QString UnreadableFormat(const ImageBytes& read, qint64 fileSize) {
-  const QByteArray head = read(0, 2 * kSector);
-  if (head.startsWith("QFI\xfb")) return QStringLiteral("qcow2");
-  if (head.startsWith("KDMV") || head.startsWith("# Disk DescriptorFile")) {
-    return QStringLiteral("VMDK");
-  }
-  if (head.startsWith("<<< Oracle VM VirtualBox Disk Image >>>") ||
-      (head.size() >= 68 && Little32(head, 64) == 0xbeda107fu)) {
-    return QStringLiteral("VDI");
-  }
-  QByteArray footer;
-  if (fileSize >= kVhdFooter) footer = read(fileSize - kVhdFooter, kVhdFooter);
-  if (footer.size() != kVhdFooter || !footer.startsWith("conectix")) {
-    footer = head.startsWith("conectix") && head.mid(kSector).startsWith("cxsparse")
-                 ? head.left(kVhdFooter)
-                 : QByteArray();
-  }
-  if (footer.size() == kVhdFooter) {
-    const quint32 type = Big32(footer, 60);
-    if (type == 3) return QStringLiteral("dynamic VHD");
-    if (type == 4) return QStringLiteral("differencing VHD");
-  }
-  return {};
+  const ImageFormat format = RecogniseImageFormat(read, fileSize);
+  return format.Direct() ? QString() : format.Name();
 }
 
 // A path as a shell reads it back: in single quotes unless it needs none.

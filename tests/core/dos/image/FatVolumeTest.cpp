@@ -95,17 +95,21 @@ TEST(FatVolumeTest, ImagesOfOtherFormatsAreNamedWithTheirConversion) {
                                    "cxsparse" + QByteArray(1016, '\0');
   QByteArray vdiBySignature(4096, '\0');
   vdiBySignature.replace(64, 4, QByteArray("\x7f\x10\xda\xbe", 4));
+  // As VirtualBox writes it: its text header, then the signature; the text alone is no VDI.
+  QByteArray vdiWithText = vdiBySignature;
+  vdiWithText.replace(0, 40, "<<< Oracle VM VirtualBox Disk Image >>>\n");
   const struct {
     const char* name;
     QByteArray image;
     const char* format;
   } cases[] = {
-      {"my disk.qcow2", "QFI\xfb" + QByteArray(4092, '\0'), "qcow2"},
+      {"my disk.qcow2", "QFI\xfb" + QByteArray("\0\0\0\3", 4) + QByteArray(4088, '\0'), "qcow2"},
+      {"old.qcow", "QFI\xfb" + QByteArray("\0\0\0\1", 4) + QByteArray(4088, '\0'), "qcow"},
       {"diff.vhd", QByteArray(4096, '\0') + differencing, "differencing VHD"},
       {"dyn.vhd", dynamicHeader + QByteArray(4096, '\0'), "dynamic VHD"},
       {"sparse.vmdk", "KDMV" + QByteArray(4092, '\0'), "VMDK"},
       {"flat.vmdk", "# Disk DescriptorFile\nversion=1\n", "VMDK"},
-      {"vbox.vdi", "<<< Oracle VM VirtualBox Disk Image >>>\n" + QByteArray(4000, '\0'), "VDI"},
+      {"vbox.vdi", vdiWithText, "VDI"},
       {"signed.vdi", vdiBySignature, "VDI"},
   };
   const QTemporaryDir dir;

@@ -35,24 +35,21 @@ struct Result {
   QString err;
 };
 
-const QByteArray kSettings =
-    "[Button 2]\r\nLabel=&2 Net\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
-    "Description=Network\r\n[Button 3]\r\nLabel=&3 Drivers\r\nAutoexec=C:\\CFG\\NET.BAT\r\n"
+// Presets 3 and 4 and the preferences, after the small machine's preset 2.
+const QByteArray kMoreSettings =
+    "[Button 3]\r\nLabel=&3 Drivers\r\nAutoexec=C:\\CFG\\NET.BAT\r\n"
     "Config=C:\\CFG\\DRV.SYS\r\nDescription=Drivers\r\n[Button 4]\r\nLabel=&4 Gone\r\n"
     "Autoexec=(None)\r\nConfig=(None)\r\nDescription=(Deleted)\r\n[Preferences]\r\n"
     "Confirm=Yes\r\nPreset= 3\r\nDefaultPath=C:\\CFG\r\n";
+const QByteArray kSettings = testing::kNetworkPresetSection + kMoreSettings;
 
 // A small machine: the live pair of a plain DOS and three presets (2 is sound, 3 loads a
 // driver that is not there, 4 was deleted). The real program runs its commands on it.
 class CommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m.Put("C:\\AUTOEXEC.BAT", "@ECHO OFF\r\n");
-    m.Put("C:\\CONFIG.SYS", "FILES=30\r\n");
-    m.Put("C:\\CFG\\NET.BAT", "NET START\r\n");
-    m.Put("C:\\CFG\\NET.SYS", "FILES=60\r\n");
+    m.PutNetworkMachine(kMoreSettings);
     m.Put("C:\\CFG\\DRV.SYS", "DEVICE=C:\\DOS\\HIMEM.SYS\r\n");
-    m.PutIni(kSettings);
   }
 
   QProcessEnvironment Environment(const QString& restart) const {

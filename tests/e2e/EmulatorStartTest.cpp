@@ -23,13 +23,7 @@ struct Result {
 class EmulatorStartTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m.Put("C:\\AUTOEXEC.BAT", "@ECHO OFF\r\n");
-    m.Put("C:\\CONFIG.SYS", "FILES=30\r\n");
-    m.Put("C:\\CFG\\NET.BAT", "NET START\r\n");
-    m.Put("C:\\CFG\\NET.SYS", "FILES=60\r\n");
-    m.PutIni(
-        "[Button 2]\r\nLabel=&2 Net\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
-        "Description=Network\r\n");
+    m.PutNetworkMachine();
     desktop.Put("games/dosbox.conf", "[autoexec]\r\n");
     Conf("Emulator=dosbox\nEmulatorConfig=" + desktop.Root().toUtf8() + "/games/dosbox.conf\n");
   }

@@ -14,13 +14,7 @@ namespace {
 
 TEST(ImageWritersTest, AnotherBootdeckWaitsForAStagedWriteToEnd) {
   testing::TempMachine m(testing::DriveCKind::kFloppyImage);
-  m.Put("C:\\AUTOEXEC.BAT", "@ECHO OFF\r\n");
-  m.Put("C:\\CONFIG.SYS", "FILES=30\r\n");
-  m.Put("C:\\CFG\\NET.BAT", "NET START\r\n");
-  m.Put("C:\\CFG\\NET.SYS", "FILES=60\r\n");
-  m.PutIni(
-      "[Button 2]\r\nLabel=&2 Net\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
-      "Description=Network\r\n");
+  m.PutNetworkMachine();
   QProcess use;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("BOOTDECK_RESTART", "true");

@@ -41,13 +41,7 @@ LoaderRun RunWithLoaderReport(const testing::TempMachine& m, const QStringList& 
 class WidgetLibraries : public ::testing::Test {
  protected:
   void SetUp() override {
-    m.Put("C:\\AUTOEXEC.BAT", "@ECHO OFF\r\n");
-    m.Put("C:\\CONFIG.SYS", "FILES=30\r\n");
-    m.Put("C:\\CFG\\NET.BAT", "NET START\r\n");
-    m.Put("C:\\CFG\\NET.SYS", "FILES=60\r\n");
-    m.PutIni(
-        "[Button 2]\r\nLabel=&2 Net\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
-        "Description=Network\r\n[Preferences]\r\nPreset= 2\r\nDefaultPath=C:\\CFG\r\n");
+    m.PutNetworkMachine("[Preferences]\r\nPreset= 2\r\nDefaultPath=C:\\CFG\r\n");
   }
 
   testing::TempMachine m;

@@ -97,6 +97,14 @@ QString TempMachine::DriveC() const {
   return machine_->HostPath(QStringLiteral("C:\\"));
 }
 
+void TempMachine::PutNetworkMachine(const QByteArray& moreSettings) const {
+  Put(QStringLiteral("C:\\AUTOEXEC.BAT"), "@ECHO OFF\r\n");
+  Put(QStringLiteral("C:\\CONFIG.SYS"), "FILES=30\r\n");
+  Put(QStringLiteral("C:\\CFG\\NET.BAT"), "NET START\r\n");
+  Put(QStringLiteral("C:\\CFG\\NET.SYS"), "FILES=60\r\n");
+  PutIni(kNetworkPresetSection + moreSettings);
+}
+
 void TempMachine::Put(const QString& dosPath, const QByteArray& content) const {
   const DosPath path = DosPath::Parse(dosPath);
   if (Drive* drive = ImageDriveOf(*machine_, path)) {

@@ -30,6 +30,11 @@ enum class DriveCKind {
 const char* DriveCKindName(DriveCKind kind);
 void PrintTo(DriveCKind kind, std::ostream* out);
 
+// Preset 2 of the small machine that the end-to-end tests run the real program on.
+inline constexpr char kNetworkPresetSection[] =
+    "[Button 2]\r\nLabel=&2 Net\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
+    "Description=Network\r\n";
+
 // A temporary machine directory with drive C, and the platform around it with the scripted
 // user and system. Write files with Put("C:\\CFG\\NET.BAT", "...") and read them with Get;
 // both reach an image through its drive.
@@ -55,6 +60,10 @@ class TempMachine {
   void PutIni(const QByteArray& text) const {
     Put(QStringLiteral("C:\\WINDOWS\\Bootdeck.Ini"), text);
   }
+
+  // The small machine: a plain DOS's live pair (@ECHO OFF, FILES=30) and preset 2 "Net" with
+  // its two files in C:\CFG (NET START, FILES=60); moreSettings follow its section.
+  void PutNetworkMachine(const QByteArray& moreSettings = {}) const;
 
   Machine& machine() { return *machine_; }
   DosFiles& files() { return *files_; }

@@ -61,6 +61,34 @@ endif()
 configure_file(${PROJECT_SOURCE_DIR}/packaging/bootdeck.metainfo.xml.in
                ${bootdeck_generated}/bootdeck.metainfo.xml @ONLY)
 
+# The desktop entry and the metainfo in every language of po/LINGUAS: msgfmt adds the
+# translated lines (Comment[de]=, <summary xml:lang="de">) to the English ones. msgfmt finds
+# AppStream's rules for the metainfo by its name, *.metainfo.xml.
+find_program(BOOTDECK_MSGFMT msgfmt REQUIRED)
+set(bootdeck_po_dir ${PROJECT_SOURCE_DIR}/po)
+file(STRINGS ${bootdeck_po_dir}/LINGUAS bootdeck_po_languages REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${bootdeck_po_dir}/LINGUAS)
+set(bootdeck_po_files ${bootdeck_po_dir}/LINGUAS)
+foreach(language IN LISTS bootdeck_po_languages)
+  list(APPEND bootdeck_po_files ${bootdeck_po_dir}/${language}.po)
+endforeach()
+set(bootdeck_translated ${bootdeck_generated}/translated)
+add_custom_command(
+  OUTPUT ${bootdeck_translated}/bootdeck.desktop ${bootdeck_translated}/bootdeck.metainfo.xml
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${bootdeck_translated}
+  COMMAND ${BOOTDECK_MSGFMT} --desktop -d ${bootdeck_po_dir}
+          --template=${PROJECT_SOURCE_DIR}/packaging/bootdeck.desktop
+          -o ${bootdeck_translated}/bootdeck.desktop
+  COMMAND ${BOOTDECK_MSGFMT} --xml -d ${bootdeck_po_dir}
+          --template=${bootdeck_generated}/bootdeck.metainfo.xml
+          -o ${bootdeck_translated}/bootdeck.metainfo.xml
+  DEPENDS ${bootdeck_po_files} ${PROJECT_SOURCE_DIR}/packaging/bootdeck.desktop
+          ${bootdeck_generated}/bootdeck.metainfo.xml
+  COMMENT "Translating the desktop entry and the metainfo"
+  VERBATIM)
+add_custom_target(bootdeck_desktop_files ALL
+  DEPENDS ${bootdeck_translated}/bootdeck.desktop ${bootdeck_translated}/bootdeck.metainfo.xml)
+
 # The Debian copyright file in the machine-readable format, its licence text taken from
 # LICENSE so that the two cannot drift apart.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE bootdeck_license)
@@ -120,7 +148,7 @@ foreach(pair "packaging/bootdeck.1;${PROJECT_SOURCE_DIR}/packaging/bootdeck.1"
 endforeach()
 add_custom_target(bootdeck_docs ALL DEPENDS ${bootdeck_compressed})
 
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/bootdeck.desktop
+install(FILES ${bootdeck_translated}/bootdeck.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size IN LISTS BOOTDECK_ICON_SIZES)
   install(FILES ${BOOTDECK_ICON_DIR}/${size}x${size}/apps/bootdeck.png
@@ -131,7 +159,7 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/bootdeck.1.gz
 # Where bash-completion looks for a command's completion when it is first typed.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/bootdeck.bash-completion
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME bootdeck)
-install(FILES ${bootdeck_generated}/bootdeck.metainfo.xml
+install(FILES ${bootdeck_translated}/bootdeck.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${bootdeck_generated}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
               ${PROJECT_SOURCE_DIR}/README.md
@@ -171,8 +199,9 @@ endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Image drives are read and written with mtools; images of other formats than raw (qcow2,
 # dynamic VHD, VMDK, VDI) through qemu-storage-daemon (in qemu-system-common) as a raw view
-# on a FUSE file (fuse3's fusermount3); DOSBox is one emulator a machine may be.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "mtools, qemu-system-common, fuse3")
+# on a FUSE file (fuse3's fusermount3); DOSBox is one emulator a machine may be. Qt's own
+# texts (the buttons of a message box) come in the desktop's language from Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "mtools, qemu-system-common, fuse3, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS dosbox)
 # Written into CPackConfig.cmake as they are: the description's backslashes stay text.
 set(CPACK_VERBATIM_VARIABLES ON)

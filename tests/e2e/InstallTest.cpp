@@ -272,6 +272,45 @@ TEST_F(Install, MetainfoMatchesTheMenuEntryAndValidates) {
   EXPECT_FALSE(xml.contains("<url")) << xml.toStdString();
 }
 
+// The translated lines come beside the English ones, which stay as the templates have them:
+// without its "[de]" lines the entry is packaging/bootdeck.desktop byte for byte, and without
+// its xml:lang="de" elements the metainfo is the English one.
+TEST_F(Install, MenuEntryAndMetainfoAreInGermanBesideTheEnglish) {
+  const QByteArray entry = ReadAll(Installed("share/applications/bootdeck.desktop"));
+  const std::pair<const char*, const char*> german[] = {
+      {"GenericName[de]", "Verwaltung von Startkonfigurationen"},
+      {"Comment[de]",
+       "Eine Sammlung von DOS-Startkonfigurationen pflegen und die Maschine mit einer davon neu "
+       "starten"},
+      {"Keywords[de]", "DOS;AUTOEXEC.BAT;CONFIG.SYS;booten;Start;Konfiguration;Startdateien;"}};
+  for (const auto& [key, value] : german) {
+    EXPECT_TRUE(entry.contains('\n' + QByteArray(key) + '=' + QByteArray(value) + '\n'))
+        << key << "\n"
+        << entry.toStdString();
+  }
+  EXPECT_FALSE(entry.contains("Name[de]=Bootdeck")) << "the program's name is not translated";
+  QString englishEntry = QString::fromUtf8(entry);
+  englishEntry.remove(QRegularExpression(QStringLiteral("(?m)^[A-Za-z]+\\[[^]]+\\]=[^\n]*\n")));
+  EXPECT_EQ(englishEntry.toUtf8(),
+            ReadAll(QStringLiteral(BOOTDECK_SOURCE_DIR "/packaging/bootdeck.desktop")));
+
+  const QString xml = QString::fromUtf8(ReadAll(Installed("share/metainfo/bootdeck.metainfo.xml")));
+  const char* const elements[] = {
+      "<summary xml:lang=\"de\">Eine Sammlung von DOS-Startkonfigurationen pflegen</summary>",
+      "<p xml:lang=\"de\">Aus den Vorgaben erzeugt Bootdeck außerdem ein Startmenü mit mehreren "
+      "Konfigurationen für MS-DOS 6, Novell DOS 7 oder FreeDOS.</p>",
+      "<keyword xml:lang=\"de\">booten</keyword>"};
+  for (const char* element : elements) {
+    EXPECT_TRUE(xml.contains(QString::fromUtf8(element))) << element;
+  }
+  EXPECT_FALSE(xml.contains(QStringLiteral("<name xml:lang")));
+  QString englishXml = xml;
+  englishXml.remove(
+      QRegularExpression(QStringLiteral("(?m)^ *<(\\w+) xml:lang=\"[^\"]+\">.*</\\1>\\n")));
+  EXPECT_EQ(englishXml.toUtf8(),
+            ReadAll(QStringLiteral(BOOTDECK_BUILD_DIR "/packaging/bootdeck.metainfo.xml")));
+}
+
 // The copyright file carries LICENSE word for word in the machine-readable format; the
 // changelog names the version the package is built as.
 TEST_F(Install, CopyrightIsTheLicenceAndTheChangelogNamesThisVersion) {
@@ -331,11 +370,13 @@ TEST_F(Install, TheProgramOpensItsWindow) {
   EXPECT_FALSE(run.err.contains("cannot open the window")) << run.err.toStdString();
 }
 
-// The package names what image drives and the usual emulator need, without requiring them.
-TEST(Package, RecommendsMtoolsAndSuggestsDosbox) {
+// The package names what image drives, the usual emulator and Qt's texts in the desktop's
+// language need, without requiring them.
+TEST(Package, RecommendsMtoolsAndQtsTranslationsAndSuggestsDosbox) {
   const QByteArray cpack = ReadAll(QStringLiteral(BOOTDECK_BUILD_DIR "/CPackConfig.cmake"));
   EXPECT_TRUE(
-      cpack.contains("set(CPACK_DEBIAN_PACKAGE_RECOMMENDS \"mtools, qemu-system-common, fuse3\")"));
+      cpack.contains("set(CPACK_DEBIAN_PACKAGE_RECOMMENDS \"mtools, qemu-system-common, "
+                     "fuse3, qt6-translations-l10n\")"));
   EXPECT_TRUE(cpack.contains("set(CPACK_DEBIAN_PACKAGE_SUGGESTS \"dosbox\")"));
 }
 

@@ -2,20 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
 #include "core/use/BootCheck.h"
 #include "core/use/Findings.h"
 
 namespace bootdeck {
 namespace {
 
-// A finding as the table writes it: "code file:line kind".
+// A finding as the table writes it: "code file:line kind", and the menu choices it names.
 QStringList Brief(const QList<Finding>& findings) {
   QStringList brief;
   for (const Finding& finding : findings) {
-    brief.append(finding.code + u' ' + finding.file.section(u'\\', -1) + u':' +
-                 QString::number(finding.line) + u' ' + FindingKindName(finding.kind));
+    QString line = finding.code + u' ' + finding.file.section(u'\\', -1) + u':' +
+                   QString::number(finding.line) + u' ' + FindingKindName(finding.kind);
+    const qsizetype choices = finding.text.indexOf(QStringLiteral(" (menu choice"));
+    if (choices >= 0) line += finding.text.mid(choices);
+    brief.append(line);
   }
   return brief;
+}
+
+// The lines as one text, so that a failure shows them.
+std::string Lines(const QStringList& lines) {
+  return lines.join(u'\n').toStdString();
 }
 
 struct RuleCase {
@@ -114,7 +126,8 @@ TEST(DosRules, FindingsByDosKindAndVersion) {
        "[MENU]\r\nMENUITEM=NET\r\nMENUITEM=GAME\r\n[COMMON]\r\nFILES=30\r\n[NET]\r\n"
        "SHELL=C:\\COMMAND.COM /P\r\n[GAME]\r\nSHELL=C:\\COMMAND.COM /P\r\nDOS=HIGH\r\n",
        "",
-       {"menu-last-not-common CONFIG.SYS:8 warning"}},
+       {"menu-last-not-common CONFIG.SYS:8 warning",
+        "dos-high-no-xms CONFIG.SYS:10 warning (menu choice GAME)"}},
       {"an MS-DOS 6 menu closed by [COMMON]",
        DosKind::kMsdos,
        6,
@@ -140,28 +153,196 @@ TEST(DosRules, FindingsByDosKindAndVersion) {
        QByteArray("FILES=30\r\n\x1a\0\0SHELL=X", 16),
        "",
        {}},
+      {"a FreeDOS CONFIG line longer than its kernel reads, a comment too",
+       DosKind::kFreedos,
+       7,
+       "REM " + QByteArray(248, 'x') + "\r\nREM " + QByteArray(249, 'x') + "\r\n",
+       "",
+       {"config-line-too-long CONFIG.SYS:2 error"}},
+      {"the same CONFIG line on MS-DOS",
+       DosKind::kMsdos,
+       6,
+       "REM " + QByteArray(249, 'x') + "\r\n",
+       "",
+       {}},
+      {"a SHELL= line past MS-DOS 6's 128 characters",
+       DosKind::kMsdos,
+       6,
+       "SHELL=C:\\COMMAND.COM /P /E:512 " + QByteArray(104, 'x') + "\r\nSHELL=C:\\COMMAND.COM /P " +
+           QByteArray(110, 'x') + "\r\n",
+       "",
+       {"shell-too-long CONFIG.SYS:1 error", "shell-twice CONFIG.SYS:2 warning"}},
+      {"DR-DOS takes a SHELL= line of 255 characters",
+       DosKind::kDrdos,
+       7,
+       "SHELL=C:\\COMMAND.COM /P " + QByteArray(237, 'x') + "\r\n",
+       "",
+       {}},
+      {"DR-DOS: DOS=UMB before its memory manager",
+       DosKind::kDrdos,
+       7,
+       "DOS=HIGH,UMB\r\nDEVICE=C:\\DRDOS\\EMM386.EXE DPMI=ON\r\nSHELL=C:\\COMMAND.COM /P\r\n",
+       "",
+       {"dos-umb-before-manager CONFIG.SYS:1 warning"}},
+      {"DR-DOS: DOS=UMB after it, and its own ? lines and SWITCH",
+       DosKind::kDrdos,
+       7,
+       "DEVICE=C:\\DRDOS\\EMM386.EXE\r\nDOS=HIGH,UMB\r\n?\"Load the mouse "
+       "(Y/N)?\"DEVICE=C:\\MOUSE.SYS\r\n"
+       "SWITCH A\r\n:A\r\nFILES=30\r\n",
+       "",
+       {}},
+      {"the order of DOS=UMB does not matter to MS-DOS",
+       DosKind::kMsdos,
+       6,
+       "DOS=UMB\r\nDEVICE=C:\\DOS\\HIMEM.SYS\r\nDEVICE=C:\\DOS\\EMM386.EXE NOEMS\r\n",
+       "",
+       {}},
+      {"EMM386 before HIMEM on PC DOS 7, the mark of a ? line aside",
+       DosKind::kPcdos,
+       7,
+       "?DEVICE=C:\\DOS\\EMM386.EXE NOEMS\r\nDEVICE=C:\\DOS\\HIMEM.SYS\r\n",
+       "",
+       {"emm386-before-himem CONFIG.SYS:1 warning"}},
   };
   for (const RuleCase& c : cases) {
     SCOPED_TRACE(c.name);
     const QList<Finding> found = DosRuleFindings(c.kind, c.major,
                                                  {QStringLiteral("C:\\CONFIG.SYS"), c.config,
                                                   QStringLiteral("C:\\AUTOEXEC.BAT"), c.autoexec});
-    EXPECT_EQ(Brief(found), c.expected);
+    EXPECT_EQ(Lines(Brief(found)), Lines(c.expected));
   }
 }
 
-// Each code has one row, and each row a text: launchers act on the codes.
-TEST(DosRules, EveryRowIsWhole) {
-  QStringList codes;
-  for (const DosRule& rule : DosRules()) {
-    EXPECT_FALSE(rule.kinds.isEmpty()) << rule.code.toStdString();
-    EXPECT_FALSE(rule.text.isEmpty()) << rule.code.toStdString();
-    EXPECT_FALSE(codes.contains(rule.code)) << rule.code.toStdString();
-    codes.append(rule.code);
+// A boot menu is checked one choice at a time, in the order DOS runs its lines: each
+// fixture has a rule that fires in one choice only, and one line that would break a rule of
+// count if the choices were taken together.
+TEST(DosRules, EachMenuChoiceOnItsOwn) {
+  const RuleCase cases[] = {
+      {"MS-DOS 6: upper memory in one block, DEVICEHIGH in the closing [COMMON]",
+       DosKind::kMsdos,
+       6,
+       "[MENU]\r\nMENUITEM=NETWORK, Network\r\nMENUITEM=GAMES, Games\r\n[COMMON]\r\n"
+       "DEVICE=C:\\DOS\\HIMEM.SYS\r\n[NETWORK]\r\nDEVICE=C:\\DOS\\EMM386.EXE NOEMS\r\n"
+       "SHELL=C:\\COMMAND.COM /P\r\n[GAMES]\r\nSHELL=C:\\COMMAND.COM /P /E:1024\r\n[COMMON]\r\n"
+       "DOS=HIGH,UMB\r\nDEVICEHIGH=C:\\DOS\\ANSI.SYS\r\n",
+       "@ECHO OFF\r\nGOTO %CONFIG%\r\n:NETWORK\r\nLH C:\\NET\\NET.EXE START\r\nGOTO END\r\n"
+       ":GAMES\r\nC:\\DOS\\MOUSE.COM\r\n:END\r\n",
+       {"no-umb-provider CONFIG.SYS:13 warning (menu choice GAMES)"}},
+      {"MS-DOS 6: an include that brings a second SHELL= into one choice",
+       DosKind::kMsdos,
+       6,
+       "[MENU]\r\nMENUITEM=A\r\nMENUITEM=B\r\n[SHELLS]\r\nSHELL=C:\\4DOS.COM /P\r\n[A]\r\n"
+       "SHELL=C:\\COMMAND.COM /P\r\nINCLUDE=SHELLS\r\n[B]\r\nINCLUDE=SHELLS\r\n[COMMON]\r\n",
+       "",
+       {"shell-twice CONFIG.SYS:5 warning (menu choice A)"}},
+      {"MS-DOS 6: a finding of every choice names none",
+       DosKind::kMsdos,
+       6,
+       "[MENU]\r\nMENUITEM=A\r\nMENUITEM=B\r\n[A]\r\nFILES=30\r\n[B]\r\nFILES=40\r\n[COMMON]\r\n"
+       "DOS=HIGH\r\n",
+       "",
+       {"dos-high-no-xms CONFIG.SYS:9 warning"}},
+      {"DR-DOS: DOS=UMB before the manager in one label's lines",
+       DosKind::kDrdos,
+       7,
+       "ECHO 1. Network\r\nECHO 2. Games\r\nSWITCH NET, GAME\r\n:NET\r\n"
+       "DEVICE=C:\\DRDOS\\EMM386.EXE\r\nDOS=HIGH,UMB\r\nSHELL=C:\\COMMAND.COM C:\\ /P\r\nGOTO "
+       "END\r\n"
+       ":GAME\r\nDOS=HIGH,UMB\r\nDEVICE=C:\\DRDOS\\EMM386.EXE\r\nSHELL=C:\\COMMAND.COM C:\\ /P\r\n"
+       ":END\r\n?\"Load the mouse (Y/N)?\"DEVICE=C:\\DRDOS\\MOUSE.SYS\r\n",
+       "",
+       {"dos-umb-before-manager CONFIG.SYS:10 warning (menu choice GAME)"}},
+      {"FreeDOS: an EMS driver in choice 1 only, a second shell in choice 2",
+       DosKind::kFreedos,
+       7,
+       "MENU 1 = Network\r\nMENU 2 = Games\r\n!DEVICE=C:\\FDOS\\BIN\\HIMEMX.EXE\r\n"
+       "1?DEVICE=C:\\FDOS\\BIN\\JEMM386.EXE\r\nDOS=HIGH,UMB\r\n"
+       "DEVICEHIGH=C:\\FDOS\\BIN\\ANSI.SYS\r\n12?SHELL=C:\\FDOS\\BIN\\COMMAND.COM /P\r\n"
+       "2?SHELL=C:\\4DOS\\4DOS.COM /P\r\n",
+       "@ECHO OFF\r\nIF \"%CONFIG%\"==\"2\" LH C:\\GAMES\\MOUSE.COM\r\n",
+       {"no-umb-provider FDCONFIG.SYS:6 warning (menu choice Games)",
+        "shell-twice FDCONFIG.SYS:8 warning (menu choice Games)",
+        "no-umb-provider AUTOEXEC.BAT:2 warning (menu choice Games)"}},
+  };
+  for (const RuleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString configFile = c.kind == DosKind::kFreedos ? QStringLiteral("C:\\FDCONFIG.SYS")
+                                                           : QStringLiteral("C:\\CONFIG.SYS");
+    const QList<Finding> found = DosRuleFindings(
+        c.kind, c.major, {configFile, c.config, QStringLiteral("C:\\AUTOEXEC.BAT"), c.autoexec});
+    EXPECT_EQ(Lines(Brief(found)), Lines(c.expected));
   }
+}
+
+// What the menu hands on to is checked as the lines of its choice: a Novell DOS CHAIN= file,
+// read through the reader the check is given, and named by its own file and line.
+TEST(DosRules, AChainedFileIsPartOfItsChoice) {
+  const QByteArray config =
+      "SWITCH A, B\r\n:A\r\nCHAIN=C:\\SETS\\A.SYS\r\n:B\r\nCHAIN=C:\\SETS\\B.SYS\r\n";
+  const MenuFileReader followed = [](const QString& path) -> QStringList {
+    if (path == QStringLiteral("C:\\SETS\\A.SYS")) {
+      return {QStringLiteral("DEVICE=C:\\DRDOS\\EMM386.EXE"), QStringLiteral("DOS=UMB"),
+              QStringLiteral("SHELL=C:\\COMMAND.COM C:\\")};
+    }
+    return {QStringLiteral("DOS=UMB"), QStringLiteral("DEVICE=C:\\DRDOS\\EMM386.EXE")};
+  };
+  const BootPair pair{
+      QStringLiteral("C:\\DCONFIG.SYS"), config, QStringLiteral("C:\\AUTOEXEC.BAT"), {}};
+  EXPECT_EQ(Lines(Brief(DosRuleFindings(DosKind::kDrdos, 7, pair, followed))),
+            Lines({"shell-no-p A.SYS:3 error",
+                   "dos-umb-before-manager B.SYS:1 warning (menu choice B)"}));
+  // Without a reader the chained files are not read, and nothing is found in them.
+  EXPECT_EQ(Lines(Brief(DosRuleFindings(DosKind::kDrdos, 7, pair))), "");
+}
+
+// Each row has a text, and a code has one row for each DOS at most: launchers act on the
+// codes. A row of no DOS kind is one of DOSBox machines.
+TEST(DosRules, EveryRowIsWhole) {
+  const QList<DosKind> kinds = {DosKind::kMsdos, DosKind::kNwdos, DosKind::kFreedos,
+                                DosKind::kDrdos, DosKind::kPcdos, DosKind::kWin9x};
+  QSet<QString> taken;
+  for (const DosRule& rule : DosRules()) {
+    EXPECT_FALSE(rule.text.isEmpty()) << rule.code.toStdString();
+    if (rule.kinds.isEmpty()) {
+      EXPECT_EQ(DosboxRuleFor(rule.code), &rule) << rule.code.toStdString();
+      continue;
+    }
+    for (const DosKind kind : rule.kinds) {
+      EXPECT_TRUE(kinds.contains(kind)) << rule.code.toStdString();
+      for (int major = rule.firstMajor; major <= rule.lastMajor; ++major) {
+        const QString key = rule.code + u' ' + DosKindName(kind) + u' ' + QString::number(major);
+        EXPECT_FALSE(taken.contains(key)) << key.toStdString();
+        taken.insert(key);
+      }
+    }
+  }
+  EXPECT_EQ(DosRuleFor(QStringLiteral("shell-too-long"), DosKind::kMsdos, 4), nullptr);
+  EXPECT_EQ(DosRuleFor(QStringLiteral("shell-too-long"), DosKind::kWin9x, 7)->limit, 128);
+  EXPECT_EQ(DosRuleFor(QStringLiteral("shell-too-long"), DosKind::kFreedos, 7), nullptr);
   EXPECT_EQ(DosRuleFor(QStringLiteral("dos-high-no-xms"), DosKind::kWin9x, 7), nullptr);
   EXPECT_EQ(DosRuleFor(QStringLiteral("line-too-long"), DosKind::kMsdos, 2), nullptr);
   ASSERT_NE(DosRuleFor(QStringLiteral("shell-no-p"), DosKind::kDrdos, 7), nullptr);
+}
+
+// Launchers act on the codes of `check --json`: the manual page names each in a term of its
+// list.
+TEST(DosRules, EveryCodeIsInTheManualPage) {
+  QFile page(QStringLiteral(BOOTDECK_SOURCE_DIR "/packaging/bootdeck.1"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(page.readAll()).split(u'\n');
+  QSet<QString> terms;
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i] != u".TP") continue;
+    QString term = lines[i + 1];
+    term.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    for (const QString& word : term.split(QRegularExpression(QStringLiteral("[ \",]+")))) {
+      terms.insert(word);
+    }
+  }
+  for (const DosRule& rule : DosRules()) {
+    EXPECT_TRUE(terms.contains(rule.code)) << rule.code.toStdString();
+  }
 }
 
 TEST(Findings, TheQuestionsText) {

@@ -196,6 +196,9 @@ DosboxLivePair::Check DosboxLivePair::CheckPreset(const Machine& machine,
     if (!present) check.missing.append(file.path);
   }
 
+  check.upperMemory = ConfigFormOf(emulator_) == DosboxConfigForm::kMemoryKeys && !config.isEmpty()
+                          ? MemoryOf(config).umb
+                          : MemoryOf(LiveDosboxConfig(whole, Emulator::kDosbox)).umb;
   for (const QString& line : IgnoredConfigLines(config, emulator_)) {
     check.notes.append(DosboxName(emulator_) + QStringLiteral(" ignores: ") + line);
   }

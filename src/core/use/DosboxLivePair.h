@@ -61,6 +61,10 @@ class DosboxLivePair {
     QStringList missing;
     QStringList outsideMounts;
     QStringList notes;
+    // Whether DOS has upper memory after the Use: the [dos] umb that the preset's Config
+    // writes on DOSBox and dosbox-staging, the file's own elsewhere (DOSBox-X) and where
+    // the Use leaves the Config alone.
+    bool upperMemory = true;
   };
   Check CheckPreset(const Machine& machine, const QByteArray& autoexec,
                     const QByteArray& config) const;

@@ -95,9 +95,12 @@ PairCheck CheckPair(const Platform& platform, const PairSelection& pair) {
   PairCheck check;
   if (!dosbox) {
     check.findings = MissingFileFindings(missing);
+    // A menu's CHAIN= file and the batch file its AUTOEXEC copies and starts are read through
+    // the drives, so that neither leaves them.
     check.findings += DosRuleFindings(
         dos.kind, dos.dosVersion,
-        {live.config.toUpper(), pair.configBytes, live.autoexec.toUpper(), pair.autoexecBytes});
+        {live.config.toUpper(), pair.configBytes, live.autoexec.toUpper(), pair.autoexecBytes},
+        MachineFileReader(platform.machine));
     check.findings +=
         SoundFindings(platform, live.autoexec.toUpper(), pair.autoexecBytes, /*realDos=*/true);
     return check;
@@ -115,6 +118,9 @@ PairCheck CheckPair(const Platform& platform, const PairSelection& pair) {
     check.findings.append(
         {dosbox->configFile(), 0, FindingKind::kWarning, QStringLiteral("dosbox-ignores"), note});
   }
+  check.findings += DosboxRuleFindings(
+      found.upperMemory, ConfigFormOf(dosbox->emulator()) == DosboxConfigForm::kConfigSection,
+      {pair.config.toUpper(), pair.configBytes, pair.autoexec.toUpper(), pair.autoexecBytes});
   // DOSBox's own DOS sets BLASTER itself: only a line that says otherwise is told, by the
   // preset's file, whose lines the section holds after its own.
   check.findings +=

@@ -253,6 +253,75 @@ TEST_F(DosboxUse, CheckFilesTellsABlasterLineThatMissesTheCard) {
             "BLASTER says IRQ 7, the emulator's Sound Blaster uses IRQ 5");
 }
 
+// DOS loads low what a preset loads high when the emulator gives no upper memory: on DOSBox
+// the preset's Config decides [dos] umb, on DOSBox-X the file's own key does (and [config]
+// runs DEVICEHIGH lines), and a preset without a Config leaves the file's key.
+TEST_F(DosboxUse, LoadingHighWithoutUpperMemoryIsTold) {
+  QByteArray umbOff = kDosbox;
+  umbOff.replace("umb=true", "umb=false");
+  QByteArray xUmbOff = kDosboxX;
+  xUmbOff.replace("[config]\n", "[dos]\numb = false\n\n[config]\n");
+  const QByteArray loadsHigh = "@ECHO OFF\r\nLH C:\\DOS\\DOSKEY.COM\r\n";
+  struct Case {
+    const char* name;
+    const char* emulator;
+    QByteArray conf;
+    QByteArray config;  // null: the preset has none
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {"DOSBox, a Config without DOS=UMB",
+       "dosbox",
+       kDosbox,
+       "DEVICE=C:\\DOS\\HIMEM.SYS\r\n",
+       {"dosbox-no-umb C:\\CFG\\GAME.BAT:2"}},
+      {"DOSBox, a Config that gives upper memory",
+       "dosbox",
+       umbOff,
+       "DEVICE=C:\\DOS\\HIMEM.SYS\r\nDEVICE=C:\\DOS\\EMM386.EXE NOEMS\r\nDOS=UMB\r\n",
+       {}},
+      {"DOSBox, no Config: the file's umb=false",
+       "dosbox",
+       umbOff,
+       QByteArray(),
+       {"dosbox-no-umb C:\\CFG\\GAME.BAT:2"}},
+      {"DOSBox-X, [dos] umb = false",
+       "dosbox-x",
+       xUmbOff,
+       "DOS=HIGH,UMB\r\nDEVICEHIGH=C:\\DOS\\ANSI.SYS\r\n",
+       {"dosbox-no-umb C:\\CFG\\GAME.SYS:2", "dosbox-no-umb C:\\CFG\\GAME.BAT:2"}},
+      {"DOSBox-X, upper memory by default",
+       "dosbox-x",
+       kDosboxX,
+       "DOS=HIGH,UMB\r\nDEVICEHIGH=C:\\DOS\\ANSI.SYS\r\n",
+       {}},
+  };
+  tm.Put("C:\\DOS\\DOSKEY.COM", "MZ");
+  tm.Put("C:\\DOS\\ANSI.SYS", "MZ");
+  tm.Put("C:\\DOS\\HIMEM.SYS", "MZ");
+  tm.Put("C:\\DOS\\EMM386.EXE", "MZ");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeMachine(c.emulator, c.conf);
+    tm.Put("C:\\CFG\\GAME.BAT", loadsHigh);
+    QString config = settings::kNoFile;
+    if (!c.config.isNull()) {
+      tm.Put("C:\\CFG\\GAME.SYS", c.config);
+      config = "C:\\CFG\\GAME.SYS";
+    }
+    const std::optional<PairSelection> pair =
+        ReadPairSelection(tm.platform(), "C:\\CFG\\GAME.BAT", config);
+    ASSERT_TRUE(pair.has_value());
+    QStringList found;
+    for (const Finding& finding : CheckPair(tm.platform(), *pair).findings) {
+      if (finding.code == QStringLiteral("dosbox-ignores")) continue;
+      found.append(finding.code + u' ' + finding.file + u':' + QString::number(finding.line));
+      EXPECT_EQ(finding.kind, FindingKind::kWarning);
+    }
+    EXPECT_EQ(found.join(u'\n').toStdString(), c.expected.join(u'\n').toStdString());
+  }
+}
+
 // What use --once made live is told by the parts of the file: a change to them since is seen.
 TEST_F(DosboxUse, OncePutBackSeesTheSectionsChange) {
   MakeMachine("dosbox", kDosbox);

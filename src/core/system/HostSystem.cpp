@@ -21,6 +21,7 @@
 #include "core/editor/EditorCommand.h"
 #include "core/editor/HostCommands.h"
 #include "core/system/DosDetection.h"
+#include "core/system/EmulatorLayers.h"
 
 namespace bootdeck {
 
@@ -93,8 +94,7 @@ QString HostSystem::GeneralDate(const QDateTime& when) {
 }
 
 QString HostSystem::RestartCommand() const {
-  const QString fromEnvironment = environment::RestartCommand();
-  return fromEnvironment.isEmpty() ? config_.restart : fromEnvironment;
+  return MachineRestartCommand(config_);
 }
 
 QString HostSystem::EmulatorConfigPath() const {

@@ -2,7 +2,9 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/FileBytes.h"
+#include "core/emulators/EmulatorFiles.h"
 #include "core/system/DosDetection.h"
+#include "core/system/EmulatorLayers.h"
 #include "core/system/MachineConfig.h"
 #include "core/use/BootCheck.h"
 #include "core/use/DosRules.h"
@@ -62,23 +64,51 @@ QString PairChanges(const Platform& platform, const PairSelection& pair) {
 
 namespace {
 
-// The sound settings against the emulator's Sound Blaster, where bootdeck.conf names a DOSBox
-// file; nothing, silently, where it names none or the file cannot be read.
+// Whether a DOS path names a folder on the machine's drives; a drive that cannot tell
+// (unmapped, not ready) is given the benefit of the doubt.
+bool FolderOnDrive(const Platform& platform, const QString& dosPath) {
+  QString path = dosPath.trimmed();
+  if (path.size() < 2 || path.at(1) != u':') path.prepend(QStringLiteral("C:"));
+  try {
+    return platform.files.Examine(path).isDirectory;
+  } catch (const DosError& error) {
+    return error.number != DosErrorNumber::FileNotFound &&
+           error.number != DosErrorNumber::PathNotFound;
+  }
+}
+
+// The sound settings against the emulator's cards, read from the files its restart gives it;
+// nothing, silently, where bootdeck.conf names no emulator whose cards are known, or its file
+// cannot be read. realDos: the machine boots a real DOS (DOSBox's own sets BLASTER and
+// ULTRASND itself).
 QList<Finding> SoundFindings(const Platform& platform, const QString& autoexecFile,
                              const QByteArray& autoexec, bool realDos) {
   const MachineConfig config = MachineConfig::Read(platform.machine.ConfigFile());
-  if (!config.emulator || !IsDosbox(*config.emulator) || config.emulatorConfig.isEmpty()) {
-    return {};
+  const QStringList layers = EmulatorLayers(config, platform.machine.Directory());
+  if (layers.isEmpty()) return {};
+  QList<QByteArray> files;
+  for (const QString& layer : layers) {
+    try {
+      files.append(ReadHostFile(layer));
+    } catch (const DosError&) {
+      // A layer that is not there (no primary configuration yet) adds nothing; the machine's
+      // own file, the last one, must be there.
+      if (&layer == &layers.last()) return {};
+    }
   }
-  QByteArray conf;
-  try {
-    conf = ReadHostFile(MachineHostPath(config.emulatorConfig, platform.machine.Directory()));
-  } catch (const DosError&) {
-    return {};
+  EmulatorSound sound;
+  if (IsDosbox(*config.emulator)) {
+    sound = DosboxSound(files);
+  } else if (*config.emulator == Emulator::k86Box) {
+    sound = Box86Sound(files.last());
+  } else {
+    return {};  // PCem's cards are not known here
   }
-  const std::optional<SoundBlasterCard> card = DosboxSoundBlaster(conf);
-  if (!card) return {};
-  return BlasterFindings(*card, autoexecFile, autoexec, realDos);
+  QList<Finding> found;
+  if (sound.blaster) found += BlasterFindings(*sound.blaster, autoexecFile, autoexec, realDos);
+  found += UltrasoundFindings(sound.ultrasound, autoexecFile, autoexec, realDos,
+                              [&](const QString& path) { return FolderOnDrive(platform, path); });
+  return found;
 }
 
 }  // namespace
@@ -101,8 +131,16 @@ PairCheck CheckPair(const Platform& platform, const PairSelection& pair) {
         dos.kind, dos.dosVersion,
         {live.config.toUpper(), pair.configBytes, live.autoexec.toUpper(), pair.autoexecBytes},
         MachineFileReader(platform.machine));
-    check.findings +=
-        SoundFindings(platform, live.autoexec.toUpper(), pair.autoexecBytes, /*realDos=*/true);
+    // A DOSBox file that reaches none of the machine's start-up files leaves DOSBox's own DOS
+    // in charge; one that boots an image runs the real DOS in it.
+    const MachineConfig config = MachineConfig::Read(platform.machine.ConfigFile());
+    bool realDos = true;
+    if (config.emulator && IsDosbox(*config.emulator) && !config.emulatorConfig.isEmpty()) {
+      const std::optional<EmulatorMachine> read =
+          ReadEmulatorMachine(MachineHostPath(config.emulatorConfig, platform.machine.Directory()));
+      realDos = read && read->bootsImage;
+    }
+    check.findings += SoundFindings(platform, live.autoexec.toUpper(), pair.autoexecBytes, realDos);
     return check;
   }
   // A DOSBox machine follows none of the rules of a real DOS: what it cannot take is told.

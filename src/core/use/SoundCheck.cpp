@@ -2,56 +2,19 @@
 
 #include <QStringList>
 
-#include "core/emulators/ConfigText.h"
-
 namespace bootdeck {
 
 namespace {
 
-// DOSBox's sbtype values as BLASTER's T numbers them.
-std::optional<int> TypeOf(const QByteArray& sbtype) {
-  const QByteArray name = sbtype.trimmed().toLower();
-  if (name == "sb1") return 1;
-  if (name == "sbpro1") return 2;
-  if (name == "sb2") return 3;
-  if (name == "sbpro2") return 4;
-  if (name == "sb16" || name == "sb16vibra") return 6;
-  return std::nullopt;  // none, gb, or a name of another build
-}
+struct SetLine {
+  int number = 0;  // from 1
+  QString value;
+};
 
-int NumberOr(const ConfigText& text, QByteArrayView key, int base, int fallback) {
-  const std::optional<QByteArray> value = text.Value(QStringLiteral("sblaster"), key);
-  if (!value) return fallback;
-  bool ok = false;
-  const int number = value->trimmed().toInt(&ok, base);
-  return ok ? number : fallback;
-}
-
-QString Hex(int number) {
-  return QString::number(number, 16).toUpper();
-}
-
-}  // namespace
-
-std::optional<SoundBlasterCard> DosboxSoundBlaster(const QByteArray& conf) {
-  const ConfigText text(conf, "#");
-  SoundBlasterCard card;
-  if (const std::optional<QByteArray> sbtype = text.Value(QStringLiteral("sblaster"), "sbtype")) {
-    const std::optional<int> type = TypeOf(*sbtype);
-    if (!type) return std::nullopt;
-    card.type = *type;
-  }
-  card.base = NumberOr(text, "sbbase", 16, card.base);
-  card.irq = NumberOr(text, "irq", 10, card.irq);
-  card.dma = NumberOr(text, "dma", 10, card.dma);
-  card.hdma = NumberOr(text, "hdma", 10, card.hdma);
-  return card;
-}
-
-QList<Finding> BlasterFindings(const SoundBlasterCard& card, const QString& autoexecFile,
-                               const QByteArray& autoexec, bool realDos) {
-  QList<Finding> found;
-  bool any = false;
+// The AUTOEXEC's "SET NAME=value" lines of one name (in any case, "@" and blanks before SET
+// allowed), in order.
+QList<SetLine> SetLines(const QByteArray& autoexec, const QString& name) {
+  QList<SetLine> found;
   const QList<QByteArray> lines = autoexec.split('\n');
   for (qsizetype i = 0; i < lines.size(); ++i) {
     QString line = QString::fromLatin1(lines.at(i)).trimmed();
@@ -59,50 +22,138 @@ QList<Finding> BlasterFindings(const SoundBlasterCard& card, const QString& auto
     if (!line.startsWith(QStringLiteral("SET "), Qt::CaseInsensitive)) continue;
     const QString setting = line.mid(4).trimmed();
     const qsizetype equals = setting.indexOf(QLatin1Char('='));
-    if (equals < 0 || setting.left(equals).trimmed().compare(QStringLiteral("BLASTER"),
-                                                             Qt::CaseInsensitive) != 0) {
+    if (equals < 0 || setting.left(equals).trimmed().compare(name, Qt::CaseInsensitive) != 0) {
       continue;
     }
-    any = true;
-    const int number = static_cast<int>(i) + 1;
-    const auto warn = [&](const QString& text) {
-      found.append(
-          {autoexecFile, number, FindingKind::kWarning, QStringLiteral("blaster-mismatch"), text});
+    found.append({static_cast<int>(i) + 1, setting.mid(equals + 1).trimmed()});
+  }
+  return found;
+}
+
+QString Hex(int number) {
+  return QString::number(number, 16).toUpper();
+}
+
+QString TypeText(int type) {
+  const QString name = SoundBlasterName(type);
+  return QStringLiteral("T") + QString::number(type) +
+         (name.isEmpty() ? QString() : QStringLiteral(" (") + name + u')');
+}
+
+}  // namespace
+
+QList<Finding> BlasterFindings(const SoundBlasterCard& card, const QString& autoexecFile,
+                               const QByteArray& autoexec, bool realDos) {
+  QList<Finding> found;
+  const QList<SetLine> lines = SetLines(autoexec, QStringLiteral("BLASTER"));
+  for (const SetLine& line : lines) {
+    const auto warn = [&](const QString& code, const QString& text) {
+      found.append({autoexecFile, line.number, FindingKind::kWarning, code, text});
     };
-    for (const QString& word :
-         setting.mid(equals + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString mismatch = QStringLiteral("blaster-mismatch");
+    for (const QString& word : line.value.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
       const QChar letter = word.at(0).toUpper();
       bool ok = false;
       const int value = word.mid(1).toInt(&ok, letter == QLatin1Char('A') ? 16 : 10);
       if (!ok) continue;
       if (letter == QLatin1Char('A') && value != card.base) {
-        warn(QStringLiteral("BLASTER says port ") + Hex(value) +
-             QStringLiteral(", the emulator's Sound Blaster is at ") + Hex(card.base));
+        warn(mismatch, QStringLiteral("BLASTER says port ") + Hex(value) +
+                           QStringLiteral(", the emulator's Sound Blaster is at ") +
+                           Hex(card.base));
       } else if (letter == QLatin1Char('I') && value != card.irq) {
-        warn(QStringLiteral("BLASTER says IRQ ") + QString::number(value) +
-             QStringLiteral(", the emulator's Sound Blaster uses IRQ ") +
-             QString::number(card.irq));
+        warn(mismatch, QStringLiteral("BLASTER says IRQ ") + QString::number(value) +
+                           QStringLiteral(", the emulator's Sound Blaster uses IRQ ") +
+                           QString::number(card.irq));
       } else if (letter == QLatin1Char('D') && value != card.dma) {
-        warn(QStringLiteral("BLASTER says DMA ") + QString::number(value) +
-             QStringLiteral(", the emulator's Sound Blaster uses DMA ") +
-             QString::number(card.dma));
+        warn(mismatch, QStringLiteral("BLASTER says DMA ") + QString::number(value) +
+                           QStringLiteral(", the emulator's Sound Blaster uses DMA ") +
+                           QString::number(card.dma));
       } else if (letter == QLatin1Char('H') && (card.type != 6 || value != card.hdma)) {
-        warn(card.type != 6 ? QStringLiteral("BLASTER gives a high DMA, which only a Sound "
-                                             "Blaster 16 has")
-                            : QStringLiteral("BLASTER says high DMA ") + QString::number(value) +
-                                  QStringLiteral(", the emulator's Sound Blaster uses ") +
-                                  QString::number(card.hdma));
+        warn(mismatch, card.type != 6
+                           ? QStringLiteral("BLASTER gives a high DMA, which only a Sound "
+                                            "Blaster 16 has")
+                           : QStringLiteral("BLASTER says high DMA ") + QString::number(value) +
+                                 QStringLiteral(", the emulator's Sound Blaster uses ") +
+                                 QString::number(card.hdma));
       } else if (letter == QLatin1Char('T') && value != card.type) {
-        warn(QStringLiteral("BLASTER says type T") + QString::number(value) +
-             QStringLiteral(", the emulator's Sound Blaster is type T") +
-             QString::number(card.type));
+        // A newer card drives as an older one (programs then use less of it); no card
+        // drives as a newer one, whose commands it lacks.
+        if (!SoundBlasterName(value).isEmpty() && !SoundBlasterCanBe(card.type, value)) {
+          warn(QStringLiteral("blaster-type"),
+               QStringLiteral("BLASTER says type ") + TypeText(value) +
+                   QStringLiteral(", which the emulator's ") + SoundBlasterName(card.type) +
+                   QStringLiteral(" cannot be"));
+        } else {
+          warn(mismatch, QStringLiteral("BLASTER says type T") + QString::number(value) +
+                             QStringLiteral(", the emulator's Sound Blaster is type T") +
+                             QString::number(card.type));
+        }
       }
     }
   }
-  if (!any && realDos) {
+  if (lines.isEmpty() && realDos) {
     found.append({autoexecFile, 0, FindingKind::kWarning, QStringLiteral("blaster-missing"),
                   QStringLiteral("The emulator has a Sound Blaster but no SET BLASTER= line "
                                  "tells DOS programs where it is.")});
+  }
+  return found;
+}
+
+QList<Finding> UltrasoundFindings(const std::optional<UltrasoundCard>& card,
+                                  const QString& autoexecFile, const QByteArray& autoexec,
+                                  bool realDos, const FolderLookup& folderExists) {
+  QList<Finding> found;
+  const auto warn = [&](int line, const QString& code, const QString& text) {
+    found.append({autoexecFile, line, FindingKind::kWarning, code, text});
+  };
+  const QList<SetLine> ultrasnd = SetLines(autoexec, QStringLiteral("ULTRASND"));
+  for (const SetLine& line : ultrasnd) {
+    if (!card) {
+      warn(line.number, QStringLiteral("ultrasnd-no-card"),
+           QStringLiteral("ULTRASND describes a Gravis Ultrasound, but the emulator has none"));
+      continue;
+    }
+    const QStringList fields = line.value.split(QLatin1Char(','));
+    const QString mismatch = QStringLiteral("ultrasnd-mismatch");
+    bool ok = false;
+    const int port = fields.value(0).trimmed().toInt(&ok, 16);
+    if (ok && port != card->base) {
+      warn(line.number, mismatch,
+           QStringLiteral("ULTRASND says port ") + Hex(port) +
+               QStringLiteral(", the emulator's Gravis Ultrasound is at ") + Hex(card->base));
+    }
+    // DOSBox's card has one DMA channel and one IRQ: both fields of each must name it.
+    for (int field = 1; field <= 4; ++field) {
+      const int value = fields.value(field).trimmed().toInt(&ok);
+      const bool dma = field <= 2;
+      const int wanted = dma ? card->dma : card->irq;
+      if (!ok || value == wanted) continue;
+      const QString what = dma ? QStringLiteral("DMA ") : QStringLiteral("IRQ ");
+      warn(line.number, mismatch,
+           QStringLiteral("ULTRASND says ") + what + QString::number(value) +
+               QStringLiteral(", the emulator's Gravis Ultrasound uses ") + what +
+               QString::number(wanted));
+    }
+  }
+  if (card && ultrasnd.isEmpty() && realDos) {
+    warn(0, QStringLiteral("ultrasnd-missing"),
+         QStringLiteral("The emulator has a Gravis Ultrasound but no SET ULTRASND= line tells "
+                        "DOS programs where it is."));
+  }
+
+  const QList<SetLine> ultradir = SetLines(autoexec, QStringLiteral("ULTRADIR"));
+  int line = 0;
+  QString folder;
+  if (!ultradir.isEmpty()) {
+    line = ultradir.last().number;
+    folder = ultradir.last().value;
+  } else if (card && !realDos) {
+    folder = card->ultradir;
+  }
+  if (!folder.isEmpty() && !folderExists(folder)) {
+    warn(line, QStringLiteral("ultradir-missing"),
+         QStringLiteral("ULTRADIR names ") + folder.toUpper() +
+             QStringLiteral(", a folder that is not on the DOS machine"));
   }
   return found;
 }

@@ -3,30 +3,34 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
+#include "core/emulators/SoundCards.h"
 #include "core/use/Findings.h"
 
 namespace bootdeck {
 
-// The Sound Blaster an emulator gives the machine, as its file sets it.
-struct SoundBlasterCard {
-  int type = 6;  // as BLASTER's T tells it: 1 SB 1.x, 2 SB Pro, 3 SB 2.0, 4 SB Pro 2, 6 SB16
-  int base = 0x220;
-  int irq = 7;
-  int dma = 1;
-  int hdma = 5;  // a 16-bit DMA only on a Sound Blaster 16
-};
-
-// The card of a DOSBox, DOSBox-X or dosbox-staging file's [sblaster] section, the keys it
-// lacks at DOSBox's own defaults (sbtype=sb16, sbbase=220, irq=7, dma=1, hdma=5, as the
-// dosbox.conf that DOSBox writes gives them). Nothing for sbtype=none or a Game Blaster.
-std::optional<SoundBlasterCard> DosboxSoundBlaster(const QByteArray& conf);
-
-// What the AUTOEXEC's SET BLASTER= lines say against the card: each of A, I, D, H and T that
-// differs is a warning on its line. Without a BLASTER line, a machine that boots a real DOS
-// (which sets none itself, as DOSBox's own DOS does) gets a warning of its own.
+// What the AUTOEXEC's SET BLASTER= lines say against the card: each of A, I, D and H that
+// differs is a warning on its line, and so is a T that names another type than the card's
+// (its own code where the card cannot be that type at all). Without a BLASTER line, a machine
+// that boots a real DOS (which sets none itself, as DOSBox's own DOS does) gets a warning of
+// its own.
 QList<Finding> BlasterFindings(const SoundBlasterCard& card, const QString& autoexecFile,
                                const QByteArray& autoexec, bool realDos);
+
+// Whether a DOS path names a folder on the machine's drives (looked up through the drive,
+// inside its boundary).
+using FolderLookup = std::function<bool(const QString& dosPath)>;
+
+// What SET ULTRASND= and SET ULTRADIR= say against the emulator's Gravis Ultrasound (none:
+// the emulator has no such card): the port, DMA and IRQ of ULTRASND ("240,3,3,5,5": port,
+// the two DMA channels, the two IRQs) that differ, and an ULTRADIR folder that is not on the
+// drive. The ULTRADIR that counts is the last line's; on DOSBox's own DOS, without a line of
+// the preset's, the one DOSBox sets ([gus] ultradir). A real DOS with the card and no
+// ULTRASND line gets a warning of its own, as for BLASTER.
+QList<Finding> UltrasoundFindings(const std::optional<UltrasoundCard>& card,
+                                  const QString& autoexecFile, const QByteArray& autoexec,
+                                  bool realDos, const FolderLookup& folderExists);
 
 }  // namespace bootdeck

@@ -10,6 +10,7 @@
 #include "cli/PresetNumberArgument.h"
 #include "cli/RequireDrives.h"
 #include "core/dos/DosError.h"
+#include "core/emulators/EmulatorFileReads.h"
 #include "core/interfaces/Platform.h"
 #include "core/settings/StoredPreset.h"
 #include "core/use/BootCheck.h"
@@ -58,6 +59,8 @@ int CheckCommand::Execute(const CommandContext& context, const QCommandLineParse
   if (!number) return kCannotCheck;
   if (!RequireDrives(context)) return kCannotCheck;
   const Platform& platform = context.platform;
+  // The selection's checks and the check itself read the emulator's file: once.
+  const EmulatorFileReads reads;
   ProfileStore profile(platform.profile);
   OpenSettings(profile);
   const std::optional<settings::StoredPreset> preset =

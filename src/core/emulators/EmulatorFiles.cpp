@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "core/dos/DosError.h"
-#include "core/dos/FileBytes.h"
+#include "core/emulators/EmulatorFileReads.h"
 #include "core/emulators/EmulatorFormats.h"
 
 namespace bootdeck {
@@ -35,7 +35,7 @@ std::optional<EmulatorMachine> ReadEmulatorMachine(const QString& path) {
   QByteArray bytes;
   try {
     // The size cap keeps a disk image given by mistake from being read whole.
-    bytes = ReadHostFile(configFile);
+    bytes = ReadEmulatorFile(configFile);
   } catch (const DosError&) {
     return std::nullopt;
   }

@@ -9,6 +9,7 @@
 #include "core/dos/FileBytes.h"
 #include "core/emulators/ConfigText.h"
 #include "core/emulators/DosboxAutoexec.h"
+#include "core/emulators/EmulatorFileReads.h"
 #include "core/emulators/EmulatorFiles.h"
 #include "core/system/MachineConfig.h"
 #include "core/use/BootCheck.h"
@@ -98,7 +99,7 @@ bool DosboxLivePair::IsAutoexec(const QString& file) const {
 }
 
 QByteArray DosboxLivePair::ReadFile() const {
-  return ReadHostFile(configFile_);
+  return ReadEmulatorFile(configFile_);
 }
 
 QByteArray DosboxLivePair::View(const QByteArray& whole, const QString& file) const {
@@ -112,6 +113,8 @@ QByteArray DosboxLivePair::With(const QByteArray& whole, const QString& file,
 }
 
 void DosboxLivePair::WriteFile(const QByteArray& bytes) const {
+  // What the run kept of the file is gone with this write, whether it lands or not.
+  ForgetEmulatorFile(configFile_);
   AtomicReplace out(configFile_);
   out.Write(bytes);
   out.Commit();

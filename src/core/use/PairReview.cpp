@@ -2,6 +2,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/FileBytes.h"
+#include "core/emulators/EmulatorFileReads.h"
 #include "core/emulators/EmulatorFiles.h"
 #include "core/system/DosDetection.h"
 #include "core/system/EmulatorLayers.h"
@@ -89,7 +90,7 @@ QList<Finding> SoundFindings(const Platform& platform, const QString& autoexecFi
   QList<QByteArray> files;
   for (const QString& layer : layers) {
     try {
-      files.append(ReadHostFile(layer));
+      files.append(ReadEmulatorFile(layer));
     } catch (const DosError&) {
       // A layer that is not there (no primary configuration yet) adds nothing; the machine's
       // own file, the last one, must be there.
@@ -114,6 +115,7 @@ QList<Finding> SoundFindings(const Platform& platform, const QString& autoexecFi
 }  // namespace
 
 PairCheck CheckPair(const Platform& platform, const PairSelection& pair) {
+  const EmulatorFileReads reads;
   const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(platform.machine);
   const LiveFiles live = LivePairFor(platform);
   const DosInfo dos = DetectOperatingSystem(platform.system);
@@ -168,6 +170,7 @@ PairCheck CheckPair(const Platform& platform, const PairSelection& pair) {
 
 bool CheckPairFiles(const Platform& platform, const QString& autoexec, const QString& config,
                     int16_t preset) {
+  const EmulatorFileReads reads;
   if (!SelectionUsable(platform, autoexec, config)) return false;
   const std::optional<PairSelection> pair = ReadPairSelection(platform, autoexec, config);
   if (!pair) return false;

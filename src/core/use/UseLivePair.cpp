@@ -5,6 +5,7 @@
 #include "core/dos/DriveLock.h"
 #include "core/dos/FileBytes.h"
 #include "core/dos/MachineLock.h"
+#include "core/emulators/EmulatorFileReads.h"
 #include "core/settings/SettingsKeys.h"
 #include "core/system/DosDetection.h"
 #include "core/use/BootCheck.h"
@@ -100,6 +101,8 @@ bool SelectionUsable(const Platform& platform, const QString& autoexec, const QS
 }
 
 bool UseLivePair(const Platform& platform, const UseRequest& request) {
+  // Every step reads the emulator's file (which pair is live, the check, the copies): once.
+  const EmulatorFileReads reads;
   UserInterface& ui = platform.ui;
   if (!SelectionUsable(platform, request.autoexec, request.config)) return false;
 

@@ -6,11 +6,18 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "core/menus/FreedosMenu.h"
+#include "core/menus/MenuTestSupport.h"
+#include "core/menus/MsdosMenu.h"
+#include "core/menus/NwdosMenu.h"
 #include "core/use/BootCheck.h"
 #include "core/use/Findings.h"
+#include "support/CaseNames.h"
 
 namespace bootdeck {
 namespace {
+
+using ::bootdeck::testing::PrintTo;
 
 // A finding as the table writes it: "code file:line kind", and the menu choices it names.
 QStringList Brief(const QList<Finding>& findings) {
@@ -295,6 +302,58 @@ TEST(DosRules, AChainedFileIsPartOfItsChoice) {
   // Without a reader the chained files are not read, and nothing is found in them.
   EXPECT_EQ(Lines(Brief(DosRuleFindings(DosKind::kDrdos, 7, pair))), "");
 }
+
+// The menus this program writes: the scaffolding of each generator finds nothing, and a
+// preset's own fault is found in the lines its choice reaches (through the copy of its
+// AUTOEXEC or the chain to its CONFIG), naming that choice alone.
+struct GeneratorCase {
+  const char* name;
+  bool (*generate)(const QString&, const DefaultConfigSelection&, ProfileStore&, const Machine&,
+                   UserInterface&);
+  DosKind kind;
+  int major;
+};
+
+class GeneratedMenuCheck : public ::testing::TestWithParam<GeneratorCase> {};
+
+TEST_P(GeneratedMenuCheck, FindsOnlyWhatAPresetHolds) {
+  for (const bool faulty : {false, true}) {
+    SCOPED_TRACE(faulty ? "a faulty preset" : "clean presets");
+    testing::MenuMachine m;
+    m.PutWorkedExample();
+    m.tm.Put(QStringLiteral("C:\\CFG\\NET.SYS"),
+             "DEVICE=C:\\DOS\\HIMEM.SYS\r\nDEVICE=C:\\DOS\\EMM386.EXE NOEMS\r\nDOS=HIGH,UMB\r\n"
+             "DEVICEHIGH=C:\\DOS\\ANSI.SYS\r\nSHELL=C:\\COMMAND.COM C:\\ /E:1024 /P\r\n");
+    m.tm.Put(QStringLiteral("C:\\CFG\\NET.BAT"), "@ECHO OFF\r\nLH C:\\DOS\\DOSKEY.COM\r\n");
+    m.tm.Put(QStringLiteral("C:\\CFG\\GAME.SYS"),
+             faulty ? "DEVICE=C:\\DOS\\HIMEM.SYS\r\nSHELL=C:\\COMMAND.COM /P\r\n"
+                      "SHELL=C:\\COMMAND.COM /P /E:512\r\n"
+                    : "DEVICE=C:\\DOS\\HIMEM.SYS\r\nDOS=HIGH,UMB\r\n");
+    ASSERT_TRUE(GetParam().generate(testing::kBootDirectory, testing::WorkedExampleList(2),
+                                    m.profile, m.tm.machine(), m.tm.ui));
+    const BootPair pair{testing::kBootConfig, m.tm.Get(testing::kBootConfig),
+                        testing::kBootAutoexec, m.tm.Get(testing::kBootAutoexec)};
+    const QList<Finding> found =
+        DosRuleFindings(GetParam().kind, GetParam().major, pair, MachineFileReader(m.tm.machine()));
+    if (!faulty) {
+      EXPECT_EQ(Lines(Brief(found)), "");
+      continue;
+    }
+    ASSERT_EQ(found.size(), 1) << Lines(Brief(found));
+    EXPECT_EQ(found.first().code, "shell-twice");
+    EXPECT_TRUE(found.first().text.endsWith(QStringLiteral(")")) &&
+                found.first().text.contains(QStringLiteral("(menu choice ")))
+        << found.first().text.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generators, GeneratedMenuCheck,
+    ::testing::Values(GeneratorCase{"Msdos", &BuildMsdosMenu, DosKind::kMsdos, 6},
+                      GeneratorCase{"Nwdos", &BuildNwdosMenu, DosKind::kNwdos, 7},
+                      GeneratorCase{"Drdos", &BuildNwdosMenu, DosKind::kDrdos, 7},
+                      GeneratorCase{"Freedos", &BuildFreedosMenu, DosKind::kFreedos, 7}),
+    ::bootdeck::testing::CaseName());
 
 // Each row has a text, and a code has one row for each DOS at most: launchers act on the
 // codes. A row of no DOS kind is one of DOSBox machines.

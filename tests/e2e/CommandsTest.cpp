@@ -637,6 +637,36 @@ TEST_F(CommandsTest, CheckTellsErrorsFromWarnings) {
   EXPECT_EQ(Live("CONFIG.SYS"), "FILES=60\r\nDOS=HIGH\r\n");
 }
 
+// On DR-DOS a menu's CHAIN= file must be on the drive, and each choice is checked on its own:
+// the finding of one choice names it, in the text and in --json.
+TEST_F(CommandsTest, CheckADrdosMenuChoiceByChoice) {
+  dos.insert("OS", "DRDOS");
+  m.Put("C:\\COMMAND.COM", "MZ");
+  m.Put("C:\\DRDOS\\EMM386.EXE", "MZ");
+  m.Put("C:\\CFG\\DRV.SYS",
+        "SWITCH NET, GAME\r\n:NET\r\nCHAIN=C:\\SETS\\NET.SYS\r\n:GAME\r\nDOS=HIGH,UMB\r\n"
+        "DEVICE=C:\\DRDOS\\EMM386.EXE\r\nSHELL=C:\\COMMAND.COM C:\\ /P\r\n");
+  const Result check = Run({"check", "3"});
+  EXPECT_EQ(check.exitCode, 1) << check.err.toStdString();
+  EXPECT_EQ(check.out,
+            "These problems were found in the files of preset 3:\n"
+            "Missing on the DOS machine: C:\\SETS\\NET.SYS\n"
+            "C:\\CONFIG.SYS line 5: DOS=UMB comes before the memory manager's line: Enhanced "
+            "DR-DOS finds no upper memory to use (menu choice GAME)\n");
+  const Result json = Run({"check", "3", "--json"});
+  const QJsonArray findings = QJsonDocument::fromJson(json.out.toUtf8()).array();
+  ASSERT_EQ(findings.size(), 2) << json.out.toStdString();
+  EXPECT_EQ(findings[0].toObject()["code"], "missing-file");
+  EXPECT_EQ(findings[1].toObject(),
+            (QJsonObject{{"file", "C:\\CONFIG.SYS"},
+                         {"line", 5},
+                         {"kind", "warning"},
+                         {"code", "dos-umb-before-manager"},
+                         {"text",
+                          "DOS=UMB comes before the memory manager's line: Enhanced DR-DOS finds "
+                          "no upper memory to use (menu choice GAME)"}}));
+}
+
 // The missing driver is a question of its own, asked whatever Confirm says.
 TEST_F(CommandsTest, AUseWithAMissingDriverAsksFirst) {
   const Result declined = RunOnTerminal({"use", "3"}, "\n");

@@ -19,9 +19,10 @@ constexpr Variable kVariables[] = {
     {"EDITOR", "FindEditor", Audience::kUser},
     {"TERMINAL", "FindEditor", Audience::kUser},
     {"PATH", "FindProgram", Audience::kUser},
-    {"LC_ALL", "DesktopEntry", Audience::kUser},
-    {"LC_MESSAGES", "DesktopEntry", Audience::kUser},
-    {"LANG", "DesktopEntry", Audience::kUser},
+    {"LANGUAGE", "Translations", Audience::kUser},
+    {"LC_ALL", "DesktopEntry, Translations", Audience::kUser},
+    {"LC_MESSAGES", "DesktopEntry, Translations", Audience::kUser},
+    {"LANG", "DesktopEntry, Translations", Audience::kUser},
     {"XDG_RUNTIME_DIR", "DriveLock", Audience::kUser},
     {"XDG_DATA_HOME", "Machine, DriveLock, MimeApps", Audience::kUser},
     {"XDG_DATA_DIRS", "MimeApps", Audience::kUser},
@@ -76,6 +77,32 @@ QString ProgramSearchPath() {
 QString MessagesLocale() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     if (QString locale = Value(name); !locale.isEmpty()) return locale;
+  }
+  return {};
+}
+
+namespace {
+
+// POSIX's own locale, in which gettext ignores LANGUAGE; C.UTF-8 is the same one in UTF-8.
+bool IsPosixLocale(const QString& locale) {
+  return locale.isEmpty() || locale == u"C" || locale == u"POSIX" || locale.startsWith(u"C.");
+}
+
+}  // namespace
+
+QString MessagesLanguage(const QStringList& translated) {
+  const QString locale = MessagesLocale();
+  if (IsPosixLocale(locale)) return {};
+  const QString languages = Value("LANGUAGE");
+  const QStringList wanted =
+      languages.isEmpty() ? QStringList{locale} : languages.split(u':', Qt::SkipEmptyParts);
+  for (const QString& entry : wanted) {
+    // ll_CC.codeset@modifier: the codeset and the modifier name no other translation.
+    const QString name = entry.section(u'@', 0, 0).section(u'.', 0, 0);
+    const QString language = name.section(u'_', 0, 0);
+    if (IsPosixLocale(name) || language == u"en") return {};
+    if (translated.contains(name)) return name;
+    if (translated.contains(language)) return language;
   }
   return {};
 }

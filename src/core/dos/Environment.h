@@ -37,6 +37,12 @@ QString ChosenTerminal();
 QString ProgramSearchPath();
 // LC_ALL, LC_MESSAGES, LANG: the first one set, for a desktop entry's localised keys.
 QString MessagesLocale();
+// The language of the texts, by gettext's rule: LANGUAGE, a colon list, counts only when the
+// messages locale above is not C or POSIX (so that LC_ALL=C gives English on any desktop),
+// else the messages locale itself. The first language in that order that is among the
+// translated ones wins, each tried as written and then by its language alone (de_AT.UTF-8@euro
+// is de_AT, then de); English (en, C) ends the search. Empty when the texts stay English.
+QString MessagesLanguage(const QStringList& translated);
 // XDG_RUNTIME_DIR (DriveLock) and the XDG base directories (Machine, DriveLock, MimeApps):
 // the raw value, empty when not set; the callers apply the fallbacks of the XDG rules.
 QString XdgRuntimeDir();

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTextStream>
 #include <functional>
+#include <optional>
 
 #include "support/CaseNames.h"
 #include "support/ScopedEnvironment.h"
@@ -106,6 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         VariableCase{"TERMINAL", environment::ChosenTerminal},
         VariableCase{"PATH", environment::ProgramSearchPath},
         VariableCase{"LC_ALL", environment::MessagesLocale},
+        VariableCase{"LANGUAGE",
+                     [] {
+                       const ScopedEnvironment all("LC_ALL", QByteArray("de_DE.UTF-8"));
+                       return environment::MessagesLanguage({QStringLiteral("/some/value")});
+                     }},
         VariableCase{"XDG_RUNTIME_DIR", environment::XdgRuntimeDir},
         VariableCase{"XDG_DATA_HOME", environment::XdgDataHome},
         VariableCase{"XDG_DATA_DIRS", environment::XdgDataDirs},
@@ -124,6 +130,59 @@ INSTANTIATE_TEST_SUITE_P(
                        return environment::QuitWhenIdle() ? QStringLiteral("/some/value")
                                                           : QString();
                      }}),
+    ::bootdeck::testing::CaseName());
+
+// The language of the texts by gettext's rule, with de and pt_BR translated.
+struct LanguageCase {
+  const char* name;
+  const char* language;  // LANGUAGE; nullptr: not set
+  const char* all;       // LC_ALL
+  const char* messages;  // LC_MESSAGES
+  const char* lang;      // LANG
+  const char* chosen;    // "" for English
+};
+
+class MessagesLanguage : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(MessagesLanguage, FollowsGettextsRule) {
+  const LanguageCase& test = GetParam();
+  auto value = [](const char* text) {
+    return text ? std::optional<QByteArray>(text) : std::optional<QByteArray>();
+  };
+  const ScopedEnvironment language("LANGUAGE", value(test.language));
+  const ScopedEnvironment all("LC_ALL", value(test.all));
+  const ScopedEnvironment messages("LC_MESSAGES", value(test.messages));
+  const ScopedEnvironment lang("LANG", value(test.lang));
+  EXPECT_EQ(environment::MessagesLanguage({QStringLiteral("de"), QStringLiteral("pt_BR")}),
+            QString::fromLatin1(test.chosen));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MessagesLanguage,
+    ::testing::Values(
+        LanguageCase{"LangAlone", nullptr, nullptr, nullptr, "de_DE.UTF-8", "de"},
+        LanguageCase{"CodesetAndModifierGo", nullptr, nullptr, nullptr, "de_AT.UTF-8@euro", "de"},
+        LanguageCase{"CountryWinsWhenTranslated", nullptr, nullptr, nullptr, "pt_BR.UTF-8",
+                     "pt_BR"},
+        LanguageCase{"CountryNotTranslatedIsNoLanguage", nullptr, nullptr, nullptr, "pt_PT.UTF-8",
+                     ""},
+        LanguageCase{"UntranslatedIsEnglish", nullptr, nullptr, nullptr, "fr_FR.UTF-8", ""},
+        LanguageCase{"NothingSetIsEnglish", "de", nullptr, nullptr, nullptr, ""},
+        LanguageCase{"LcAllWinsOverLang", nullptr, "fr_FR.UTF-8", nullptr, "de_DE.UTF-8", ""},
+        LanguageCase{"LcMessagesWinsOverLang", nullptr, nullptr, "de_DE.UTF-8", "fr_FR.UTF-8",
+                     "de"},
+        LanguageCase{"EmptyLcAllCountsAsUnset", nullptr, "", nullptr, "de_DE.UTF-8", "de"},
+        LanguageCase{"LanguageWinsOverTheLocale", "de", nullptr, nullptr, "fr_FR.UTF-8", "de"},
+        LanguageCase{"LanguageIgnoredUnderLcAllC", "de", "C", nullptr, "de_DE.UTF-8", ""},
+        LanguageCase{"LanguageIgnoredUnderPosix", "de", nullptr, "POSIX", nullptr, ""},
+        LanguageCase{"LanguageIgnoredUnderCUtf8", "de", nullptr, nullptr, "C.UTF-8", ""},
+        LanguageCase{"FirstTranslatedOfTheListWins", "fr:it:de_CH:pt_BR", nullptr, nullptr,
+                     "fr_FR.UTF-8", "de"},
+        LanguageCase{"EnglishInTheListEndsIt", "fr:en_GB:de", nullptr, nullptr, "de_DE.UTF-8", ""},
+        LanguageCase{"ListWithoutTranslationIsEnglish", "fr:it", nullptr, nullptr, "de_DE.UTF-8",
+                     ""},
+        LanguageCase{"EmptyLanguageFallsToTheLocale", "", nullptr, nullptr, "de_DE.UTF-8", "de"},
+        LanguageCase{"EmptyEntriesAreSkipped", "::de", nullptr, nullptr, "fr_FR.UTF-8", "de"}),
     ::bootdeck::testing::CaseName());
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/system/HostSystem.h"
 #include "core/system/MachineConfig.h"
 #include "core/system/TerminationSignals.h"
+#include "core/system/Translations.h"
 #include "core/system/WindowLibrary.h"
 #include "core/use/OncePutBack.h"
 #include "gui/Application.h"
@@ -32,6 +33,7 @@ extern "C" int BootdeckWindowMain(int& argc, char** argv, const QString& machine
   bootdeck::Application app(argc, argv);
   opening.Opened();
   QApplication::setApplicationName(QStringLiteral("Bootdeck"));
+  bootdeck::InstallTranslations(bootdeck::QtTexts::kInclude);
   bootdeck::ApplyClassicLookToApplication();
 
   // With machines registered and none given, the user picks one first; Cancel ends here.

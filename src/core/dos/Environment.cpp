@@ -98,8 +98,8 @@ QString MessagesLanguage(const QStringList& translated) {
       languages.isEmpty() ? QStringList{locale} : languages.split(u':', Qt::SkipEmptyParts);
   for (const QString& entry : wanted) {
     // ll_CC.codeset@modifier: the codeset and the modifier name no other translation.
-    const QString name = entry.section(u'@', 0, 0).section(u'.', 0, 0);
-    const QString language = name.section(u'_', 0, 0);
+    QString name = entry.section(u'@', 0, 0).section(u'.', 0, 0);
+    QString language = name.section(u'_', 0, 0);
     if (IsPosixLocale(name) || language == u"en") return {};
     if (translated.contains(name)) return name;
     if (translated.contains(language)) return language;

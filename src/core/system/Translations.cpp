@@ -44,7 +44,7 @@ std::unique_ptr<QTranslator> LoadQtTranslation(const QString& language) {
 
 QString InstallTranslations(QtTexts qtTexts) {
   QCoreApplication* app = QCoreApplication::instance();
-  const QString language = environment::MessagesLanguage(ShippedLanguages());
+  QString language = environment::MessagesLanguage(ShippedLanguages());
   if (app == nullptr || language.isEmpty()) return {};
   std::unique_ptr<QTranslator> own = LoadTranslation(language);
   if (!own) return {};

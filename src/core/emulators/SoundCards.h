@@ -42,6 +42,10 @@ EmulatorSound DosboxSound(const QList<QByteArray>& layers);
 // Plug and Play or the MCA set-up program, or one not in the table, counts as none.
 EmulatorSound Box86Sound(const QByteArray& cfg);
 
+// PCem: sndcard, a key before any section, and the card's section, named after the card
+// ("[Sound Blaster 16]"). Its Gravis Ultrasound is not read.
+EmulatorSound PcemSound(const QByteArray& cfg);
+
 // The type a BLASTER T names, as the check words it ("Sound Blaster Pro 2"); empty for a
 // number that names none.
 QString SoundBlasterName(int type);

@@ -102,8 +102,8 @@ QList<Finding> SoundFindings(const Platform& platform, const QString& autoexecFi
     sound = DosboxSound(files);
   } else if (*config.emulator == Emulator::k86Box) {
     sound = Box86Sound(files.last());
-  } else {
-    return {};  // PCem's cards are not known here
+  } else if (*config.emulator == Emulator::kPcem) {
+    sound = PcemSound(files.last());
   }
   QList<Finding> found;
   if (sound.blaster) found += BlasterFindings(*sound.blaster, autoexecFile, autoexec, realDos);

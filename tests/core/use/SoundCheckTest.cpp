@@ -7,7 +7,7 @@
 namespace bootdeck {
 namespace {
 
-enum class Kind { kDosbox, k86Box };
+enum class Kind { kDosbox, k86Box, kPcem };
 
 struct SoundCase {
   const char* name;
@@ -22,7 +22,9 @@ struct SoundCase {
 const QSet<QString> kFolders = {QStringLiteral("C:\\ULTRASND"), QStringLiteral("D:\\GUS")};
 
 QStringList Found(const SoundCase& c) {
-  const EmulatorSound sound = c.kind == Kind::kDosbox ? DosboxSound({c.file}) : Box86Sound(c.file);
+  const EmulatorSound sound = c.kind == Kind::kDosbox  ? DosboxSound({c.file})
+                              : c.kind == Kind::k86Box ? Box86Sound(c.file)
+                                                       : PcemSound(c.file);
   const QString autoexecFile = QStringLiteral("C:\\AUTOEXEC.BAT");
   QList<Finding> findings;
   if (sound.blaster)
@@ -169,6 +171,51 @@ TEST(SoundCheck, BlasterAgainst86BoxsCard) {
        Kind::k86Box,
        "[Sound]\nsndcard = sb16_pnp\n",
        "SET BLASTER=A240 I9\r\n",
+       true,
+       {}},
+  };
+  for (const SoundCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Found(c).join(u'\n').toStdString(), c.expected.join(u'\n').toStdString());
+  }
+}
+
+TEST(SoundCheck, BlasterAgainstPcemsCard) {
+  // PCem keeps sndcard before any section, the card's settings in a section of its name, its
+  // port in decimal.
+  const QByteArray pcem16 =
+      "model = ga686bx\ncpu_manufacturer = 0\nsndcard = sb16\nmem_size = 8192\n\n"
+      "[Sound Blaster 16]\naddr = 576\nopl_emu = 1\n";
+  const SoundCase cases[] = {
+      {"PCem's Sound Blaster 16 at 240",
+       Kind::kPcem,
+       pcem16,
+       "SET BLASTER=A220 I7 D1 H5 T6\r\n",
+       true,
+       {"blaster-mismatch 1: BLASTER says port 220, the emulator's Sound Blaster is at 240"}},
+      {"its IRQ stays at 7, whatever the section says",
+       Kind::kPcem,
+       pcem16 + "irq = 5\n",
+       "SET BLASTER=A240 I7 D1 H5 T6\r\n",
+       true,
+       {}},
+      {"a Pro's IRQ, and a port written as C reads it",
+       Kind::kPcem,
+       "model = ami486\nsndcard = sbprov2\n\n[Sound Blaster Pro v2]\naddr = 0x240\nirq = 5\n",
+       "SET BLASTER=A240 I7 D1 T4\r\n",
+       true,
+       {"blaster-mismatch 1: BLASTER says IRQ 7, the emulator's Sound Blaster uses IRQ 5"}},
+      {"PCem's defaults, and no BLASTER line",
+       Kind::kPcem,
+       "model = ami486\nsndcard = sb2.0\n",
+       "@ECHO OFF\r\n",
+       true,
+       {"blaster-missing 0: The emulator has a Sound Blaster but no SET BLASTER= line tells DOS "
+        "programs where it is."}},
+      {"no Sound Blaster",
+       Kind::kPcem,
+       "model = ami486\nsndcard = wss\n",
+       "@ECHO OFF\r\n",
        true,
        {}},
   };

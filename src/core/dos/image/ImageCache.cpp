@@ -95,4 +95,21 @@ void ImageCache::KeepContent(const QString& key, const QByteArray& content,
   contentBytes_ += content.size();
 }
 
+ImageCache::Kept ImageCache::TakeKept() {
+  Kept kept{std::move(listings_), std::move(contents_)};
+  Forget();
+  return kept;
+}
+
+void ImageCache::KeepAfterOwnWrite(Kept kept, const QString& folderKey, const Folder& folder,
+                                   const QString& fileKey, const FileState& state) {
+  if (Stat() != state) return;
+  kept.listings.insert(folderKey, folder);
+  kept.contents.remove(fileKey);
+  listings_ = std::move(kept.listings);
+  contents_ = std::move(kept.contents);
+  contentBytes_ = 0;
+  for (const QByteArray& content : std::as_const(contents_)) contentBytes_ += content.size();
+}
+
 }  // namespace bootdeck

@@ -58,6 +58,17 @@ class ImageCache {
   const QByteArray* KeptContent(const QString& key) const;
   void KeepContent(const QString& key, const QByteArray& content, const FileState& state);
 
+  // What is kept, for a write of ours that changes one folder and one file: taken before the
+  // write (and forgotten), given back after it under the image's new state, but for the
+  // folder's listing and the file's content, which the write changed.
+  struct Kept {
+    QHash<QString, Folder> listings;
+    QHash<QString, QByteArray> contents;
+  };
+  Kept TakeKept();
+  void KeepAfterOwnWrite(Kept kept, const QString& folderKey, const Folder& folder,
+                         const QString& fileKey, const FileState& state);
+
  private:
   QString path_;
   ImageVolume volume_;

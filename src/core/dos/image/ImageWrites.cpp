@@ -116,10 +116,27 @@ MtoolsOutcome ImageWrites::Rename(const QStringList& folder, const QString& from
                   QStringLiteral("--"), MtoolsRunner::EntryArgument(folder, from), to}});
 }
 
-void ImageWrites::RemoveQuietly(const QStringList& folder, const QStringList& names) const {
+bool ImageWrites::RemoveQuietly(const QStringList& folder, const QStringList& names) const {
   QStringList arguments{QStringLiteral("-i"), Image()};
   for (const QString& name : names) arguments.append(MtoolsRunner::EntryArgument(folder, name));
-  mtools_.Run(MtoolsCall{QStringLiteral("mdel"), arguments});
+  return mtools_.Run(MtoolsCall{QStringLiteral("mdel"), arguments}).Succeeded();
+}
+
+// The folder as our own write left it, kept under the image's state after that write, so
+// that the next step does not list it again. The drive's lock is ours alone meanwhile and
+// the image is not in use (checked before writing), so the change of state is the write's;
+// any later change shows as another state. The entries' order may differ from mdir's, which
+// puts a new entry in the first free slot: nothing reads an order into a listing.
+void ImageWrites::KeepAfterWrite(const QStringList& folder, const QString& target,
+                                 QList<MdirEntry> entries, ImageCache::Kept kept) const {
+  try {
+    const ImageCache::FileState state = cache_.Sync();
+    cache_.KeepAfterOwnWrite(std::move(kept), ImageCache::Key(folder),
+                             ImageCache::Folder{std::move(entries), true},
+                             ImageCache::Key(QStringList(folder) << target), state);
+  } catch (const DosError&) {
+    // Nothing kept: the next step lists the folder.
+  }
 }
 
 ImageWrites::StagedWrite ImageWrites::Stage(const std::function<Place()>& place,
@@ -132,9 +149,10 @@ ImageWrites::StagedWrite ImageWrites::Stage(const std::function<Place()>& place,
     ~Release() { writes.ReleaseWhenIdle(); }
   } release{*this};
   const Place found = place();
-  StagedWrite staged{found.folder, found.target, FreeKey(found.entries, found.target)};
+  StagedWrite staged{found.folder, found.target, FreeKey(found.entries, found.target), {}};
   const QString temporary = LeftoverFile(staged.key, "TMP");
-  cache_.Forget();  // whatever happens below, the image is no longer what was kept
+  // Whatever happens below, the image is no longer what was kept.
+  ImageCache::Kept kept = cache_.TakeKept();
 
   const MtoolsOutcome copied = CopyIn(staged.folder, temporary, content, modified);
   if (!copied.Succeeded()) {
@@ -142,6 +160,19 @@ ImageWrites::StagedWrite ImageWrites::Stage(const std::function<Place()>& place,
     mtools_.ThrowFailed(copied, PathNotFound);
   }
   staged_.insert(StagedKey(staged.folder, staged.key));
+  // mcopy -m stores the host file's time, which mdir shows to the minute; without a time
+  // given, the entry's time is the copy's own, which is not known here.
+  if (modified.isValid() && modified.date().year() >= 1980 && modified.date().year() < 2108) {
+    ImageEntry entry;
+    entry.name = temporary;
+    entry.size = content.size();
+    const QDateTime local = modified.toLocalTime();
+    entry.modified = QDateTime(local.date(), QTime(local.time().hour(), local.time().minute()));
+    staged.temporary = entry;
+    QList<MdirEntry> entries = found.entries;
+    entries.append(MdirEntry{entry, QString()});
+    KeepAfterWrite(staged.folder, staged.target, std::move(entries), std::move(kept));
+  }
   return staged;
 }
 
@@ -154,11 +185,13 @@ void ImageWrites::Commit(const StagedWrite& staged,
   const QString old = LeftoverFile(staged.key, "OLD");
   const QString nameFile = LeftoverFile(staged.key, "NAM");
   bool exists = false;
+  QList<MdirEntry> listed;
+  ImageCache::Kept kept;
   try {
     Hold();
     RequireWritable();
     // Looked at again: the target may have come or gone since the content was staged.
-    const QList<MdirEntry> listed = relist();
+    listed = relist();
     const ImageEntry* entry = FindEntry(listed, staged.target);
     if (entry != nullptr && (entry->isDirectory || entry->readOnly)) {
       throw DosError{PathFileAccessError};
@@ -168,7 +201,7 @@ void ImageWrites::Commit(const StagedWrite& staged,
     // in its place.
     if (FindEntry(listed, temporary) == nullptr) throw DosError{DeviceIoError};
     exists = entry != nullptr;
-    cache_.Forget();
+    kept = cache_.TakeKept();
     // The name file says that the write is under way: from here on an interruption ends with
     // the new content in place, while a write staged and never committed (dropped while the
     // image was held, say) leaves a temporary that nothing names, which goes.
@@ -192,7 +225,22 @@ void ImageWrites::Commit(const StagedWrite& staged,
   }
   QStringList done{nameFile};
   if (exists) done.prepend(old);  // the old file before the name file that explains it
-  RemoveQuietly(staged.folder, done);
+  if (RemoveQuietly(staged.folder, done) && staged.temporary) {
+    QList<MdirEntry> entries;
+    for (const MdirEntry& line : listed) {
+      const QString& name = line.entry.name;
+      if (name.compare(staged.target, Qt::CaseInsensitive) != 0 &&
+          name.compare(temporary, Qt::CaseInsensitive) != 0 &&
+          name.compare(old, Qt::CaseInsensitive) != 0 &&
+          name.compare(nameFile, Qt::CaseInsensitive) != 0) {
+        entries.append(line);
+      }
+    }
+    MdirEntry placed{*staged.temporary, QString()};
+    placed.entry.name = staged.target;
+    entries.append(placed);
+    KeepAfterWrite(staged.folder, staged.target, std::move(entries), std::move(kept));
+  }
   ReleaseWhenIdle();
 }
 

@@ -8,14 +8,15 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "core/dos/image/ImageCache.h"
 #include "core/dos/image/Mtools.h"
 #include "core/dos/image/MtoolsListing.h"
 
 namespace bootdeck {
 
 class DriveLock;
-class ImageCache;
 class MtoolsRunner;
 
 // The writes into one disk image, and the putting right of interrupted ones. A write never
@@ -37,6 +38,9 @@ class ImageWrites {
     QStringList folder;
     QString target;
     QString key;
+    // The temporary's entry as mdir would show it, when its time is known to the minute (a
+    // write given its modified time): the listings after the write need not be read again.
+    std::optional<ImageEntry> temporary;
   };
   // Where a write goes, after the caller's checks: the folder, the target's name in it and
   // the folder's entries as listed.
@@ -69,7 +73,9 @@ class ImageWrites {
   MtoolsOutcome CopyIn(const QStringList& folder, const QString& name, const QByteArray& content,
                        const QDateTime& modified) const;
   MtoolsOutcome Rename(const QStringList& folder, const QString& from, const QString& to) const;
-  void RemoveQuietly(const QStringList& folder, const QStringList& names) const;
+  bool RemoveQuietly(const QStringList& folder, const QStringList& names) const;
+  void KeepAfterWrite(const QStringList& folder, const QString& target, QList<MdirEntry> entries,
+                      ImageCache::Kept kept) const;
   void Hold();
   void ReleaseWhenIdle();
 

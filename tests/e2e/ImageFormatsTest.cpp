@@ -144,7 +144,7 @@ TEST(ImageFormats, WithoutQemuRawImagesStillWork) {
   const QTemporaryDir dir;
   const QString bin = dir.path() + "/bin";
   ASSERT_TRUE(QDir().mkpath(bin));
-  for (const char* tool : {"mdir", "mattrib", "mcopy", "mren", "mdel", "mtype", "mmd"}) {
+  for (const char* tool : {"mdir", "mattrib", "mcopy", "mmove", "mren", "mdel", "mtype", "mmd"}) {
     ASSERT_TRUE(QFile::link("/usr/bin/" + QString(tool), bin + "/" + tool));
   }
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

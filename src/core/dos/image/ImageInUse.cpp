@@ -79,7 +79,8 @@ ProcessStat StatOf(const QByteArray& pid) {
 
 // The mtools commands that DiskImage runs.
 bool IsMtoolsHelper(const QByteArray& name) {
-  static const QSet<QByteArray> names{"mdir", "mattrib", "mcopy", "mren", "mdel", "mtype", "mmd"};
+  static const QSet<QByteArray> names{"mdir", "mattrib", "mcopy", "mmove",
+                                      "mren", "mdel",    "mtype", "mmd"};
   return names.contains(name);
 }
 

@@ -20,7 +20,7 @@ namespace {
 using enum DosErrorNumber;
 
 // What a write leaves while it runs: ~BD and five hex digits, with .TMP (the new content),
-// .OLD (the old file) or .NAM (the target's name, written when the commit begins).
+// and from earlier versions' commits .OLD (the old file) or .NAM (the target's name).
 const QRegularExpression& LeftoverName() {
   static const QRegularExpression pattern(QStringLiteral("^~BD([0-9A-F]{5})\\.(TMP|OLD|NAM)$"));
   return pattern;
@@ -116,6 +116,18 @@ MtoolsOutcome ImageWrites::Rename(const QStringList& folder, const QString& from
                   QStringLiteral("--"), MtoolsRunner::EntryArgument(folder, from), to}});
 }
 
+// The staged file takes the target's place in one run: -D o makes mmove overwrite an existing
+// target (its short name, o and O alike), whose clusters it frees in the same run, so that
+// between runs the target is the old file or the new one and never missing.
+MtoolsOutcome ImageWrites::Replace(const QStringList& folder, const QString& from,
+                                   const QString& to) const {
+  return mtools_.Run(
+      MtoolsCall{QStringLiteral("mmove"),
+                 {QStringLiteral("-D"), QStringLiteral("oO"), QStringLiteral("-i"), Image(),
+                  QStringLiteral("--"), MtoolsRunner::EntryArgument(folder, from),
+                  MtoolsRunner::EntryArgument(folder, to)}});
+}
+
 bool ImageWrites::RemoveQuietly(const QStringList& folder, const QStringList& names) const {
   QStringList arguments{QStringLiteral("-i"), Image()};
   for (const QString& name : names) arguments.append(MtoolsRunner::EntryArgument(folder, name));
@@ -178,13 +190,9 @@ ImageWrites::StagedWrite ImageWrites::Stage(const std::function<Place()>& place,
 
 void ImageWrites::Commit(const StagedWrite& staged,
                          const std::function<QList<MdirEntry>()>& relist) {
-  // Its renames end with the new file or the old one in place; nothing ends the program
-  // in between.
+  // One run puts the new file in place; nothing ends the program while it runs.
   const SafeSequence sequence;
   const QString temporary = LeftoverFile(staged.key, "TMP");
-  const QString old = LeftoverFile(staged.key, "OLD");
-  const QString nameFile = LeftoverFile(staged.key, "NAM");
-  bool exists = false;
   QList<MdirEntry> listed;
   ImageCache::Kept kept;
   try {
@@ -193,52 +201,35 @@ void ImageWrites::Commit(const StagedWrite& staged,
     // Looked at again: the target may have come or gone since the content was staged.
     listed = relist();
     const ImageEntry* entry = FindEntry(listed, staged.target);
+    // mmove moves a file into a folder of the target's name, and overwrites a read-only file.
     if (entry != nullptr && (entry->isDirectory || entry->readOnly)) {
       throw DosError{PathFileAccessError};
     }
-    // Another Bootdeck on this image may have taken the temporaries for an interrupted
-    // write's and removed them: without them, moving the old file aside would leave nothing
-    // in its place.
+    // Another Bootdeck on this image may have taken the temporary for an interrupted write's
+    // and removed it.
     if (FindEntry(listed, temporary) == nullptr) throw DosError{DeviceIoError};
-    exists = entry != nullptr;
     kept = cache_.TakeKept();
-    // The name file says that the write is under way: from here on an interruption ends with
-    // the new content in place, while a write staged and never committed (dropped while the
-    // image was held, say) leaves a temporary that nothing names, which goes.
-    const MtoolsOutcome named =
-        CopyIn(staged.folder, nameFile, staged.target.toUtf8() + "\r\n", {});
-    if (!named.Succeeded()) mtools_.ThrowFailed(named, DeviceIoError);
-    if (exists) {
-      const MtoolsOutcome moved = Rename(staged.folder, staged.target, old);
-      if (!moved.Succeeded()) mtools_.ThrowFailed(moved, FileNotFound);
-    }
     staged_.remove(StagedKey(staged.folder, staged.key));
-    const MtoolsOutcome placed = Rename(staged.folder, temporary, staged.target);
-    if (!placed.Succeeded()) {
-      // The name file stays: the next listing puts the new file, else the old, in place.
-      mtools_.ThrowFailed(placed, DeviceIoError);
-    }
+    const MtoolsOutcome placed = Replace(staged.folder, temporary, staged.target);
+    // A failed run leaves the temporary beside the old file, which the next listing removes.
+    if (!placed.Succeeded()) mtools_.ThrowFailed(placed, DeviceIoError);
   } catch (const DosError&) {
     if (staged_.contains(StagedKey(staged.folder, staged.key))) Drop(staged);
     ReleaseWhenIdle();
     throw;
   }
-  QStringList done{nameFile};
-  if (exists) done.prepend(old);  // the old file before the name file that explains it
-  if (RemoveQuietly(staged.folder, done) && staged.temporary) {
+  if (staged.temporary) {
     QList<MdirEntry> entries;
     for (const MdirEntry& line : listed) {
       const QString& name = line.entry.name;
       if (name.compare(staged.target, Qt::CaseInsensitive) != 0 &&
-          name.compare(temporary, Qt::CaseInsensitive) != 0 &&
-          name.compare(old, Qt::CaseInsensitive) != 0 &&
-          name.compare(nameFile, Qt::CaseInsensitive) != 0) {
+          name.compare(temporary, Qt::CaseInsensitive) != 0) {
         entries.append(line);
       }
     }
-    MdirEntry placed{*staged.temporary, QString()};
-    placed.entry.name = staged.target;
-    entries.append(placed);
+    MdirEntry placedEntry{*staged.temporary, QString()};
+    placedEntry.entry.name = staged.target;
+    entries.append(placedEntry);
     KeepAfterWrite(staged.folder, staged.target, std::move(entries), std::move(kept));
   }
   ReleaseWhenIdle();
@@ -249,8 +240,7 @@ void ImageWrites::Drop(const StagedWrite& staged) {
   // Not while another process holds the image: a later listing puts the temporaries right.
   if (writeLock_ && !ImageInUse(path_, cache_.ViewServer())) {
     cache_.Forget();
-    RemoveQuietly(staged.folder,
-                  {LeftoverFile(staged.key, "TMP"), LeftoverFile(staged.key, "NAM")});
+    RemoveQuietly(staged.folder, {LeftoverFile(staged.key, "TMP")});
   }
   ReleaseWhenIdle();
 }

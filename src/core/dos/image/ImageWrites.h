@@ -21,12 +21,14 @@ class MtoolsRunner;
 
 // The writes into one disk image, and the putting right of interrupted ones. A write never
 // leaves a half-written file: the new content goes completely into ~BDxxxxx.TMP in the same
-// folder; at the commit ~BDxxxxx.NAM names the target, the old file becomes ~BDxxxxx.OLD, the
-// new one takes the target's name, and the old one and the name file go. Whatever an
-// interruption leaves is put right at the next listing of the folder (Recover), never by
-// deleting the only copy of a file. It owns the writes staged and not yet committed or
-// dropped, and the drive's lock held alone while any is (see DriveLock), so that another
-// Bootdeck neither writes nor puts right our temporaries meanwhile.
+// folder, and at the commit one mmove puts it in the target's place, freeing the old file's
+// clusters in the same run. An interruption leaves the old file with a temporary beside it,
+// which the next listing of the folder removes (Recover). Earlier versions committed in four
+// runs (~BDxxxxx.NAM naming the target, the old file moved aside as ~BDxxxxx.OLD, then the
+// renames); what they left is put right too, never by deleting the only copy of a file. It
+// owns the writes staged and not yet committed or dropped, and the drive's lock held alone
+// while any is (see DriveLock), so that another Bootdeck neither writes nor puts right our
+// temporaries meanwhile.
 class ImageWrites {
  public:
   ImageWrites(QString imagePath, ImageCache& cache, MtoolsRunner& mtools);
@@ -73,6 +75,7 @@ class ImageWrites {
   MtoolsOutcome CopyIn(const QStringList& folder, const QString& name, const QByteArray& content,
                        const QDateTime& modified) const;
   MtoolsOutcome Rename(const QStringList& folder, const QString& from, const QString& to) const;
+  MtoolsOutcome Replace(const QStringList& folder, const QString& from, const QString& to) const;
   bool RemoveQuietly(const QStringList& folder, const QStringList& names) const;
   void KeepAfterWrite(const QStringList& folder, const QString& target, QList<MdirEntry> entries,
                       ImageCache::Kept kept) const;

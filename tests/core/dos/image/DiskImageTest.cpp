@@ -210,6 +210,11 @@ TEST(DiskImageTest, ListingAFolderPutsRightWhatAnInterruptedWriteLeft) {
        {{target, "old"}},
        false},
       {"a new file's content half copied", {{temporary, "ne"}}, {}, false},
+      {"with the new content complete, before it took the file's place",
+       {{target, "old"}, {temporary, "new"}},
+       {{target, "old"}},
+       true},
+      // What the four-run commit of earlier versions left.
       {"before the old file was moved aside",
        {{target, "old"}, {temporary, "new"}, {nameFile, names}},
        {{target, "old"}},

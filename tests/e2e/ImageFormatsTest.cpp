@@ -310,9 +310,9 @@ TEST_P(KillDuringUse, LeavesEachLiveFileOldOrNewAndTheImageWhole) {
     const QString killed = dir.path() + "/killed.img";
     testing::ConvertToRaw(image, killed);
     EXPECT_EQ(testing::FsckProblems(killed, 0), QString());
-    // A kill between the commit's two renames leaves the live file under its ~BD names: the
-    // next look at the folder puts it right, before anything reads it. A command that only
-    // reads the live pair is that look.
+    // A kill before the commit's move leaves a temporary beside the live file: the next look
+    // at the folder removes it, before anything reads the folder. A command that only reads
+    // the live pair is that look.
     const Outcome looked = RunBootdeck(machine, {"diff", "1"});
     EXPECT_TRUE(looked.code == 0 || looked.code == 1) << looked.err.toStdString();
     const QString after = dir.path() + "/after.img";

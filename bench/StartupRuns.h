@@ -48,7 +48,7 @@ inline QByteArray ReadFile(const QString& path) {
 inline QString MakeStartupDriveC(const QString& c) {
   Require(QDir().mkpath(c + "/WINDOWS/SYSTEM") && QDir().mkpath(c + "/CONFIGS"),
           "cannot make drive C");
-  const auto padded = [](const QByteArray& text) { return text + QByteArray(120, 'x') + "\r\n"; };
+  const auto padded = [](const QByteArray& text) { return text + QByteArray(100, 'x') + "\r\n"; };
   WriteFile(c + "/AUTOEXEC.BAT", "@ECHO OFF\r\nPATH C:\\DOS\r\n");
   WriteFile(c + "/CONFIG.SYS", "FILES=40\r\nBUFFERS=20\r\n");
   for (int n = 1; n <= kStartupFiles / 2; ++n) {

@@ -7,7 +7,9 @@
 #include "cli/UsageText.h"
 #include "core/dos/DosError.h"
 #include "core/dos/DriveLock.h"
+#include "core/dos/Machine.h"
 #include "core/interfaces/Platform.h"
+#include "core/profile/PrivateProfile.h"
 
 namespace bootdeck::cli {
 
@@ -65,6 +67,10 @@ int Command::Run(const CommandContext& context, const QStringList& arguments) {
     return fail(QStringLiteral("Unexpected argument '") + given.at(positionalArguments.size()) +
                 QStringLiteral("'."));
   }
+  // One look at the settings file and at the drives' entries for the whole command: its
+  // reads agree with each other, and another program's change shows in the next command.
+  const PrivateProfile::Snapshot settings(context.platform.profile);
+  const Machine::HeldEntries entries(context.platform.machine);
   std::optional<DriveLocks> drives;
   if (onlyReadsDrives) {
     try {

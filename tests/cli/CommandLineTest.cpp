@@ -4,8 +4,10 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <functional>
 
 #include "cli/Commands.h"
 #include "cli/RunCommand.h"
@@ -270,6 +272,60 @@ TEST(CommandLine, ACommandOpensTheMachineWithoutTheFirstStartSetUp) {
   EXPECT_EQ(probe.machineDirectory, QDir(directory.path()).canonicalPath());
   EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList());
+}
+
+// Looks at a settings key and at drive D before and after `between` runs, as a command that
+// reads the same things twice would.
+class LookTwiceCommand : public Command {
+ public:
+  LookTwiceCommand() { name = QStringLiteral("look"); }
+  std::function<void()> between;
+  QStringList labels;
+  QStringList folders;
+
+ protected:
+  int Execute(const CommandContext& context, const QCommandLineParser&) override {
+    const auto look = [&] {
+      QString label;
+      context.platform.profile.GetPrivateProfileString(QStringLiteral("Button 1"),
+                                                       QStringLiteral("Label"), {}, label, 80,
+                                                       QStringLiteral("Bootdeck.Ini"));
+      labels.append(label);
+      folders.append(context.platform.machine.HostPath(QStringLiteral("D:\\")));
+    };
+    look();
+    between();
+    look();
+    return 0;
+  }
+};
+
+// Another program that changes the settings file or relinks a drive while a command runs
+// does not split the command's view of them; the next command sees the change.
+TEST(CommandLine, ACommandReadsTheSettingsAndTheDrivesOnce) {
+  testing::TempMachine tm;
+  const QString one = tm.MapDrive(QChar('D'));
+  const QString two = tm.Root() + QStringLiteral("/two");
+  ASSERT_TRUE(QDir().mkpath(two));
+  tm.PutIni("[Button 1]\r\nLabel=Before\r\n");
+  const auto changeBoth = [&] {
+    tm.PutIni("[Button 1]\r\nLabel=After\r\n");
+    const QString entry = tm.Root() + QStringLiteral("/dosdevices/d:");
+    ASSERT_TRUE(QFile::remove(entry) && QFile::link(two, entry));
+  };
+  QString out;
+  QTextStream stream(&out);
+  LookTwiceCommand first;
+  first.between = changeBoth;
+  ASSERT_EQ(first.Run(CommandContext{tm.platform(), stream, stream}, {"look"}), 0);
+  EXPECT_EQ(first.labels, QStringList({"Before", "Before"}));
+  EXPECT_EQ(first.folders, QStringList({one, one}));
+
+  LookTwiceCommand next;
+  next.between = [] {};
+  ASSERT_EQ(next.Run(CommandContext{tm.platform(), stream, stream}, {"look"}), 0);
+  EXPECT_EQ(next.labels, QStringList({"After", "After"}));
+  EXPECT_EQ(next.folders, QStringList({two, two}));
 }
 
 }  // namespace

@@ -112,9 +112,34 @@ QList<QChar> Machine::EntryLetters() const {
   return letters;
 }
 
+Machine::HeldEntries::HeldEntries(const Machine& machine) : machine_(machine) {
+  ++machine_.holds_;
+}
+
+Machine::HeldEntries::~HeldEntries() {
+  if (--machine_.holds_ == 0) machine_.held_.clear();
+}
+
 // One readlink both finds a symlinked entry and tells its drive where it points now.
 QString Machine::DeviceEntry(QChar letter, QByteArray* linkText) const {
   if (!IsAsciiLetter(letter)) return {};
+  if (holds_ > 0) {
+    const QChar upper = letter.toUpper();
+    const auto known = held_.find(upper);
+    if (known != held_.end()) {
+      if (linkText != nullptr) *linkText = known->second.linkText;
+      return known->second.entry;
+    }
+    HeldEntry found;
+    found.entry = LookUpEntry(upper, &found.linkText);
+    if (linkText != nullptr) *linkText = found.linkText;
+    held_[upper] = found;
+    return found.entry;
+  }
+  return LookUpEntry(letter, linkText);
+}
+
+QString Machine::LookUpEntry(QChar letter, QByteArray* linkText) const {
   const QString devices = directory_ + QStringLiteral("/dosdevices/");
   for (const QChar spelling : {letter.toLower(), letter.toUpper()}) {
     const QString entry = devices + spelling + QLatin1Char(':');

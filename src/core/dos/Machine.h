@@ -57,6 +57,20 @@ class Machine {
   // a const path still names a file that can be written.
   Drive* DriveFor(QChar letter) const;
 
+  // While one lives, each letter's dosdevices entry is looked at once, on its first use: a
+  // command works on the drives it found, without a readlink per path, and the next command
+  // sees the entries as they are then. Holds nest; one thread only.
+  class HeldEntries {
+   public:
+    explicit HeldEntries(const Machine& machine);
+    ~HeldEntries();
+    HeldEntries(const HeldEntries&) = delete;
+    HeldEntries& operator=(const HeldEntries&) = delete;
+
+   private:
+    const Machine& machine_;
+  };
+
   // The drive of a DOS path; throws DosError 68 when its letter has no entry.
   Drive& DriveOf(const DosPath& dosPath) const;
 
@@ -98,6 +112,8 @@ class Machine {
   void EnsureDriveC() const;
   // The dosdevices entry of a letter, empty when there is none; linkText gets its link text.
   QString DeviceEntry(QChar letter, QByteArray* linkText = nullptr) const;
+  // The same, looked at now.
+  QString LookUpEntry(QChar letter, QByteArray* linkText) const;
   // Whether the entry is, or links to, a regular file (a disk image).
   bool IsImageEntry(const QString& entry, const QByteArray& linkText) const;
   // The letters of the entries in dosdevices/, in upper case, in order.
@@ -135,6 +151,13 @@ class Machine {
   };
   mutable std::map<QString, KeptTable> tables_;
   mutable QStringList told_;
+  // The entries as first looked at while held (see HeldEntries), by letter in upper case.
+  struct HeldEntry {
+    QString entry;
+    QByteArray linkText;
+  };
+  mutable int holds_ = 0;
+  mutable std::map<QChar, HeldEntry> held_;
 };
 
 }  // namespace bootdeck

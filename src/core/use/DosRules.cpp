@@ -550,15 +550,21 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
 
   // In the order of the lines: the CONFIG's first and the files it hands on to, then the
   // AUTOEXEC's and the files it hands on to.
-  QHash<QString, int> ranks{{pair.configFile.toUpper(), 0}, {pair.autoexecFile.toUpper(), 1000}};
-  for (const MenuLine& line : configLines) ranks.insert(line.file.toUpper(), ranks.size());
+  // Ranks below the AUTOEXEC's for the CONFIG's side: a menu hands on to a few files only.
+  constexpr qsizetype kAutoexecRank = 1000;
+  QHash<QString, qsizetype> ranks{{pair.configFile.toUpper(), 0},
+                                  {pair.autoexecFile.toUpper(), kAutoexecRank}};
+  for (const MenuLine& line : configLines) {
+    if (!ranks.contains(line.file.toUpper())) ranks.insert(line.file.toUpper(), ranks.size());
+  }
   for (const MenuLine& line : autoexecLines) {
-    if (!ranks.contains(line.file.toUpper()))
-      ranks.insert(line.file.toUpper(), 1000 + ranks.size());
+    if (!ranks.contains(line.file.toUpper())) {
+      ranks.insert(line.file.toUpper(), kAutoexecRank + ranks.size());
+    }
   }
   std::stable_sort(hits.begin(), hits.end(), [&](const Hit& a, const Hit& b) {
-    const int rankA = ranks.value(a.file.toUpper(), 2000);
-    const int rankB = ranks.value(b.file.toUpper(), 2000);
+    const qsizetype rankA = ranks.value(a.file.toUpper(), 2 * kAutoexecRank);
+    const qsizetype rankB = ranks.value(b.file.toUpper(), 2 * kAutoexecRank);
     return rankA != rankB ? rankA < rankB : a.line < b.line;
   });
 

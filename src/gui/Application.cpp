@@ -106,9 +106,9 @@ bool Application::DeliverShowingErrors(UserInterface* ui, const std::function<bo
     text = NumberedErrorMessage(error.number);
     details = error.HostDetails();
   } catch (const std::exception& error) {
-    text = QStringLiteral("Unexpected error: ") + QString::fromLocal8Bit(error.what());
+    text = tr("Unexpected error: %1").arg(QString::fromLocal8Bit(error.what()));
   } catch (...) {
-    text = QStringLiteral("Unexpected error: an exception of unknown type");
+    text = tr("Unexpected error: an exception of unknown type");
   }
   if (ui == nullptr) {
     std::fprintf(stderr, "%s\n", qUtf8Printable(text));

@@ -49,7 +49,7 @@ QStringList Visible(const QStringList& names) {
 
 DirListBox::DirListBox(const DosFiles& files, QWidget* parent)
     : QListWidget(parent), files_(files), path_(QStringLiteral("C:\\")) {
-  setAccessibleName(QStringLiteral("Directories"));
+  setAccessibleName(tr("Directories"));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setItemDelegate(new IndentDelegate(this));
   connect(this, &QListWidget::itemDoubleClicked, this, &DirListBox::open);

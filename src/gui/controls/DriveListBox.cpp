@@ -13,7 +13,7 @@ QString EntryText(QChar letter) {
 
 DriveListBox::DriveListBox(const DosFiles& files, QWidget* parent)
     : QComboBox(parent), files_(files), letter_('C') {
-  setAccessibleName(QStringLiteral("Drives"));
+  setAccessibleName(tr("Drives"));
   refresh();
   // Only a pick by the user arrives here; the program's own changes go through setDrive.
   connect(this, &QComboBox::activated, this, &DriveListBox::pick);

@@ -13,7 +13,7 @@ namespace bootdeck {
 FileListBox::FileListBox(const DosFiles& files, QWidget* parent)
     : QListWidget(parent), files_(files), path_(QStringLiteral("C:\\")) {
   setItemDelegate(new FileNameDelegate(this));
-  setAccessibleName(QStringLiteral("Files"));
+  setAccessibleName(tr("Files"));
   setSelectionMode(QAbstractItemView::SingleSelection);
   connect(this, &QAbstractItemView::doubleClicked, this, &FileListBox::fileDoubleClicked);
   refresh();

@@ -11,7 +11,7 @@ namespace bootdeck {
 
 AboutDialog::AboutDialog(QWidget* mainWindow) : QDialog(mainWindow) {
   setObjectName(QStringLiteral("About"));
-  SetFixedWindow(this, 6030, 3930, QStringLiteral("About Bootdeck"), QIcon(ApplicationIcon()),
+  SetFixedWindow(this, 6030, 3930, tr("About Bootdeck"), QIcon(ApplicationIcon()),
                  MinimizeButton::kNo);
 
   // A text line: no border, grey, centred, and neither editable nor focusable.
@@ -30,7 +30,7 @@ AboutDialog::AboutDialog(QWidget* mainWindow) : QDialog(mainWindow) {
   }
   text->setPalette(grey);
 
-  QPushButton* ok = layout::AddButton(this, "okButton", "&Ok", {120, 3480, 1215, 375});
+  QPushButton* ok = layout::AddButton(this, "okButton", tr("&Ok"), {120, 3480, 1215, 375});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   ApplyClassicLook(this);

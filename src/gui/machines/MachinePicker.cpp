@@ -30,7 +30,7 @@ enum Column { kNameColumn, kDriveColumn };
 QTreeWidgetItem* RowFor(const MachineOffer& offer) {
   auto* row = new QTreeWidgetItem({offer.name, offer.driveC});
   // A screen reader tells the rows apart by both: the name, and whose drive C a path is.
-  const QString driveC = QStringLiteral("Drive C: ") + offer.driveC;
+  const QString driveC = MachinePicker::tr("Drive C: %1").arg(offer.driveC);
   row->setData(kNameColumn, Qt::AccessibleTextRole, offer.name);
   row->setData(kNameColumn, Qt::AccessibleDescriptionRole, driveC);
   row->setData(kDriveColumn, Qt::AccessibleTextRole, driveC);
@@ -54,16 +54,16 @@ QList<MachineOffer> MachineOffers() {
 MachinePicker::MachinePicker(QList<MachineOffer> offers, QWidget* parent)
     : QDialog(parent), offers_(std::move(offers)) {
   setObjectName(QStringLiteral("MachinePicker"));
-  SetFixedWindow(this, kWidthTwips, kHeightTwips, QStringLiteral("Bootdeck - Machines"),
+  SetFixedWindow(this, kWidthTwips, kHeightTwips, tr("Bootdeck - Machines"),
                  QIcon(ApplicationIcon()), MinimizeButton::kNo);
 
-  QLabel* caption = layout::AddLabel(this, QStringLiteral("machineLabel"),
-                                     QStringLiteral("&Machine to open:"), {120, 120, 3000, 255});
+  QLabel* caption = layout::AddLabel(this, QStringLiteral("machineLabel"), tr("&Machine to open:"),
+                                     {120, 120, 3000, 255});
   list_ = layout::Add<QTreeWidget>(this, QStringLiteral("machineList"), {120, 405, 6960, 2760});
   layout::LabelControl(caption, list_);
-  list_->setAccessibleName(QStringLiteral("Machine to open"));
+  list_->setAccessibleName(tr("Machine to open"));
   list_->setColumnCount(2);
-  list_->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Drive C")});
+  list_->setHeaderLabels({tr("Name"), tr("Drive C")});
   list_->setRootIsDecorated(false);
   list_->setItemsExpandable(false);
   list_->setUniformRowHeights(true);
@@ -74,10 +74,10 @@ MachinePicker::MachinePicker(QList<MachineOffer> offers, QWidget* parent)
   list_->header()->setSectionsClickable(false);
   for (const MachineOffer& offer : offers_) list_->addTopLevelItem(RowFor(offer));
 
-  open_ = layout::AddButton(this, QStringLiteral("openButton"), QStringLiteral("&Open"),
-                            {4530, 3315, 1215, 375});
-  QPushButton* cancel = layout::AddButton(this, QStringLiteral("cancelButton"),
-                                          QStringLiteral("&Cancel"), {5865, 3315, 1215, 375});
+  open_ =
+      layout::AddButton(this, QStringLiteral("openButton"), tr("&Open"), {4530, 3315, 1215, 375});
+  QPushButton* cancel = layout::AddButton(this, QStringLiteral("cancelButton"), tr("&Cancel"),
+                                          {5865, 3315, 1215, 375});
   open_->setDefault(true);
   layout::ChainTabOrder({list_, open_, cancel});
   connect(open_, &QPushButton::clicked, this, &QDialog::accept);

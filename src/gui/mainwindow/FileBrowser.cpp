@@ -88,7 +88,7 @@ QString MainWindow::FileInfoText(const QString& path) const {
     const qint64 length = platform_.files.FileSize(path);
     const QDateTime changed = platform_.files.FileDateTime(path);
     const QString text =
-        QString::number(length) + QStringLiteral(" bytes ") + platform_.system.GeneralDate(changed);
+        tr("%1 bytes %2").arg(QString::number(length), platform_.system.GeneralDate(changed));
     qsizetype first = 0;
     while (first < text.size() && text.at(first) == QLatin1Char(' ')) ++first;
     return text.mid(first);

@@ -10,9 +10,11 @@ namespace bootdeck {
 
 namespace {
 
-const QString kConfirmTitle = QStringLiteral("Confirm");
-const QString kInvalidFileName = QStringLiteral("Please specify a valid file name.");
-const QString kOpenFile = QStringLiteral("Cannot copy an open file. Close it and try again.");
+const char* const kConfirmTitle = QT_TRANSLATE_NOOP("bootdeck::MainWindow", "Confirm");
+const char* const kInvalidFileName =
+    QT_TRANSLATE_NOOP("bootdeck::MainWindow", "Please specify a valid file name.");
+const char* const kOpenFile =
+    QT_TRANSLATE_NOOP("bootdeck::MainWindow", "Cannot copy an open file. Close it and try again.");
 
 QString WithoutLeadingBlanks(const QString& text) {
   qsizetype first = 0;
@@ -56,9 +58,8 @@ void MainWindow::OnEdit() {
   // The settings file is on a drive that DOS software can write: its Editor runs on this host
   // only once the user has said so here.
   if (!IsEditorConfirmed(platform_.machine, editor)) {
-    if (platform_.ui.MsgBox(QStringLiteral("Start the editor ") + editor +
-                                QStringLiteral(" named in the settings file?"),
-                            BoxStyle::kConfirmQuestion, kConfirmTitle) != BoxAnswer::kYes) {
+    if (platform_.ui.MsgBox(tr("Start the editor %1 named in the settings file?").arg(editor),
+                            BoxStyle::kConfirmQuestion, tr(kConfirmTitle)) != BoxAnswer::kYes) {
       return;
     }
     // A list that cannot be written only means the question comes again next time.
@@ -69,12 +70,11 @@ void MainWindow::OnEdit() {
     platform_.system.StartProgram(editor, files);
   } catch (const DosError& error) {
     if (error.number == DosErrorNumber::FileNotFound) {
-      platform_.ui.MsgBox(QStringLiteral("Cannot locate your editor.  Check Setup and try again."),
+      platform_.ui.MsgBox(tr("Cannot locate your editor.  Check Setup and try again."),
                           BoxStyle::kOkOnly, ApplicationTitle(), error.HostDetails());
     } else {
-      platform_.ui.MsgBox(QStringLiteral("Error during Edit: ") +
-                              QString::number(Number(error.number)) +
-                              QStringLiteral(". Please report this error to the Author."),
+      platform_.ui.MsgBox(tr("Error during Edit: %1. Please report this error to the Author.")
+                              .arg(Number(error.number)),
                           BoxStyle::kOkOnly, ApplicationTitle(), error.HostDetails());
     }
   }
@@ -89,13 +89,12 @@ void MainWindow::OnSaveAs() {
   const qsizetype dot = name.indexOf(QLatin1Char('.'));
   const QString defaultText = dot >= 0 ? name.left(dot + 1).toUpper() : QString();
   const QString answer = platform_.ui.InputBox(
-      QStringLiteral("Enter a new file name for ") + name.toUpper() + QStringLiteral(".  ") +
-          lineFeed_ + lineFeed_ +
-          QStringLiteral("NOTE:  You may have to adjust the filter to see this new file."),
-      QStringLiteral("SaveAs"), defaultText);
+      tr("Enter a new file name for %1.  ").arg(name.toUpper()) + lineFeed_ + lineFeed_ +
+          tr("NOTE:  You may have to adjust the filter to see this new file."),
+      tr("SaveAs"), defaultText);
   if (answer.isEmpty() || answer == name) return;
   if (!IsEightDotThreeName(answer)) {
-    platform_.ui.MsgBox(kInvalidFileName, BoxStyle::kExclamation);
+    platform_.ui.MsgBox(tr(kInvalidFileName), BoxStyle::kExclamation);
     return;
   }
 
@@ -105,7 +104,7 @@ void MainWindow::OnSaveAs() {
 
   const auto failed = [this](const DosError& error) {
     platform_.ui.MsgBox(
-        error.number == DosErrorNumber::FileAlreadyOpen ? kOpenFile : kInvalidFileName,
+        tr(error.number == DosErrorNumber::FileAlreadyOpen ? kOpenFile : kInvalidFileName),
         BoxStyle::kExclamation, ApplicationTitle(), error.HostDetails());
   };
 
@@ -124,9 +123,8 @@ void MainWindow::OnSaveAs() {
   if (length > 0) {
     c_.infoPanel->setCaption(QStringLiteral(" ") + WithoutLeadingBlanks(answer) +
                              QStringLiteral("  ") + FileInfoText(target));
-    const BoxAnswer reply =
-        platform_.ui.MsgBox(QStringLiteral("Overwrite ") + target + QLatin1Char('?'),
-                            BoxStyle::kConfirmQuestion, kConfirmTitle);
+    const BoxAnswer reply = platform_.ui.MsgBox(tr("Overwrite %1?").arg(target),
+                                                BoxStyle::kConfirmQuestion, tr(kConfirmTitle));
     c_.infoPanel->setCaption(QString());
     if (reply != BoxAnswer::kYes) return;
   }
@@ -155,11 +153,10 @@ void MainWindow::OnDelete() {
 
 // True when the file is gone by this command.
 bool MainWindow::DeleteOneFile(const QString& path) {
-  if (confirm_ &&
-      platform_.ui.MsgBox(QStringLiteral("Delete ") + path + QLatin1Char('?'),
-                          BoxStyle::kConfirmQuestion, kConfirmTitle) != BoxAnswer::kYes) {
-    platform_.ui.MsgBox(path + QStringLiteral(" was not deleted."), BoxStyle::kExclamation,
-                        kConfirmTitle);
+  if (confirm_ && platform_.ui.MsgBox(tr("Delete %1?").arg(path), BoxStyle::kConfirmQuestion,
+                                      tr(kConfirmTitle)) != BoxAnswer::kYes) {
+    platform_.ui.MsgBox(tr("%1 was not deleted.").arg(path), BoxStyle::kExclamation,
+                        tr(kConfirmTitle));
     return false;
   }
   bool deleted = true;
@@ -168,14 +165,13 @@ bool MainWindow::DeleteOneFile(const QString& path) {
   } catch (const DosError& error) {
     deleted = false;
     if (error.number == DosErrorNumber::FileNotFound) {
-      platform_.ui.MsgBox(
-          QStringLiteral("Sorry, the file ") + path + QStringLiteral(" could not be found."),
-          BoxStyle::kExclamation, kConfirmTitle, error.HostDetails());
+      platform_.ui.MsgBox(tr("Sorry, the file %1 could not be found.").arg(path),
+                          BoxStyle::kExclamation, tr(kConfirmTitle), error.HostDetails());
     } else {
-      platform_.ui.MsgBox(QStringLiteral("Error Deleting: ") + path + QStringLiteral(" : ") +
-                              QString::number(Number(error.number)) + QStringLiteral(" : ") +
-                              error.Description(),
-                          BoxStyle::kExclamation, kConfirmTitle, error.HostDetails());
+      platform_.ui.MsgBox(
+          tr("Error Deleting: %1 : %2 : %3")
+              .arg(path, QString::number(Number(error.number)), error.Description()),
+          BoxStyle::kExclamation, tr(kConfirmTitle), error.HostDetails());
     }
   }
   // Also after a failure: a file that vanished elsewhere leaves the list.
@@ -189,11 +185,10 @@ void MainWindow::ShowEditWriteBackFailure(const QString& dosPath, const DosError
   QString details = dosPath;
   if (!error.HostDetails().isEmpty()) details += QLatin1Char('\n') + error.HostDetails();
   if (error.number == DosErrorNumber::FileAlreadyOpen) {
-    platform_.ui.MsgBox(kOpenFile, BoxStyle::kExclamation, ApplicationTitle(), details);
+    platform_.ui.MsgBox(tr(kOpenFile), BoxStyle::kExclamation, ApplicationTitle(), details);
   } else {
-    platform_.ui.MsgBox(QStringLiteral("Error during Edit: ") +
-                            QString::number(Number(error.number)) +
-                            QStringLiteral(". Please report this error to the Author."),
+    platform_.ui.MsgBox(tr("Error during Edit: %1. Please report this error to the Author.")
+                            .arg(Number(error.number)),
                         BoxStyle::kOkOnly, ApplicationTitle(), details);
   }
   RefreshFileList();

@@ -139,10 +139,9 @@ bool PresetSlots::CheckPresetFile(const QString& path) {
     platform_.files.FileSize(path);
     return true;
   } catch (const DosError& error) {
-    platform_.ui.MsgBox(
-        QStringLiteral("The file ") + path.toUpper() + QStringLiteral(" could not be located. ") +
-            lineFeed_ + QStringLiteral("You must re-Set this preset button in order to Use it."),
-        BoxStyle::kStop, ApplicationTitle(), error.HostDetails());
+    platform_.ui.MsgBox(tr("The file %1 could not be located. ").arg(path.toUpper()) + lineFeed_ +
+                            tr("You must re-Set this preset button in order to Use it."),
+                        BoxStyle::kStop, ApplicationTitle(), error.HostDetails());
     return false;
   }
 }

@@ -125,8 +125,7 @@ void MainWindow::UnloadStep() {
 void MainWindow::ShowDirectoryFailure(DosErrorNumber dosError, const QString& path,
                                       const QString& details) {
   TellMtoolsMissing();  // the cause first
-  platform_.ui.MsgBox(QStringLiteral("Cannot open ") + path + QStringLiteral(" - ") +
-                          ErrorDescription(dosError) + QLatin1Char('.'),
+  platform_.ui.MsgBox(tr("Cannot open %1 - %2.").arg(path, ErrorDescription(dosError)),
                       BoxStyle::kExclamation, ApplicationTitle(), details);
 }
 

@@ -22,16 +22,16 @@ namespace bootdeck {
 void MainWindow::BuildUseMenu() {
   useMenu_ = new QMenu(this);
   useMenu_->setObjectName(QStringLiteral("useMenu"));
-  QAction* undo = useMenu_->addAction(QStringLiteral("Undo Last Use"), this, &MainWindow::OnUndo);
+  QAction* undo = useMenu_->addAction(tr("Undo Last Use"), this, &MainWindow::OnUndo);
   undo->setObjectName(QStringLiteral("undoAction"));
   undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   undo->setShortcutContext(Qt::WindowShortcut);
   addAction(undo);
-  useMenu_->addAction(QStringLiteral("Redo Last Undo"), this, &MainWindow::OnRedo)
+  useMenu_->addAction(tr("Redo Last Undo"), this, &MainWindow::OnRedo)
       ->setObjectName(QStringLiteral("redoAction"));
-  useMenu_->addAction(QStringLiteral("Show Changes"), this, &MainWindow::OnShowChanges)
+  useMenu_->addAction(tr("Show Changes"), this, &MainWindow::OnShowChanges)
       ->setObjectName(QStringLiteral("showChangesAction"));
-  useMenu_->addAction(QStringLiteral("Check Files"), this, &MainWindow::OnCheckFiles)
+  useMenu_->addAction(tr("Check Files"), this, &MainWindow::OnCheckFiles)
       ->setObjectName(QStringLiteral("checkFilesAction"));
   c_.useButton->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(c_.useButton, &QWidget::customContextMenuRequested, this,
@@ -54,7 +54,7 @@ void MainWindow::OnUse() {
     RequestRestart();
     return;
   }
-  const QString caption = QStringLiteral("On E&xit:  ") + c_.presetList->currentText();
+  const QString caption = tr("On E&xit:  %1").arg(c_.presetList->currentText());
   c_.infoPanel->setCaption(caption);
   c_.exitButton->show();
   if (const std::optional<HistoryEntry> change = ChangeInEffect(platform_.machine)) {
@@ -91,8 +91,7 @@ void MainWindow::OnShowChanges() {
   if (!pair) return;
   try {
     const LiveFiles live = LivePairFor(platform_);
-    platform_.ui.MsgBox(QStringLiteral("The changes that Use makes to ") +
-                            JoinFileNames(FilesOf(live)) + QLatin1Char('.'),
+    platform_.ui.MsgBox(tr("The changes that Use makes to %1.").arg(JoinFileNames(FilesOf(live))),
                         BoxStyle::kInformation, ApplicationTitle(), PairChanges(platform_, *pair));
   } catch (const DosError& error) {
     ReportUseError(platform_.ui, error.number, error.hostPath, error.HostDetails());
@@ -105,9 +104,8 @@ void MainWindow::OnCheckFiles() {
 }
 
 void MainWindow::OnExitWin() {
-  if (confirm_ &&
-      platform_.ui.MsgBox(QStringLiteral("Exit Windows and Reboot?"), BoxStyle::kConfirmQuestion,
-                          QStringLiteral("Confirm")) != BoxAnswer::kYes) {
+  if (confirm_ && platform_.ui.MsgBox(tr("Exit Windows and Reboot?"), BoxStyle::kConfirmQuestion,
+                                      tr("Confirm")) != BoxAnswer::kYes) {
     return;
   }
   RequestRestart();

@@ -104,21 +104,20 @@ int16_t SetupDialog::SelectedPreset() const {
 
 QString SetupDialog::HelpText() {
   const QString paragraphs[] = {
-      QStringLiteral(
-          "Default Config:    The default boot-up configuration for your DOS MultiConfig setup."),
-      QStringLiteral("File Editor:          The editor you will use to modify your Autoexec/Config"
-                     " configurations."),
-      QStringLiteral("Editor Arguments:  1 or 2. Simply specifies whether you can edit both your "
-                     " Autoexec and Config setups simultaneously."),
-      QStringLiteral("Confirmation:      Set 'Yes' if you want to confirm changes."),
-      QStringLiteral("Automatic Exit:    Set 'Yes' if you want to Restart your system upon "
-                     "selecting 'Use'."),
-      QStringLiteral("Ok:          Saves all settings and returns you to the main window."),
-      QStringLiteral("Cancel:   Aborts all changes and returns you to the main window."),
-      QStringLiteral("Default:   Sets all settings back to their 'safe' values."),
-      QStringLiteral("DOS MultiConfig: Creates an MSDOS 6.X or Novell DOS 7 multiconfiguration "
-                     "startup menu."),
-      QStringLiteral("Help:      These instructions."),
+      tr("Default Config:    The default boot-up configuration for your DOS MultiConfig setup."),
+      tr("File Editor:          The editor you will use to modify your Autoexec/Config"
+         " configurations."),
+      tr("Editor Arguments:  1 or 2. Simply specifies whether you can edit both your "
+         " Autoexec and Config setups simultaneously."),
+      tr("Confirmation:      Set 'Yes' if you want to confirm changes."),
+      tr("Automatic Exit:    Set 'Yes' if you want to Restart your system upon "
+         "selecting 'Use'."),
+      tr("Ok:          Saves all settings and returns you to the main window."),
+      tr("Cancel:   Aborts all changes and returns you to the main window."),
+      tr("Default:   Sets all settings back to their 'safe' values."),
+      tr("DOS MultiConfig: Creates an MSDOS 6.X or Novell DOS 7 multiconfiguration "
+         "startup menu."),
+      tr("Help:      These instructions."),
   };
   QString text;
   for (const QString& paragraph : paragraphs) text += paragraph + kLineFeed + kLineFeed;
@@ -192,7 +191,7 @@ void SetupDialog::OnDefault() {
 }
 
 void SetupDialog::OnHelp() {
-  platform_.ui.MsgBox(HelpText(), BoxStyle::kQuestion, QStringLiteral("Help"));
+  platform_.ui.MsgBox(HelpText(), BoxStyle::kQuestion, tr("Help"));
 }
 
 void SetupDialog::OnMultiConfig() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
@@ -9,10 +10,12 @@
 #include <QStyleOption>
 #include <memory>
 
+#include "core/system/Translations.h"
 #include "gui/layouts/AboutDialog.h"
 #include "gui/layouts/MainWindowLayout.h"
 #include "gui/layouts/SetupDialogLayout.h"
 #include "gui/machines/MachinePicker.h"
+#include "support/ScopedTranslation.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck {
@@ -65,22 +68,37 @@ void ExpectCaptionsFit(QWidget* window) {
   }
 }
 
-TEST(CaptionsFit, MainWindow) {
+// English, and each shipped translation: a text that does not fit is shortened, the layout
+// stays.
+class CaptionsFit : public ::testing::TestWithParam<QString> {
+ protected:
+  void SetUp() override {
+    if (!GetParam().isEmpty()) {
+      translation_ = std::make_unique<testing::ScopedTranslation>(GetParam());
+      ASSERT_TRUE(translation_->Loaded());
+    }
+  }
+
+ private:
+  std::unique_ptr<testing::ScopedTranslation> translation_;
+};
+
+TEST_P(CaptionsFit, MainWindow) {
   testing::TempMachine machine;
   QWidget window;
   const MainWindowControls c = BuildMainWindowLayout(&window, machine.files());
   // The longest texts the panels show as created.
-  c.logoBox->setCaption(QStringLiteral("Bootdeck Version 3.0"));
+  c.logoBox->setCaption(QCoreApplication::translate("MainWindowLayout", "Bootdeck Version 3.0"));
   ExpectCaptionsFit(&window);
 }
 
-TEST(CaptionsFit, SetupDialog) {
+TEST_P(CaptionsFit, SetupDialog) {
   QDialog dialog;
   BuildSetupDialogLayout(&dialog);
   ExpectCaptionsFit(&dialog);
 }
 
-TEST(CaptionsFit, AboutDialog) {
+TEST_P(CaptionsFit, AboutDialog) {
   QWidget owner;
   AboutDialog about(&owner);
   ExpectCaptionsFit(&about);
@@ -89,10 +107,17 @@ TEST(CaptionsFit, AboutDialog) {
   EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(text->text()));
 }
 
-TEST(CaptionsFit, MachinePicker) {
+TEST_P(CaptionsFit, MachinePicker) {
   MachinePicker picker({{kDefaultMachineName, QString(), QStringLiteral("not ready")}});
   ExpectCaptionsFit(&picker);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionsFit,
+                         ::testing::ValuesIn(QStringList{QString()} + ShippedLanguages()),
+                         [](const ::testing::TestParamInfo<QString>& language) {
+                           return language.param.isEmpty() ? std::string("English")
+                                                           : language.param.toStdString();
+                         });
 
 }  // namespace
 }  // namespace bootdeck

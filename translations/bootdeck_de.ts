@@ -2,6 +2,546 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>86BoxFile</name>
+    <message>
+        <source>no hard disk in [Hard disks]</source>
+        <translation>keine Festplatte in [Hard disks]</translation>
+    </message>
+</context>
+<context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Check preset N before booting it: the files it loads at boot (drivers, shells, programs started by path) and the rules of the machine&apos;s DOS, and print what is found. Exit 0 when nothing or only warnings are found, 1 when an error is (a missing file, a line DOS cannot read), 2 when the preset cannot be checked.</source>
+        <translation>Vorgabe N vor dem Start prüfen: die Dateien, die sie beim Start lädt (Treiber, Befehlsinterpreter, über ihren Pfad gestartete Programme), und die Regeln des DOS der Maschine; ausgegeben wird, was gefunden wurde. Ende mit 0, wenn nichts oder nur Warnungen gefunden wurden, mit 1 bei einem Fehler (eine fehlende Datei, eine Zeile, die DOS nicht lesen kann), mit 2, wenn die Vorgabe nicht geprüft werden kann.</translation>
+    </message>
+    <message>
+        <source>Print one JSON array of the findings, objects with file, line (null for none), kind (error or warning), code and text, instead.</source>
+        <translation>Stattdessen ein JSON-Array der Befunde ausgeben: Objekte mit file, line (null für keine), kind (error oder warning), code und text.</translation>
+    </message>
+    <message>
+        <source>The preset number, 1 to 11.</source>
+        <translation>Die Nummer der Vorgabe, 1 bis 11.</translation>
+    </message>
+</context>
+<context>
+    <name>Command</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source> [options]</source>
+        <translation> [Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+    <message>
+        <source>Missing argument %1.</source>
+        <translation>Argument %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Open the registered machine NAME, or the machine directory DIR (overrides BOOTDECK_PREFIX).</source>
+        <translation>Die registrierte Maschine NAME oder das Maschinenverzeichnis DIR öffnen (hat Vorrang vor BOOTDECK_PREFIX).</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown command &apos;%1&apos;.</source>
+        <translation>Unbekannter Befehl &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--machine needs a directory.</source>
+        <translation>--machine braucht ein Verzeichnis.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source> [options]</source>
+        <translation> [Optionen]</translation>
+    </message>
+    <message>
+        <source> [options] COMMAND [arguments]</source>
+        <translation> [Optionen] BEFEHL [Argumente]</translation>
+    </message>
+    <message>
+        <source>Keeps DOS boot configurations and makes one of them the machine&apos;s
+AUTOEXEC.BAT and CONFIG.SYS. Without a command it opens its window.</source>
+        <translation>Verwaltet DOS-Startkonfigurationen und macht eine davon zu AUTOEXEC.BAT
+und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source> [COMMAND]</source>
+        <translation> [BEFEHL]</translation>
+    </message>
+    <message>
+        <source>Show this help, or that of COMMAND.</source>
+        <translation>Diese Hilfe anzeigen oder die von BEFEHL.</translation>
+    </message>
+    <message>
+        <source>Commands (without a window; &apos;bootdeck COMMAND --help&apos; tells more):</source>
+        <translation>Befehle (ohne Fenster; &apos;bootdeck BEFEHL --help&apos; sagt mehr):</translation>
+    </message>
+    <message>
+        <source>Environment:</source>
+        <translation>Umgebung:</translation>
+    </message>
+    <message>
+        <source>The machine directory, when --machine is not given.</source>
+        <translation>Das Maschinenverzeichnis, wenn --machine fehlt.</translation>
+    </message>
+    <message>
+        <source>Without either, the machine directory is $XDG_DATA_HOME/bootdeck (~/.local/share/bootdeck).</source>
+        <translation>Ohne beides ist das Maschinenverzeichnis $XDG_DATA_HOME/bootdeck (~/.local/share/bootdeck).</translation>
+    </message>
+    <message>
+        <source>The restart command, run with /bin/sh -c (wins over Restart= of bootdeck.conf). Without one nothing is restarted.</source>
+        <translation>Der Neustartbefehl, ausgeführt mit /bin/sh -c (hat Vorrang vor Restart= in bootdeck.conf). Ohne ihn wird nichts neu gestartet.</translation>
+    </message>
+    <message>
+        <source>The DOS version, such as 6.22 or 5.0 (wins over DosVersion=; default 6.22).</source>
+        <translation>Die DOS-Version, etwa 6.22 oder 5.0 (hat Vorrang vor DosVersion=; Vorgabewert 6.22).</translation>
+    </message>
+    <message>
+        <source>OS=NWDOS selects Novell DOS, OS=FreeDOS FreeDOS, OS=DRDOS DR-DOS, OS=PCDOS PC DOS, OS=WIN9X Windows 9x (wins over Os=).</source>
+        <translation>OS=NWDOS wählt Novell DOS, OS=FreeDOS FreeDOS, OS=DRDOS DR-DOS, OS=PCDOS PC DOS, OS=WIN9X Windows 9x (hat Vorrang vor Os=).</translation>
+    </message>
+    <message>
+        <source>The graphical editor that the Editor NotePad.Exe stands for.</source>
+        <translation>Der grafische Editor, für den der Editor NotePad.Exe steht.</translation>
+    </message>
+    <message>
+        <source>Files (DIR is the machine directory):</source>
+        <translation>Dateien (DIR ist das Maschinenverzeichnis):</translation>
+    </message>
+    <message>
+        <source>Drive X: a link to its root (or the root itself), or a disk image.</source>
+        <translation>Laufwerk X: eine Verknüpfung auf sein Stammverzeichnis (oder dieses selbst) oder ein Datenträgerabbild.</translation>
+    </message>
+    <message>
+        <source>This machine&apos;s own settings, written only by bootdeck machines add: [Machine] with Name=, Restart=, DosVersion= and Os= (MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS or WIN9X).</source>
+        <translation>Die eigenen Einstellungen dieser Maschine, nur von bootdeck machines add geschrieben: [Machine] mit Name=, Restart=, DosVersion= und Os= (MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS oder WIN9X).</translation>
+    </message>
+    <message>
+        <source>The registered machines (bootdeck machines): machine directories, or links to them, opened with --machine NAME; each with a launcher in $XDG_DATA_HOME/applications.</source>
+        <translation>Die registrierten Maschinen (bootdeck machines): Maschinenverzeichnisse oder Verknüpfungen darauf, geöffnet mit --machine NAME; jede mit einem Starter in $XDG_DATA_HOME/applications.</translation>
+    </message>
+    <message>
+        <source>The preferences and presets, on drive C.</source>
+        <translation>Die Einstellungen und Vorgaben, auf Laufwerk C.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options (-platform, -style, -display and the rest) are taken as well.</source>
+        <translation>Die Optionen von Qt selbst (-platform, -style, -display und die übrigen) werden ebenfalls angenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>DiffCommand</name>
+    <message>
+        <source>Show the line changes a Use of preset N would make to the live files, in unified form. Exit 0 when the files are equal, 1 when they differ, 2 when they cannot be compared.</source>
+        <translation>Die Zeilenänderungen zeigen, die ein Verwenden der Vorgabe N an den aktiven Startdateien vornähme, im Unified-Format. Ende mit 0, wenn die Dateien gleich sind, mit 1, wenn sie sich unterscheiden, mit 2, wenn sie nicht verglichen werden können.</translation>
+    </message>
+    <message>
+        <source>The preset number, 1 to 11.</source>
+        <translation>Die Nummer der Vorgabe, 1 bis 11.</translation>
+    </message>
+</context>
+<context>
+    <name>DosboxFile</name>
+    <message>
+        <source>no mount c or imgmount c in [autoexec]</source>
+        <translation>kein mount c oder imgmount c in [autoexec]</translation>
+    </message>
+</context>
+<context>
+    <name>EmulatorFiles</name>
+    <message>
+        <source>%1: %2 does not exist</source>
+        <translation>%1: %2 ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>%1: %2 is a folder, not an image</source>
+        <translation>%1: %2 ist ein Ordner, kein Abbild</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a folder</source>
+        <translation>%1: %2 ist kein Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>List the Use history, newest first: the entry&apos;s id (restore takes it), its time, what it was (a Use of a preset and its two files, an undo, a redo or a restore) and the live files it puts back, tab-separated.</source>
+        <translation>Den Verlauf der Verwendungen auflisten, das Neueste zuerst: die Kennung des Eintrags (restore nimmt sie), seine Zeit, was er war (ein Verwenden einer Vorgabe und ihre beiden Dateien, ein undo, ein redo oder ein restore) und die aktiven Startdateien, die er zurücklegt, durch Tabulatoren getrennt.</translation>
+    </message>
+    <message>
+        <source>Print one JSON array of the entries.</source>
+        <translation>Ein JSON-Array der Einträge ausgeben.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Split the boot menu of the machine&apos;s live CONFIG into presets: one pair of files per menu choice (the CONFIG lines and the AUTOEXEC lines that choice runs), written into C:\CONFIGS under 8.3 names from the choice&apos;s block, never over a file that exists, and stored on the next free of presets 2 to 10 with the menu&apos;s text as description. A CONFIG without a menu becomes one pair. Understands the menus of MS-DOS 6 and PC DOS, Novell DOS and DR-DOS, and FreeDOS.</source>
+        <translation>Das Startmenü der aktiven CONFIG der Maschine in Vorgaben aufteilen: ein Dateipaar je Menüpunkt (die CONFIG-Zeilen und die AUTOEXEC-Zeilen, die dieser Punkt ausführt), nach C:\CONFIGS geschrieben unter 8.3-Namen aus dem Block des Punkts, nie über eine vorhandene Datei, und auf der nächsten freien der Vorgaben 2 bis 10 abgelegt, mit dem Menütext als Beschreibung. Eine CONFIG ohne Menü wird ein Paar. Versteht die Menüs von MS-DOS 6 und PC DOS, Novell DOS und DR-DOS sowie FreeDOS.</translation>
+    </message>
+    <message>
+        <source>Read this CONFIG-type file instead of the live one (with --autoexec), such as C:\OLD\CONFIG.SYS.</source>
+        <translation>Diese Datei der Art CONFIG statt der aktiven lesen (mit --autoexec), etwa C:\OLD\CONFIG.SYS.</translation>
+    </message>
+    <message>
+        <source>Read this AUTOEXEC-type file instead of the live one (with --config).</source>
+        <translation>Diese Datei der Art AUTOEXEC statt der aktiven lesen (mit --config).</translation>
+    </message>
+    <message>
+        <source>The folder for the files (default C:\CONFIGS).</source>
+        <translation>Der Ordner für die Dateien (Vorgabewert C:\CONFIGS).</translation>
+    </message>
+    <message>
+        <source>Only print what would be made; write nothing.</source>
+        <translation>Nur ausgeben, was entstünde; nichts schreiben.</translation>
+    </message>
+    <message>
+        <source>--config and --autoexec go together.</source>
+        <translation>--config und --autoexec gehören zusammen.</translation>
+    </message>
+    <message>
+        <source>--%1 &apos;%2&apos; is no full DOS path (such as C:\OLD\CONFIG.SYS).</source>
+        <translation>--%1 &apos;%2&apos; ist kein vollständiger DOS-Pfad (etwa C:\OLD\CONFIG.SYS).</translation>
+    </message>
+    <message>
+        <source>--into &apos;%1&apos; is no full DOS path to a folder short enough for a preset&apos;s files (such as C:\CONFIGS).</source>
+        <translation>--into &apos;%1&apos; ist kein vollständiger DOS-Pfad zu einem Ordner, der kurz genug für die Dateien einer Vorgabe ist (etwa C:\CONFIGS).</translation>
+    </message>
+    <message>
+        <source>neither %1 nor %2 holds a line: there is nothing to import.</source>
+        <translation>weder %1 noch %2 enthält eine Zeile: es gibt nichts zu importieren.</translation>
+    </message>
+    <message>
+        <source>Dry run: nothing is written or stored.</source>
+        <translation>Probelauf: nichts wird geschrieben oder abgelegt.</translation>
+    </message>
+    <message>
+        <source>Preset %1: </source>
+        <translation>Vorgabe %1: </translation>
+    </message>
+    <message>
+        <source>Not stored (no preset from 2 to 10 is free): </source>
+        <translation>Nicht abgelegt (keine Vorgabe von 2 bis 10 ist frei): </translation>
+    </message>
+</context>
+<context>
+    <name>ListCommand</name>
+    <message>
+        <source>List the presets that name a file: number, label, the two files and the description, tab-separated; &quot;*&quot; marks those whose files are the live pair byte for byte. A preset that cannot be read is told on standard error, and the others are listed.</source>
+        <translation>Die Vorgaben auflisten, die eine Datei nennen: Nummer, Bezeichnung, die beiden Dateien und die Beschreibung, durch Tabulatoren getrennt; &quot;*&quot; markiert die, deren Dateien Byte für Byte das aktive Paar sind. Eine Vorgabe, die sich nicht lesen lässt, wird auf der Standardfehlerausgabe gemeldet, und die übrigen werden aufgelistet.</translation>
+    </message>
+    <message>
+        <source>Print one JSON array of objects with number, label, autoexec, config, description and live (true or false) instead.</source>
+        <translation>Stattdessen ein JSON-Array von Objekten mit number, label, autoexec, config, description und live (true oder false) ausgeben.</translation>
+    </message>
+</context>
+<context>
+    <name>MachineMaker</name>
+    <message>
+        <source>a machine named &apos;%1&apos; exists already (bootdeck machines lists them)</source>
+        <translation>eine Maschine namens &apos;%1&apos; gibt es schon (bootdeck machines listet sie auf)</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>drive C was not found</source>
+        <translation>Laufwerk C wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source> (not ready)</source>
+        <translation> (nicht bereit)</translation>
+    </message>
+    <message>
+        <source>preset 1 is stored already: no backup preset made</source>
+        <translation>Vorgabe 1 ist schon belegt: keine Sicherungsvorgabe angelegt</translation>
+    </message>
+    <message>
+        <source>preset 1: %1 (the live pair, copied to %2 and %3)</source>
+        <translation>Vorgabe 1: %1 (das aktive Paar, kopiert nach %2 und %3)</translation>
+    </message>
+    <message>
+        <source>no backup preset: drive C lacks a start-up file or cannot be written (the window&apos;s first start tries again)</source>
+        <translation>keine Sicherungsvorgabe: auf Laufwerk C fehlt eine Startdatei, oder es lässt sich nicht beschreiben (der erste Start des Fensters versucht es erneut)</translation>
+    </message>
+    <message>
+        <source>no restart command: give one with --restart</source>
+        <translation>kein Neustartbefehl: mit --restart einen angeben</translation>
+    </message>
+    <message>
+        <source>%1 on PATH: nothing restarts until it is there, or give the program with --emulator</source>
+        <translation>%1 im PATH: nichts startet neu, bis es dort ist, oder das Programm mit --emulator angeben</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>restart: %1</source>
+        <translation>Neustart: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no machine name: 1 to 32 letters, digits, &quot;-&quot;, &quot;_&quot; or &quot;.&quot;, not beginning with &quot;.&quot;</source>
+        <translation>&apos;%1&apos; ist kein Maschinenname: 1 bis 32 Buchstaben, Ziffern, &quot;-&quot;, &quot;_&quot; oder &quot;.&quot;, nicht mit &quot;.&quot; am Anfang</translation>
+    </message>
+    <message>
+        <source>bootdeck.conf cannot hold a value of several lines</source>
+        <translation>bootdeck.conf kann keinen Wert aus mehreren Zeilen aufnehmen</translation>
+    </message>
+    <message>
+        <source>%1 is a machine directory: set its restart, DOS and emulator in its own bootdeck.conf</source>
+        <translation>%1 ist ein Maschinenverzeichnis: Neustart, DOS und Emulator in seiner eigenen bootdeck.conf einstellen</translation>
+    </message>
+    <message>
+        <source>machine directory: %1 (registered in place, its history kept)</source>
+        <translation>Maschinenverzeichnis: %1 (an Ort und Stelle registriert, sein Verlauf bleibt)</translation>
+    </message>
+    <message>
+        <source>%1 machine: %2</source>
+        <translation>%1-Maschine: %2</translation>
+    </message>
+    <message>
+        <source>%1 is the emulator&apos;s own configuration, which it reads without -conf: a change to it changes every game</source>
+        <translation>%1 ist die eigene Konfiguration des Emulators, die er ohne -conf liest: eine Änderung daran ändert jedes Spiel</translation>
+    </message>
+    <message>
+        <source>its [autoexec] boots DOS from the image: drive C is that image</source>
+        <translation>sein [autoexec] startet DOS aus dem Abbild: Laufwerk C ist dieses Abbild</translation>
+    </message>
+    <message>
+        <source>%1 is neither a folder nor a file</source>
+        <translation>%1 ist weder ein Ordner noch eine Datei</translation>
+    </message>
+    <message>
+        <source>no hard disk for drive C</source>
+        <translation>keine Festplatte für Laufwerk C</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>cannot link %1: %2</source>
+        <translation>%1 lässt sich nicht verknüpfen: %2</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <translation>in %1 lässt sich kein Ordner anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the new machine: %1</source>
+        <translation>die neue Maschine lässt sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>cannot rename the new machine into %1: %2</source>
+        <translation>die neue Maschine lässt sich nicht in %1 umbenennen: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no drive C (dosdevices/c:) yet: no backup preset</source>
+        <translation>%1 hat noch kein Laufwerk C (dosdevices/c:): keine Sicherungsvorgabe</translation>
+    </message>
+    <message>
+        <source>no backup preset: drive C is not ready</source>
+        <translation>keine Sicherungsvorgabe: Laufwerk C ist nicht bereit</translation>
+    </message>
+    <message>
+        <source>launcher: %1</source>
+        <translation>Starter: %1</translation>
+    </message>
+    <message>
+        <source>the launcher cannot be written: %1</source>
+        <translation>der Starter lässt sich nicht schreiben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MachineRegistry</name>
+    <message>
+        <source>&apos;%1&apos; is a registered machine; for the directory of that name, give --machine ./%1</source>
+        <translation>&apos;%1&apos; ist eine registrierte Maschine; für das Verzeichnis dieses Namens --machine ./%1 angeben</translation>
+    </message>
+    <message>
+        <source>no machine named &apos;%1&apos; (bootdeck machines lists them)</source>
+        <translation>keine Maschine namens &apos;%1&apos; (bootdeck machines listet sie auf)</translation>
+    </message>
+</context>
+<context>
+    <name>MachineRemoval</name>
+    <message>
+        <source>no machine named &apos;%1&apos; (bootdeck machines lists them)</source>
+        <translation>keine Maschine namens &apos;%1&apos; (bootdeck machines listet sie auf)</translation>
+    </message>
+    <message>
+        <source>%1 was not made by bootdeck machines add: it is left as it is; move it out of the machines folder yourself</source>
+        <translation>%1 wurde nicht von bootdeck machines add angelegt: es bleibt, wie es ist; verschieben Sie es selbst aus dem Maschinenordner</translation>
+    </message>
+    <message>
+        <source>cannot remove the link %1: %2</source>
+        <translation>die Verknüpfung %1 lässt sich nicht entfernen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is in use (%2): nothing more removed</source>
+        <translation>%1 ist in Gebrauch (%2): nichts weiter entfernt</translation>
+    </message>
+    <message>
+        <source>some of Bootdeck&apos;s files in %1 cannot be removed</source>
+        <translation>einige der Dateien von Bootdeck in %1 lassen sich nicht entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>MachinesCommand</name>
+    <message>
+        <source>The registered machines (opened with --machine NAME). &quot;machines&quot; or &quot;machines list&quot; lists them, one a line: name, drive C (the folder or image it leads to, or &quot;not ready&quot;), the DOS, the emulator and whether a restart command is set, tab-separated. &quot;machines add NAME FROM&quot; makes one from FROM: an existing machine directory (linked in place), an 86Box machine&apos;s folder or 86box.cfg, a PCem .cfg, a DOSBox configuration file, or a disk image or folder that is drive C; it writes the machine&apos;s bootdeck.conf and drive links, makes its backup preset and its launcher, says what it found and ends with 1 when it found no drive C. &quot;machines remove NAME&quot; asks, then removes the registration, the launcher and, in a directory that add made, Bootdeck&apos;s own files; drives, images and the emulator&apos;s files are never touched.</source>
+        <translation>Die registrierten Maschinen (geöffnet mit --machine NAME). &quot;machines&quot; oder &quot;machines list&quot; listet sie auf, eine je Zeile: Name, Laufwerk C (der Ordner oder das Abbild, auf das es führt, oder &quot;not ready&quot;), das DOS, der Emulator und ob ein Neustartbefehl gesetzt ist, durch Tabulatoren getrennt. &quot;machines add NAME FROM&quot; legt eine aus FROM an: einem vorhandenen Maschinenverzeichnis (an Ort und Stelle verknüpft), dem Ordner oder der 86box.cfg einer 86Box-Maschine, einer .cfg von PCem, einer Konfigurationsdatei von DOSBox oder einem Datenträgerabbild oder Ordner, das bzw. der Laufwerk C ist; es schreibt die bootdeck.conf und die Laufwerksverknüpfungen der Maschine, legt ihre Sicherungsvorgabe und ihren Starter an, sagt, was es gefunden hat, und endet mit 1, wenn es kein Laufwerk C gefunden hat. &quot;machines remove NAME&quot; fragt und entfernt dann die Registrierung, den Starter und, in einem Verzeichnis, das add angelegt hat, die eigenen Dateien von Bootdeck; Laufwerke, Abbilder und die Dateien des Emulators werden nie angerührt.</translation>
+    </message>
+    <message>
+        <source>list: print one JSON array of objects with name, directory, drive_c, dos, emulator and restart instead.</source>
+        <translation>list: stattdessen ein JSON-Array von Objekten mit name, directory, drive_c, dos, emulator und restart ausgeben.</translation>
+    </message>
+    <message>
+        <source>add: the restart command (Restart=), over what the emulator&apos;s file gives.</source>
+        <translation>add: der Neustartbefehl (Restart=), vor dem, was die Datei des Emulators angibt.</translation>
+    </message>
+    <message>
+        <source>add: the DOS version, such as 6.22 (DosVersion=).</source>
+        <translation>add: die DOS-Version, etwa 6.22 (DosVersion=).</translation>
+    </message>
+    <message>
+        <source>add: the DOS kind, MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS or WIN9X (Os=).</source>
+        <translation>add: die DOS-Art, MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS oder WIN9X (Os=).</translation>
+    </message>
+    <message>
+        <source>add: the emulator&apos;s program, when it is not found on PATH (EmulatorProgram=).</source>
+        <translation>add: das Programm des Emulators, wenn es nicht im PATH zu finden ist (EmulatorProgram=).</translation>
+    </message>
+    <message>
+        <source>add: write no launcher.</source>
+        <translation>add: keinen Starter schreiben.</translation>
+    </message>
+    <message>
+        <source>remove: answer Yes to the question.</source>
+        <translation>remove: die Frage mit Ja beantworten.</translation>
+    </message>
+    <message>
+        <source>list (when left out), add or remove.</source>
+        <translation>list (wenn weggelassen), add oder remove.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s name: 1 to 32 letters, digits, &quot;-&quot;, &quot;_&quot; or &quot;.&quot;, not beginning with &quot;.&quot;.</source>
+        <translation>Der Name der Maschine: 1 bis 32 Buchstaben, Ziffern, &quot;-&quot;, &quot;_&quot; oder &quot;.&quot;, nicht mit &quot;.&quot; am Anfang.</translation>
+    </message>
+    <message>
+        <source>add: what the machine is made from.</source>
+        <translation>add: woraus die Maschine angelegt wird.</translation>
+    </message>
+    <message>
+        <source>Unknown action &apos;%1&apos; (list, add or remove).</source>
+        <translation>Unbekannte Aktion &apos;%1&apos; (list, add oder remove).</translation>
+    </message>
+    <message>
+        <source>--%1 is no option of machines %2.</source>
+        <translation>--%1 ist keine Option von machines %2.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Missing argument %1.</source>
+        <translation>Argument %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>--dos takes a DOS version such as 6.22, not &apos;%1&apos;.</source>
+        <translation>--dos nimmt eine DOS-Version wie 6.22, nicht &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--os takes MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS or WIN9X, not &apos;%1&apos;.</source>
+        <translation>--os nimmt MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS oder WIN9X, nicht &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--restart needs a command.</source>
+        <translation>--restart braucht einen Befehl.</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>not found: %1</source>
+        <translation>nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>made the machine %1: bootdeck --machine %1</source>
+        <translation>Maschine %1 angelegt: bootdeck --machine %1</translation>
+    </message>
+    <message>
+        <source>%1; nothing was made.</source>
+        <translation>%1; nichts wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>no machine named &apos;%1&apos; (bootdeck machines lists them)</source>
+        <translation>keine Maschine namens &apos;%1&apos; (bootdeck machines listet sie auf)</translation>
+    </message>
+    <message>
+        <source>Remove the machine %1? Its registration (the link to %2) and its launcher go; the machine directory stays.</source>
+        <translation>Die Maschine %1 entfernen? Ihre Registrierung (die Verknüpfung auf %2) und ihr Starter werden entfernt; das Maschinenverzeichnis bleibt.</translation>
+    </message>
+    <message>
+        <source>Remove the machine %1? Its launcher and Bootdeck&apos;s own files in %2 go; drives, images and the emulator&apos;s files stay.</source>
+        <translation>Die Maschine %1 entfernen? Ihr Starter und die eigenen Dateien von Bootdeck in %2 werden entfernt; Laufwerke, Abbilder und die Dateien des Emulators bleiben.</translation>
+    </message>
+    <message>
+        <source>removed %1</source>
+        <translation>entfernt: %1</translation>
+    </message>
+    <message>
+        <source>kept %1</source>
+        <translation>behalten: %1</translation>
+    </message>
+    <message>
+        <source>%1 stays listed while %2 holds what is not Bootdeck&apos;s (kept above): move it elsewhere or delete it yourself</source>
+        <translation>%1 bleibt aufgelistet, solange %2 enthält, was nicht Bootdeck gehört (oben behalten): verschieben oder löschen Sie es selbst</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowLayout</name>
     <message>
         <source>Configuration Files</source>
@@ -157,6 +697,144 @@
     </message>
 </context>
 <context>
+    <name>MenuCommand</name>
+    <message>
+        <source>Build the DOS multi-configuration menu from presets 1 to 10 into the DefaultPath folder and assign it to preset 11, as Setup&apos;s DOS MultiConfig button does; its default is the stored Preset.</source>
+        <translation>Das DOS-Menü mit mehreren Konfigurationen aus den Vorgaben 1 bis 10 im Ordner DefaultPath erstellen und der Vorgabe 11 zuweisen, wie es die Schaltfläche DOS-MultiConfig im Setup tut; seine Vorauswahl ist der gespeicherte Wert Preset.</translation>
+    </message>
+    <message>
+        <source>DOS %1 has no multi-configuration menu (DOS 6 or later has).</source>
+        <translation>DOS %1 hat kein Menü mit mehreren Konfigurationen (erst DOS 6 und neuer).</translation>
+    </message>
+</context>
+<context>
+    <name>PcemFile</name>
+    <message>
+        <source>no hard disk in hdc_fn to hdi_fn</source>
+        <translation>keine Festplatte in hdc_fn bis hdi_fn</translation>
+    </message>
+</context>
+<context>
+    <name>PresetNumberArgument</name>
+    <message>
+        <source>&apos;%1&apos; is no preset number (1 to 11).</source>
+        <translation>&apos;%1&apos; ist keine Vorgabennummer (1 bis 11).</translation>
+    </message>
+</context>
+<context>
+    <name>RequireDrives</name>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 links to %2, which cannot be reached</source>
+        <translation>%1 verweist auf %2, das nicht erreichbar ist</translation>
+    </message>
+    <message>
+        <source>%1 links to %2, which does not exist</source>
+        <translation>%1 verweist auf %2, das nicht vorhanden ist</translation>
+    </message>
+    <message>
+        <source>%1 is no machine directory: it has no dosdevices folder.</source>
+        <translation>%1 ist kein Maschinenverzeichnis: es hat keinen Ordner dosdevices.</translation>
+    </message>
+    <message>
+        <source>drive C is not ready (%1: %2)</source>
+        <translation>Laufwerk C ist nicht bereit (%1: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RunCommand</name>
+    <message>
+        <source>cannot write the standard output: %1</source>
+        <translation>die Standardausgabe lässt sich nicht schreiben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SetCommand</name>
+    <message>
+        <source>Store a pair of files on preset N (1 to 10), as the window&apos;s Set does: the same check of the files (not the live AUTOEXEC.BAT or CONFIG.SYS, no .COM or .EXE), the same keys. The paths are DOS paths on the machine&apos;s drives, such as C:\CONFIGS\NET.BAT. On a DOSBox machine (Emulator=dosbox, dosbox-x or dosbox-staging in bootdeck.conf) --config may be left out; the preset then names no Config.</source>
+        <translation>Ein Dateipaar auf Vorgabe N (1 bis 10) ablegen, wie es Set im Fenster tut: dieselbe Prüfung der Dateien (nicht die aktive AUTOEXEC.BAT oder CONFIG.SYS, keine .COM oder .EXE), dieselben Schlüssel. Die Pfade sind DOS-Pfade auf den Laufwerken der Maschine, etwa C:\CONFIGS\NET.BAT. Auf einer DOSBox-Maschine (Emulator=dosbox, dosbox-x oder dosbox-staging in bootdeck.conf) darf --config fehlen; die Vorgabe nennt dann keine Config.</translation>
+    </message>
+    <message>
+        <source>The AUTOEXEC-type file (required).</source>
+        <translation>Die Datei der Art AUTOEXEC (erforderlich).</translation>
+    </message>
+    <message>
+        <source>The CONFIG-type file (required, but for a DOSBox machine).</source>
+        <translation>Die Datei der Art CONFIG (erforderlich, außer bei einer DOSBox-Maschine).</translation>
+    </message>
+    <message>
+        <source>The button&apos;s label, up to 20 characters; a &quot;&amp;&quot; marks its Alt key. Default: &quot;Preset &amp;N&quot;.</source>
+        <translation>Die Bezeichnung der Schaltfläche, bis zu 20 Zeichen; ein &quot;&amp;&quot; markiert ihre Alt-Taste. Vorgabewert: &quot;Preset &amp;N&quot;.</translation>
+    </message>
+    <message>
+        <source>The description, up to 43 characters (the DOS boot menus show the first 30). Default: none.</source>
+        <translation>Die Beschreibung, bis zu 43 Zeichen (die DOS-Startmenüs zeigen die ersten 30). Vorgabewert: keine.</translation>
+    </message>
+    <message>
+        <source>On a Windows 9x machine: whether a Use of the preset starts Windows (on) or stops at the DOS prompt (off), as BootGUI= of C:\MSDOS.SYS. Given alone, it changes only this of the preset.</source>
+        <translation>Auf einer Maschine mit Windows 9x: ob ein Verwenden der Vorgabe Windows startet (on) oder an der DOS-Eingabeaufforderung hält (off), wie BootGUI= in C:\MSDOS.SYS. Allein angegeben, ändert es nur dies an der Vorgabe.</translation>
+    </message>
+    <message>
+        <source>The preset number, 1 to 10.</source>
+        <translation>Die Nummer der Vorgabe, 1 bis 10.</translation>
+    </message>
+    <message>
+        <source>preset 11 holds the DOS MultiConfig menu, which &apos;bootdeck menu&apos; builds.</source>
+        <translation>Vorgabe 11 enthält das DOS-MultiConfig-Menü, das &apos;bootdeck menu&apos; erstellt.</translation>
+    </message>
+    <message>
+        <source>--boot-gui takes on or off, not &apos;%1&apos;.</source>
+        <translation>--boot-gui nimmt on oder off, nicht &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--autoexec is required.</source>
+        <translation>--autoexec ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>--config is required (only a DOSBox machine may leave it out).</source>
+        <translation>--config ist erforderlich (nur eine DOSBox-Maschine darf es weglassen).</translation>
+    </message>
+    <message>
+        <source>--label is empty (leave it out for the preset&apos;s own).</source>
+        <translation>--label ist leer (für die eigene der Vorgabe weglassen).</translation>
+    </message>
+    <message>
+        <source>--%1 is longer than %2 characters.</source>
+        <translation>--%1 ist länger als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>--%1 holds a control character (a line break?).</source>
+        <translation>--%1 enthält ein Steuerzeichen (einen Zeilenumbruch?).</translation>
+    </message>
+    <message>
+        <source>--%1 holds &apos;%2&apos;, which the settings file cannot keep.</source>
+        <translation>--%1 enthält &apos;%2&apos;, das die Einstellungsdatei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>--%1 &apos;%2&apos; is no full DOS path (such as C:\CONFIGS\NET.BAT).</source>
+        <translation>--%1 &apos;%2&apos; ist kein vollständiger DOS-Pfad (etwa C:\CONFIGS\NET.BAT).</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is longer than %3 characters, the most a preset keeps.</source>
+        <translation>--%1 %2 ist länger als %3 Zeichen, das Meiste, was eine Vorgabe aufnimmt.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be located.</source>
+        <translation>Die Datei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Free preset N, as the window&apos;s Clear does: its label becomes the default one, it names no files and its description leaves the lists. The files themselves stay.</source>
+        <translation>Vorgabe N freigeben, wie es Leeren im Fenster tut: ihre Bezeichnung wird die vorgegebene, sie nennt keine Dateien, und ihre Beschreibung verschwindet aus den Listen. Die Dateien selbst bleiben.</translation>
+    </message>
+    <message>
+        <source>The preset number, 1 to 11.</source>
+        <translation>Die Nummer der Vorgabe, 1 bis 11.</translation>
+    </message>
+</context>
+<context>
     <name>SetupDialogLayout</name>
     <message>
         <source>Bootdeck - Setup</source>
@@ -241,6 +919,121 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalUserInterface</name>
+    <message>
+        <source>yes</source>
+        <comment>answered by --yes</comment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <translation>[j/N]</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the short answer yes</comment>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <comment>the answer yes, in full</comment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>Use --yes to answer the questions without a terminal.</source>
+        <translation>Mit --yes werden die Fragen ohne Terminal beantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoCommand</name>
+    <message>
+        <source>Answer Yes to the questions.</source>
+        <translation>Die Fragen mit Ja beantworten.</translation>
+    </message>
+    <message>
+        <source>Put the live files back as they were before the last Use; each undo steps one Use further back.</source>
+        <translation>Die aktiven Startdateien so zurücklegen, wie sie vor dem letzten Verwenden waren; jedes undo geht ein Verwenden weiter zurück.</translation>
+    </message>
+    <message>
+        <source>Make live again what the last undo put back, while nothing else has changed the live files since.</source>
+        <translation>Wieder aktiv machen, was das letzte undo zurückgelegt hat, solange seither nichts anderes die aktiven Startdateien geändert hat.</translation>
+    </message>
+    <message>
+        <source>Put the live files back as they were before the history entry ID.</source>
+        <translation>Die aktiven Startdateien so zurücklegen, wie sie vor dem Verlaufseintrag ID waren.</translation>
+    </message>
+    <message>
+        <source>The entry, as the first column of history shows it.</source>
+        <translation>Der Eintrag, wie ihn die erste Spalte von history zeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>UsageText</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>&apos;%1 --help&apos; gibt weitere Informationen.</translation>
+    </message>
+</context>
+<context>
+    <name>UseCommand</name>
+    <message>
+        <source>The machine&apos;s emulator is running already: use --once changes nothing while it runs.</source>
+        <translation>Der Emulator der Maschine läuft schon: use --once ändert nichts, solange er läuft.</translation>
+    </message>
+    <message>
+        <source>Another use --once (process %1) has this machine until its emulator has ended.</source>
+        <translation>Ein anderes use --once (Prozess %1) hat diese Maschine, bis sein Emulator beendet ist.</translation>
+    </message>
+    <message>
+        <source>An earlier use --once still has start-up files to put back once its emulator has ended.</source>
+        <translation>Ein früheres use --once hat noch Startdateien zurückzulegen, sobald sein Emulator beendet ist.</translation>
+    </message>
+    <message>
+        <source>Nothing was made live: the machine is not started.</source>
+        <translation>Nichts wurde aktiv gemacht: die Maschine wird nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>the machine runs; the start-up files that were live before go back once it has ended.</source>
+        <translation>die Maschine läuft; die Startdateien, die vorher aktiv waren, kommen zurück, sobald sie beendet ist.</translation>
+    </message>
+    <message>
+        <source>Make preset N live: copy its two files over the live pair, as the window&apos;s Use does (history, check, all or nothing); the questions are asked on the terminal.</source>
+        <translation>Vorgabe N aktiv machen: ihre beiden Dateien über das aktive Paar kopieren, wie es Verwenden im Fenster tut (Verlauf, Prüfung, alles oder nichts); die Fragen werden im Terminal gestellt.</translation>
+    </message>
+    <message>
+        <source>Answer Yes to every question.</source>
+        <translation>Jede Frage mit Ja beantworten.</translation>
+    </message>
+    <message>
+        <source>Fail (exit 1) when a file the preset loads at boot is missing, instead of asking &quot;Use anyway?&quot;.</source>
+        <translation>Fehlschlagen (Ende mit 1), wenn eine Datei fehlt, die die Vorgabe beim Start lädt, statt &quot;Use anyway?&quot; zu fragen.</translation>
+    </message>
+    <message>
+        <source>Run the restart command after the copies.</source>
+        <translation>Nach dem Kopieren den Neustartbefehl ausführen.</translation>
+    </message>
+    <message>
+        <source>Start the machine after the copies and wait until its emulator has ended, then put back the pair that was live before (as undo does), unless the start-up files have changed meanwhile.</source>
+        <translation>Nach dem Kopieren die Maschine starten und warten, bis ihr Emulator beendet ist, dann das Paar zurücklegen, das vorher aktiv war (wie undo), außer die Startdateien haben sich inzwischen geändert.</translation>
+    </message>
+    <message>
+        <source>The preset number, 1 to 11.</source>
+        <translation>Die Nummer der Vorgabe, 1 bis 11.</translation>
+    </message>
+    <message>
+        <source>--once starts the machine itself; leave out --restart.</source>
+        <translation>--once startet die Maschine selbst; --restart weglassen.</translation>
+    </message>
+    <message>
+        <source>the restart command failed.</source>
+        <translation>der Neustartbefehl ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "cli/CheckCommand.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,16 +43,20 @@ CheckCommand::CheckCommand() {
   onlyReadsDrives = true;
   cannotRunStatus = kCannotCheck;
   name = QStringLiteral("check");
-  description = QStringLiteral(
+  description = QCoreApplication::translate(
+      "CheckCommand",
       "Check preset N before booting it: the files it loads at boot (drivers, shells, programs "
       "started by path) and the rules of the machine's DOS, and print what is found. Exit 0 "
       "when nothing or only warnings are found, 1 when an error is (a missing file, a line DOS "
       "cannot read), 2 when the preset cannot be checked.");
   options = {QCommandLineOption(
       QStringLiteral("json"),
-      QStringLiteral("Print one JSON array of the findings, objects with file, line (null for "
-                     "none), kind (error or warning), code and text, instead."))};
-  positionalArguments = {{QStringLiteral("N"), QStringLiteral("The preset number, 1 to 11.")}};
+      QCoreApplication::translate("CheckCommand",
+                                  "Print one JSON array of the findings, objects with file, line "
+                                  "(null for none), kind (error or warning), code and text, "
+                                  "instead."))};
+  positionalArguments = {{QStringLiteral("N"), QCoreApplication::translate(
+                                                   "CheckCommand", "The preset number, 1 to 11.")}};
 }
 
 int CheckCommand::Execute(const CommandContext& context, const QCommandLineParser& parser) {

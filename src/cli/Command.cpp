@@ -1,6 +1,7 @@
 #include "cli/Command.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTextStream>
 #include <optional>
 
@@ -17,23 +18,27 @@ namespace {
 
 QCommandLineOption HelpOption() {
   return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and exit."));
+                            QCoreApplication::translate("Command", "Show this help and exit."));
 }
 
 }  // namespace
 
 QString Command::HelpText() const {
-  QString usage = QStringLiteral("Usage: ") + ProgramName() + u' ' + name;
-  if (!options.isEmpty()) usage += QStringLiteral(" [options]");
+  QString usage =
+      QCoreApplication::translate("Command", "Usage:") + u' ' + ProgramName() + u' ' + name;
+  if (!options.isEmpty()) usage += QCoreApplication::translate("Command", " [options]");
   QList<std::pair<QString, QString>> arguments;
   for (const PositionalArgument& argument : positionalArguments) {
     usage += u' ' + (argument.optional ? u'[' + argument.name + u']' : argument.name);
     arguments.append({argument.name, argument.description});
   }
-  QString text = usage + QStringLiteral("\n\n") + Wrapped(description) +
-                 QStringLiteral("\nOptions:\n") +
+  QString text = usage + QStringLiteral("\n\n") + Wrapped(description) + u'\n' +
+                 QCoreApplication::translate("Command", "Options:") + u'\n' +
                  OptionLines(QList<QCommandLineOption>{HelpOption()} + options);
-  if (!arguments.isEmpty()) text += QStringLiteral("\nArguments:\n") + TwoColumns(arguments);
+  if (!arguments.isEmpty()) {
+    text += u'\n' + QCoreApplication::translate("Command", "Arguments:") + u'\n' +
+            TwoColumns(arguments);
+  }
   return text;
 }
 
@@ -60,12 +65,12 @@ int Command::Run(const CommandContext& context, const QStringList& arguments) {
     if (!argument.optional) ++required;
   }
   if (given.size() < required) {
-    return fail(QStringLiteral("Missing argument ") + positionalArguments.at(given.size()).name +
-                u'.');
+    return fail(QCoreApplication::translate("Command", "Missing argument %1.")
+                    .arg(positionalArguments.at(given.size()).name));
   }
   if (given.size() > positionalArguments.size()) {
-    return fail(QStringLiteral("Unexpected argument '") + given.at(positionalArguments.size()) +
-                QStringLiteral("'."));
+    return fail(QCoreApplication::translate("Command", "Unexpected argument '%1'.")
+                    .arg(given.at(positionalArguments.size())));
   }
   // One look at the settings file and at the drives' entries for the whole command: its
   // reads agree with each other, and another program's change shows in the next command.

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QSet>
 
 #include "cli/UsageText.h"
@@ -52,12 +53,15 @@ const QSet<QString>& ToolkitFlags() {
 
 QList<QCommandLineOption> ProgramOptions() {
   return {
-      QCommandLineOption({QStringLiteral("h"), kHelp}, QStringLiteral("Show this help and exit.")),
+      QCommandLineOption({QStringLiteral("h"), kHelp},
+                         QCoreApplication::translate("CommandLine", "Show this help and exit.")),
       QCommandLineOption({QStringLiteral("v"), kVersion},
-                         QStringLiteral("Show the version and exit.")),
+                         QCoreApplication::translate("CommandLine", "Show the version and exit.")),
       QCommandLineOption(kMachine,
-                         QStringLiteral("Open the registered machine NAME, or the machine "
-                                        "directory DIR (overrides BOOTDECK_PREFIX)."),
+                         QCoreApplication::translate("CommandLine",
+                                                     "Open the registered machine NAME, or the "
+                                                     "machine directory DIR (overrides "
+                                                     "BOOTDECK_PREFIX)."),
                          QStringLiteral("NAME|DIR")),
   };
 }
@@ -72,11 +76,11 @@ Invocation Failure(const QString& message) {
 }
 
 Invocation UnexpectedArgument(const QString& word) {
-  return Failure(QStringLiteral("Unexpected argument '") + word + QStringLiteral("'."));
+  return Failure(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(word));
 }
 
 Invocation UnknownCommand(const QString& word) {
-  return Failure(QStringLiteral("Unknown command '") + word + QStringLiteral("'."));
+  return Failure(QCoreApplication::translate("CommandLine", "Unknown command '%1'.").arg(word));
 }
 
 Command* CommandNamed(const CommandList& commands, const QString& name) {
@@ -146,7 +150,8 @@ Invocation ParseCommandLine(const QStringList& arguments, const CommandList& com
   Invocation invocation;
   if (parser.isSet(kMachine)) {
     const QString given = parser.value(kMachine);
-    if (given.isEmpty()) return Failure(QStringLiteral("--machine needs a directory."));
+    if (given.isEmpty())
+      return Failure(QCoreApplication::translate("CommandLine", "--machine needs a directory."));
     const MachineChoice choice = ChooseMachine(given);
     if (!choice.error.isEmpty()) {
       Invocation failure;
@@ -182,65 +187,90 @@ Invocation ParseCommandLine(const QStringList& arguments, const CommandList& com
 }
 
 QString HelpText(const CommandList& commands) {
-  QString text = QStringLiteral("Usage: ") + ProgramName() + QStringLiteral(" [options]\n");
+  // The second usage line lines up under the first, whatever "Usage:" is in the language.
+  const QString usage = QCoreApplication::translate("CommandLine", "Usage:");
+  QString text = usage + u' ' + ProgramName() +
+                 QCoreApplication::translate("CommandLine", " [options]") + u'\n';
   if (!commands.empty()) {
-    text += QStringLiteral("       ") + ProgramName() +
-            QStringLiteral(" [options] COMMAND [arguments]\n");
+    text += QString(usage.size() + 1, u' ') + ProgramName() +
+            QCoreApplication::translate("CommandLine", " [options] COMMAND [arguments]") + u'\n';
   }
-  text += QStringLiteral(
-              "\nKeeps DOS boot configurations and makes one of them the machine's\n"
-              "AUTOEXEC.BAT and CONFIG.SYS. Without a command it opens its window.\n\n"
-              "Options:\n") +
+  text += u'\n' +
+          QCoreApplication::translate(
+              "CommandLine",
+              "Keeps DOS boot configurations and makes one of them the machine's\n"
+              "AUTOEXEC.BAT and CONFIG.SYS. Without a command it opens its window.") +
+          QStringLiteral("\n\n") + QCoreApplication::translate("CommandLine", "Options:") + u'\n' +
           OptionLines(ProgramOptions());
   if (!commands.empty()) {
     QList<std::pair<QString, QString>> rows;
     for (const std::unique_ptr<Command>& command : commands) {
       rows.append({command->name, command->description});
     }
-    rows.append({kHelpCommand + QStringLiteral(" [COMMAND]"),
-                 QStringLiteral("Show this help, or that of COMMAND.")});
-    text += QStringLiteral(
-                "\nCommands (without a window; 'bootdeck COMMAND --help' tells "
-                "more):\n") +
-            TwoColumns(rows);
+    rows.append(
+        {kHelpCommand + QCoreApplication::translate("CommandLine", " [COMMAND]"),
+         QCoreApplication::translate("CommandLine", "Show this help, or that of COMMAND.")});
+    text +=
+        u'\n' +
+        QCoreApplication::translate(
+            "CommandLine", "Commands (without a window; 'bootdeck COMMAND --help' tells more):") +
+        u'\n' + TwoColumns(rows);
   }
-  text += QStringLiteral("\nEnvironment:\n") +
+  text += u'\n' + QCoreApplication::translate("CommandLine", "Environment:") + u'\n' +
           TwoColumns({
               {QStringLiteral("BOOTDECK_PREFIX"),
-               QStringLiteral("The machine directory, when --machine is not given.")},
+               QCoreApplication::translate("CommandLine",
+                                           "The machine directory, when --machine is not given.")},
               {QStringLiteral("XDG_DATA_HOME"),
-               QStringLiteral("Without either, the machine directory is "
-                              "$XDG_DATA_HOME/bootdeck (~/.local/share/bootdeck).")},
+               QCoreApplication::translate("CommandLine",
+                                           "Without either, the machine directory is "
+                                           "$XDG_DATA_HOME/bootdeck (~/.local/share/bootdeck).")},
               {QStringLiteral("BOOTDECK_RESTART"),
-               QStringLiteral("The restart command, run with /bin/sh -c (wins over Restart= "
-                              "of bootdeck.conf). Without one nothing is restarted.")},
+               QCoreApplication::translate("CommandLine",
+                                           "The restart command, run with /bin/sh -c (wins over "
+                                           "Restart= of bootdeck.conf). Without one nothing is "
+                                           "restarted.")},
               {QStringLiteral("BOOTDECK_DOS_VERSION"),
-               QStringLiteral("The DOS version, such as 6.22 or 5.0 (wins over DosVersion=; "
-                              "default 6.22).")},
+               QCoreApplication::translate("CommandLine",
+                                           "The DOS version, such as 6.22 or 5.0 (wins over "
+                                           "DosVersion=; default 6.22).")},
               {QStringLiteral("OS"),
-               QStringLiteral("OS=NWDOS selects Novell DOS, OS=FreeDOS FreeDOS, OS=DRDOS "
-                              "DR-DOS, OS=PCDOS PC DOS, OS=WIN9X Windows 9x (wins over Os=).")},
+               QCoreApplication::translate("CommandLine",
+                                           "OS=NWDOS selects Novell DOS, OS=FreeDOS FreeDOS, "
+                                           "OS=DRDOS DR-DOS, OS=PCDOS PC DOS, OS=WIN9X Windows "
+                                           "9x (wins over Os=).")},
               {QStringLiteral("BOOTDECK_EDITOR"),
-               QStringLiteral("The graphical editor that the Editor NotePad.Exe stands for.")},
+               QCoreApplication::translate(
+                   "CommandLine", "The graphical editor that the Editor NotePad.Exe stands for.")},
           });
-  text += QStringLiteral("\nFiles (DIR is the machine directory):\n") +
-          TwoColumns({
-              {QStringLiteral("DIR/dosdevices/x:"),
-               QStringLiteral("Drive X: a link to its root (or the root itself), or a disk "
-                              "image.")},
-              {QStringLiteral("DIR/bootdeck.conf"),
-               QStringLiteral("This machine's own settings, written only by bootdeck "
-                              "machines add: [Machine] with Name=, Restart=, DosVersion= and "
-                              "Os= (MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS or WIN9X).")},
-              {QStringLiteral("$XDG_DATA_HOME/bootdeck/machines/NAME"),
-               QStringLiteral("The registered machines (bootdeck machines): machine "
-                              "directories, or links to them, opened with --machine NAME; "
-                              "each with a launcher in $XDG_DATA_HOME/applications.")},
-              {QStringLiteral("C:\\WINDOWS\\Bootdeck.Ini"),
-               QStringLiteral("The preferences and presets, on drive C.")},
-          });
-  text += QStringLiteral(
-      "\nQt's own options (-platform, -style, -display and the rest) are taken as well.\n");
+  text +=
+      u'\n' + QCoreApplication::translate("CommandLine", "Files (DIR is the machine directory):") +
+      u'\n' +
+      TwoColumns({
+          {QStringLiteral("DIR/dosdevices/x:"),
+           QCoreApplication::translate("CommandLine",
+                                       "Drive X: a link to its root (or the root itself), "
+                                       "or a disk image.")},
+          {QStringLiteral("DIR/bootdeck.conf"),
+           QCoreApplication::translate("CommandLine",
+                                       "This machine's own settings, written only by "
+                                       "bootdeck machines add: [Machine] with Name=, "
+                                       "Restart=, DosVersion= and Os= (MSDOS, NWDOS, "
+                                       "FREEDOS, DRDOS, PCDOS or WIN9X).")},
+          {QStringLiteral("$XDG_DATA_HOME/bootdeck/machines/NAME"),
+           QCoreApplication::translate("CommandLine",
+                                       "The registered machines (bootdeck machines): "
+                                       "machine directories, or links to them, opened with "
+                                       "--machine NAME; each with a launcher in "
+                                       "$XDG_DATA_HOME/applications.")},
+          {QStringLiteral("C:\\WINDOWS\\Bootdeck.Ini"),
+           QCoreApplication::translate("CommandLine", "The preferences and presets, on drive C.")},
+      });
+  // One line in English; a longer language's text is broken as the tables' are.
+  text += u'\n' + Wrapped(QCoreApplication::translate(
+                      "CommandLine",
+                      "Qt's own options (-platform, -style, -display and the rest) are taken as "
+                      "well."));
   return text;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/DiffCommand.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include "cli/OpenSettings.h"
@@ -38,10 +39,12 @@ DiffCommand::DiffCommand() {
   onlyReadsDrives = true;
   cannotRunStatus = kCannotCompare;
   name = QStringLiteral("diff");
-  description = QStringLiteral(
+  description = QCoreApplication::translate(
+      "DiffCommand",
       "Show the line changes a Use of preset N would make to the live files, in unified form. "
       "Exit 0 when the files are equal, 1 when they differ, 2 when they cannot be compared.");
-  positionalArguments = {{QStringLiteral("N"), QStringLiteral("The preset number, 1 to 11.")}};
+  positionalArguments = {{QStringLiteral("N"), QCoreApplication::translate(
+                                                   "DiffCommand", "The preset number, 1 to 11.")}};
 }
 
 int DiffCommand::Execute(const CommandContext& context, const QCommandLineParser& parser) {

@@ -1,6 +1,7 @@
 #include "cli/HistoryCommand.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -88,11 +89,14 @@ QJsonObject Json(const HistoryEntry& entry) {
 
 HistoryCommand::HistoryCommand() {
   name = QStringLiteral("history");
-  description = QStringLiteral(
+  description = QCoreApplication::translate(
+      "HistoryCommand",
       "List the Use history, newest first: the entry's id (restore takes it), its time, what "
       "it was (a Use of a preset and its two files, an undo, a redo or a restore) and the live "
       "files it puts back, tab-separated.");
-  options = {QCommandLineOption(kJson, QStringLiteral("Print one JSON array of the entries."))};
+  options = {QCommandLineOption(
+      kJson,
+      QCoreApplication::translate("HistoryCommand", "Print one JSON array of the entries."))};
 }
 
 int HistoryCommand::Execute(const CommandContext& context, const QCommandLineParser& parser) {

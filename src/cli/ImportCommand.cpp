@@ -1,6 +1,7 @@
 #include "cli/ImportCommand.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QSet>
 #include <QTextStream>
 #include <optional>
@@ -113,7 +114,8 @@ int Failed(const CommandContext& context, const QString& path, const DosError& e
 
 ImportCommand::ImportCommand() {
   name = QStringLiteral("import");
-  description = QStringLiteral(
+  description = QCoreApplication::translate(
+      "ImportCommand",
       "Split the boot menu of the machine's live CONFIG into presets: one pair of files per "
       "menu choice (the CONFIG lines and the AUTOEXEC lines that choice runs), written into "
       "C:\\CONFIGS under 8.3 names from the choice's block, never over a file that exists, "
@@ -122,23 +124,30 @@ ImportCommand::ImportCommand() {
       "DOS, Novell DOS and DR-DOS, and FreeDOS.");
   options = {
       QCommandLineOption(kConfigOption,
-                         QStringLiteral("Read this CONFIG-type file instead of the live one "
-                                        "(with --autoexec), such as C:\\OLD\\CONFIG.SYS."),
+                         QCoreApplication::translate("ImportCommand",
+                                                     "Read this CONFIG-type file instead of the "
+                                                     "live one (with --autoexec), such as "
+                                                     "C:\\OLD\\CONFIG.SYS."),
                          QStringLiteral("FILE")),
       QCommandLineOption(kAutoexecOption,
-                         QStringLiteral("Read this AUTOEXEC-type file instead of the live one "
-                                        "(with --config)."),
+                         QCoreApplication::translate("ImportCommand",
+                                                     "Read this AUTOEXEC-type file instead of "
+                                                     "the live one (with --config)."),
                          QStringLiteral("FILE")),
       QCommandLineOption(kIntoOption,
-                         QStringLiteral("The folder for the files (default C:\\CONFIGS)."),
+                         QCoreApplication::translate(
+                             "ImportCommand", "The folder for the files (default C:\\CONFIGS)."),
                          QStringLiteral("DIR")),
       QCommandLineOption(kDryRunOption,
-                         QStringLiteral("Only print what would be made; write nothing."))};
+                         QCoreApplication::translate(
+                             "ImportCommand", "Only print what would be made; write nothing."))};
 }
 
 int ImportCommand::Execute(const CommandContext& context, const QCommandLineParser& parser) {
   if (parser.isSet(kConfigOption) != parser.isSet(kAutoexecOption)) {
-    return UsageError(context, name, QStringLiteral("--config and --autoexec go together."));
+    return UsageError(
+        context, name,
+        QCoreApplication::translate("ImportCommand", "--config and --autoexec go together."));
   }
   QString configPath;
   QString autoexecPath;
@@ -147,10 +156,11 @@ int ImportCommand::Execute(const CommandContext& context, const QCommandLinePars
     if (!parser.isSet(option)) continue;
     const std::optional<QString> full = FullDosPath(parser.value(option));
     if (!full) {
-      return UsageError(context, name,
-                        QStringLiteral("--") + option + QStringLiteral(" '") +
-                            parser.value(option) +
-                            QStringLiteral("' is no full DOS path (such as C:\\OLD\\CONFIG.SYS)."));
+      return UsageError(
+          context, name,
+          QCoreApplication::translate(
+              "ImportCommand", "--%1 '%2' is no full DOS path (such as C:\\OLD\\CONFIG.SYS).")
+              .arg(option, parser.value(option)));
     }
     path = *full;
   }
@@ -160,9 +170,11 @@ int ImportCommand::Execute(const CommandContext& context, const QCommandLinePars
   if (folderGiven) folderGiven->chop(2);
   if (!folderGiven || folderGiven->size() + kLongestName > settings::kPathMaxLength) {
     return UsageError(context, name,
-                      QStringLiteral("--into '") + into +
-                          QStringLiteral("' is no full DOS path to a folder short enough for a "
-                                         "preset's files (such as C:\\CONFIGS)."));
+                      QCoreApplication::translate("ImportCommand",
+                                                  "--into '%1' is no full DOS path to a folder "
+                                                  "short enough for a preset's files (such as "
+                                                  "C:\\CONFIGS).")
+                          .arg(into));
   }
   QString folder = *folderGiven;
   const bool dryRun = parser.isSet(kDryRunOption);
@@ -219,9 +231,12 @@ int ImportCommand::Execute(const CommandContext& context, const QCommandLinePars
 
   if (expansion.language == MenuLanguage::kNone && expansion.choices.first().config.isEmpty() &&
       expansion.choices.first().autoexec.isEmpty()) {
-    context.err << ProgramName() << QStringLiteral(" import: neither ") << configPath
-                << QStringLiteral(" nor ") << autoexecPath
-                << QStringLiteral(" holds a line: there is nothing to import.\n");
+    context.err << ProgramName() << QStringLiteral(" import: ")
+                << QCoreApplication::translate(
+                       "ImportCommand",
+                       "neither %1 nor %2 holds a line: there is nothing to import.")
+                       .arg(configPath, autoexecPath)
+                << u'\n';
     context.err.flush();
     return 1;
   }
@@ -278,13 +293,18 @@ int ImportCommand::Execute(const CommandContext& context, const QCommandLinePars
     return Failed(context, current, error);
   }
 
-  if (dryRun) context.out << QStringLiteral("Dry run: nothing is written or stored.\n");
+  if (dryRun) {
+    context.out << QCoreApplication::translate("ImportCommand",
+                                               "Dry run: nothing is written or stored.")
+                << u'\n';
+  }
   bool stored = true;
   for (const ImportedPair& pair : pairs) {
     if (pair.preset != 0) {
-      context.out << QStringLiteral("Preset ") << pair.preset << QStringLiteral(": ");
+      context.out << QCoreApplication::translate("ImportCommand", "Preset %1: ").arg(pair.preset);
     } else {
-      context.out << QStringLiteral("Not stored (no preset from 2 to 10 is free): ");
+      context.out << QCoreApplication::translate("ImportCommand",
+                                                 "Not stored (no preset from 2 to 10 is free): ");
     }
     context.out << pair.text << u'\n';
     context.out << QStringLiteral("  ") << pair.config << u'\n';

@@ -1,6 +1,7 @@
 #include "cli/ListCommand.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,14 +36,16 @@ std::optional<QByteArray> BytesOf(const Machine& machine, const QString& path) {
 ListCommand::ListCommand() {
   onlyReadsDrives = true;
   name = QStringLiteral("list");
-  description = QStringLiteral(
+  description = QCoreApplication::translate(
+      "ListCommand",
       "List the presets that name a file: number, label, the two files and the description, "
       "tab-separated; \"*\" marks those whose files are the live pair byte for byte. A preset "
       "that cannot be read is told on standard error, and the others are listed.");
   options = {QCommandLineOption(
       QStringLiteral("json"),
-      QStringLiteral("Print one JSON array of objects with number, label, autoexec, config, "
-                     "description and live (true or false) instead."))};
+      QCoreApplication::translate("ListCommand",
+                                  "Print one JSON array of objects with number, label, autoexec, "
+                                  "config, description and live (true or false) instead."))};
 }
 
 int ListCommand::Execute(const CommandContext& context, const QCommandLineParser& parser) {

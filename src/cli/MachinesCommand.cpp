@@ -1,6 +1,7 @@
 #include "cli/MachinesCommand.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -77,7 +78,8 @@ Summary Summarise(const RegisteredMachine& registered) {
 
 MachinesCommand::MachinesCommand() {
   name = QStringLiteral("machines");
-  description = QStringLiteral(
+  description = QCoreApplication::translate(
+      "MachinesCommand",
       "The registered machines (opened with --machine NAME). \"machines\" or \"machines list\" "
       "lists them, one a line: name, drive C (the folder or image it leads to, or \"not "
       "ready\"), the DOS, the emulator and whether a restart command is set, tab-separated. "
@@ -89,33 +91,47 @@ MachinesCommand::MachinesCommand() {
       "registration, the launcher and, in a directory that add made, Bootdeck's own files; "
       "drives, images and the emulator's files are never touched.");
   options = {
-      QCommandLineOption(kJson, QStringLiteral("list: print one JSON array of objects with "
-                                               "name, directory, drive_c, dos, emulator and "
-                                               "restart instead.")),
+      QCommandLineOption(kJson, QCoreApplication::translate(
+                                    "MachinesCommand",
+                                    "list: print one JSON array of objects with name, directory, "
+                                    "drive_c, dos, emulator and restart instead.")),
       QCommandLineOption(kRestart,
-                         QStringLiteral("add: the restart command (Restart=), over what the "
-                                        "emulator's file gives."),
+                         QCoreApplication::translate("MachinesCommand",
+                                                     "add: the restart command (Restart=), over "
+                                                     "what the emulator's file gives."),
                          QStringLiteral("CMD")),
-      QCommandLineOption(kDos, QStringLiteral("add: the DOS version, such as 6.22 (DosVersion=)."),
-                         QStringLiteral("VERSION")),
+      QCommandLineOption(
+          kDos,
+          QCoreApplication::translate("MachinesCommand",
+                                      "add: the DOS version, such as 6.22 (DosVersion=)."),
+          QStringLiteral("VERSION")),
       QCommandLineOption(
           kOs,
-          QStringLiteral("add: the DOS kind, MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS or WIN9X (Os=)."),
+          QCoreApplication::translate(
+              "MachinesCommand",
+              "add: the DOS kind, MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS or WIN9X (Os=)."),
           QStringLiteral("KIND")),
       QCommandLineOption(kEmulator,
-                         QStringLiteral("add: the emulator's program, when it is not found on "
-                                        "PATH (EmulatorProgram=)."),
+                         QCoreApplication::translate("MachinesCommand",
+                                                     "add: the emulator's program, when it is not "
+                                                     "found on PATH (EmulatorProgram=)."),
                          QStringLiteral("PROGRAM")),
-      QCommandLineOption(kNoLauncher, QStringLiteral("add: write no launcher.")),
-      QCommandLineOption(kYes, QStringLiteral("remove: answer Yes to the question.")),
+      QCommandLineOption(kNoLauncher,
+                         QCoreApplication::translate("MachinesCommand", "add: write no launcher.")),
+      QCommandLineOption(kYes, QCoreApplication::translate("MachinesCommand",
+                                                           "remove: answer Yes to the question.")),
   };
   positionalArguments = {
-      {QStringLiteral("ACTION"), QStringLiteral("list (when left out), add or remove."), true},
-      {QStringLiteral("NAME"),
-       QStringLiteral("The machine's name: 1 to 32 letters, digits, \"-\", \"_\" or \".\", not "
-                      "beginning with \".\"."),
+      {QStringLiteral("ACTION"),
+       QCoreApplication::translate("MachinesCommand", "list (when left out), add or remove."),
        true},
-      {QStringLiteral("FROM"), QStringLiteral("add: what the machine is made from."), true},
+      {QStringLiteral("NAME"),
+       QCoreApplication::translate("MachinesCommand",
+                                   "The machine's name: 1 to 32 letters, digits, \"-\", \"_\" or "
+                                   "\".\", not beginning with \".\"."),
+       true},
+      {QStringLiteral("FROM"),
+       QCoreApplication::translate("MachinesCommand", "add: what the machine is made from."), true},
   };
 }
 
@@ -129,25 +145,28 @@ int MachinesCommand::Execute(const CommandContext& context, const QCommandLinePa
   const QStringList words = parser.positionalArguments();
   const QString action = words.isEmpty() ? kList : words.first();
   if (action != kList && action != kAdd && action != kRemove) {
-    return Wrong(context, QStringLiteral("Unknown action '") + action +
-                              QStringLiteral("' (list, add or remove)."));
+    return Wrong(context, QCoreApplication::translate("MachinesCommand",
+                                                      "Unknown action '%1' (list, add or remove).")
+                              .arg(action));
   }
   const QStringList allowed = OptionsOf(action);
   for (const QCommandLineOption& option : options) {
     const QString optionName = option.names().constFirst();
     if (parser.isSet(optionName) && !allowed.contains(optionName)) {
-      return Wrong(context, QStringLiteral("--") + optionName +
-                                QStringLiteral(" is no option of machines ") + action + u'.');
+      return Wrong(context, QCoreApplication::translate("MachinesCommand",
+                                                        "--%1 is no option of machines %2.")
+                                .arg(optionName, action));
     }
   }
   const qsizetype wanted = action == kList ? 1 : action == kAdd ? 3 : 2;
   if (words.size() > wanted) {
     return Wrong(context,
-                 QStringLiteral("Unexpected argument '") + words.at(wanted) + QStringLiteral("'."));
+                 QCoreApplication::translate("MachinesCommand", "Unexpected argument '%1'.")
+                     .arg(words.at(wanted)));
   }
   if (words.size() < wanted && action != kList) {
-    return Wrong(context, QStringLiteral("Missing argument ") +
-                              positionalArguments.at(words.size()).name + u'.');
+    return Wrong(context, QCoreApplication::translate("MachinesCommand", "Missing argument %1.")
+                              .arg(positionalArguments.at(words.size()).name));
   }
   if (action == kList) return List(context, parser);
   if (action == kAdd) return Add(context, parser);
@@ -191,20 +210,25 @@ int MachinesCommand::Add(const CommandContext& context, const QCommandLineParser
   if (parser.isSet(kDos)) {
     request.dosVersion = parser.value(kDos);
     if (!ParseDosVersion(request.dosVersion)) {
-      return Wrong(context, QStringLiteral("--dos takes a DOS version such as 6.22, not '") +
-                                request.dosVersion + QStringLiteral("'."));
+      return Wrong(context,
+                   QCoreApplication::translate("MachinesCommand",
+                                               "--dos takes a DOS version such as 6.22, not '%1'.")
+                       .arg(request.dosVersion));
     }
   }
   if (parser.isSet(kOs)) {
     request.os = DosKindNamed(parser.value(kOs).toUpper());
     if (!request.os) {
-      return Wrong(context, QStringLiteral(
-                                "--os takes MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS or WIN9X, not '") +
-                                parser.value(kOs) + QStringLiteral("'."));
+      return Wrong(context,
+                   QCoreApplication::translate(
+                       "MachinesCommand",
+                       "--os takes MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS or WIN9X, not '%1'.")
+                       .arg(parser.value(kOs)));
     }
   }
   if (parser.isSet(kRestart) && request.restart.trimmed().isEmpty()) {
-    return Wrong(context, QStringLiteral("--restart needs a command."));
+    return Wrong(context,
+                 QCoreApplication::translate("MachinesCommand", "--restart needs a command."));
   }
 
   const MadeMachine made = AddMachine(request, context.platform.ui);
@@ -212,22 +236,30 @@ int MachinesCommand::Add(const CommandContext& context, const QCommandLineParser
   for (const QString& line : made.found) context.out << line << u'\n';
   context.out.flush();
   for (const QString& line : made.warnings) {
-    context.err << prefix << QStringLiteral("warning: ") << line << u'\n';
+    context.err << prefix << QCoreApplication::translate("MachinesCommand", "warning: %1").arg(line)
+                << u'\n';
   }
   for (const QString& line : made.notFound) {
-    context.err << prefix << QStringLiteral("not found: ") << line << u'\n';
+    context.err << prefix
+                << QCoreApplication::translate("MachinesCommand", "not found: %1").arg(line)
+                << u'\n';
   }
   switch (made.outcome) {
     case MadeMachine::Outcome::kMade:
-      context.out << QStringLiteral("made the machine ") << request.name
-                  << QStringLiteral(": bootdeck --machine ") << request.name << u'\n';
+      context.out << QCoreApplication::translate("MachinesCommand",
+                                                 "made the machine %1: bootdeck --machine %1")
+                         .arg(request.name)
+                  << u'\n';
       return 0;
     case MadeMachine::Outcome::kRefused:
       context.err << prefix << made.error << u'\n';
       return 2;
     case MadeMachine::Outcome::kNoDriveC:
     case MadeMachine::Outcome::kFailed:
-      context.err << prefix << made.error << QStringLiteral("; nothing was made.\n");
+      context.err
+          << prefix
+          << QCoreApplication::translate("MachinesCommand", "%1; nothing was made.").arg(made.error)
+          << u'\n';
       return 1;
   }
   return 1;
@@ -238,41 +270,49 @@ int MachinesCommand::Remove(const CommandContext& context, const QCommandLinePar
   const QString prefix = ProgramName() + QStringLiteral(" machines remove: ");
   const RegisteredMachine registered = RegisteredMachineNamed(machineName);
   if (registered.directory.isEmpty()) {
-    context.err << prefix << QStringLiteral("no machine named '") << machineName
-                << QStringLiteral("' (bootdeck machines lists them)\n");
+    context.err << prefix
+                << QCoreApplication::translate("MachinesCommand",
+                                               "no machine named '%1' (bootdeck machines lists "
+                                               "them)")
+                       .arg(machineName)
+                << u'\n';
     return 2;
   }
   const bool yes = parser.isSet(kYes);
   if (!TerminalUserInterface::CanAnswer(context.err, yes)) return 1;
   const AskingPlatform asking(context, yes);
   const QString question =
-      registered.isLink ? QStringLiteral(
-                              "Remove the machine %1? Its registration (the link to %2) and its "
-                              "launcher go; the machine directory stays.")
-                              .arg(machineName, QFileInfo(registered.directory).symLinkTarget())
-                        : QStringLiteral(
-                              "Remove the machine %1? Its launcher and Bootdeck's own files in "
-                              "%2 go; drives, images and the emulator's files stay.")
-                              .arg(machineName, registered.directory);
+      registered.isLink
+          ? QCoreApplication::translate("MachinesCommand",
+                                        "Remove the machine %1? Its registration (the link to "
+                                        "%2) and its launcher go; the machine directory stays.")
+                .arg(machineName, QFileInfo(registered.directory).symLinkTarget())
+          : QCoreApplication::translate("MachinesCommand",
+                                        "Remove the machine %1? Its launcher and Bootdeck's own "
+                                        "files in %2 go; drives, images and the emulator's files "
+                                        "stay.")
+                .arg(machineName, registered.directory);
   if (asking.get().ui.MsgBox(question, BoxStyle::kConfirmQuestion, ApplicationTitle()) !=
       BoxAnswer::kYes) {
     return 1;
   }
   const RemovedMachine removed = RemoveMachine(machineName);
   for (const QString& path : removed.removed) {
-    context.out << QStringLiteral("removed ") << path << u'\n';
+    context.out << QCoreApplication::translate("MachinesCommand", "removed %1").arg(path) << u'\n';
   }
   for (const QString& path : removed.kept) {
-    context.out << QStringLiteral("kept ") << path << u'\n';
+    context.out << QCoreApplication::translate("MachinesCommand", "kept %1").arg(path) << u'\n';
   }
   switch (removed.outcome) {
     case RemovedMachine::Outcome::kRemoved:
       if (!registered.isLink && QFileInfo::exists(removed.directory)) {
-        context.err << prefix << machineName << QStringLiteral(" stays listed while ")
-                    << removed.directory
-                    << QStringLiteral(
-                           " holds what is not Bootdeck's (kept above): move it "
-                           "elsewhere or delete it yourself\n");
+        context.err << prefix
+                    << QCoreApplication::translate("MachinesCommand",
+                                                   "%1 stays listed while %2 holds what is not "
+                                                   "Bootdeck's (kept above): move it elsewhere "
+                                                   "or delete it yourself")
+                           .arg(machineName, removed.directory)
+                    << u'\n';
       }
       return 0;
     case RemovedMachine::Outcome::kNoSuchMachine:

@@ -1,5 +1,6 @@
 #include "cli/MenuCommand.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include "cli/OpenSettings.h"
@@ -16,7 +17,8 @@ namespace bootdeck::cli {
 
 MenuCommand::MenuCommand() {
   name = QStringLiteral("menu");
-  description = QStringLiteral(
+  description = QCoreApplication::translate(
+      "MenuCommand",
       "Build the DOS multi-configuration menu from presets 1 to 10 into the DefaultPath "
       "folder and assign it to preset 11, as Setup's DOS MultiConfig button does; its "
       "default is the stored Preset.");
@@ -37,8 +39,12 @@ int MenuCommand::Execute(const CommandContext& context, const QCommandLineParser
   const DosInfo dos = DetectOperatingSystem(platform.system);
   // Setup shows its DOS MultiConfig button from DOS 6 on only: earlier ones have no menus.
   if (dos.dosVersion < 6) {
-    context.err << ProgramName() << QStringLiteral(" menu: DOS ") << dos.dosVersion
-                << QStringLiteral(" has no multi-configuration menu (DOS 6 or later has).\n");
+    context.err << ProgramName() << QStringLiteral(" menu: ")
+                << QCoreApplication::translate(
+                       "MenuCommand",
+                       "DOS %1 has no multi-configuration menu (DOS 6 or later has).")
+                       .arg(dos.dosVersion)
+                << u'\n';
     return 1;
   }
   return RunMultiConfigCommand(dos, selection, profile, platform.machine, platform.ui,

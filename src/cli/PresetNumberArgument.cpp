@@ -1,6 +1,7 @@
 #include "cli/PresetNumberArgument.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include "cli/UsageText.h"
@@ -17,9 +18,11 @@ std::optional<int16_t> PresetNumberArgument(const CommandContext& context,
   if (ok && number >= settings::kFirstPreset && number <= settings::kMultiConfigPreset) {
     return static_cast<int16_t>(number);
   }
-  context.err << ProgramName() << u' ' << command << QStringLiteral(": '") << argument
-              << QStringLiteral("' is no preset number (1 to 11).\n") << UsageHint(command)
-              << u'\n';
+  context.err << ProgramName() << u' ' << command << QStringLiteral(": ")
+              << QCoreApplication::translate("PresetNumberArgument",
+                                             "'%1' is no preset number (1 to 11).")
+                     .arg(argument)
+              << u'\n' << UsageHint(command) << u'\n';
   context.err.flush();
   return std::nullopt;
 }

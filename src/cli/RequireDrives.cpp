@@ -1,5 +1,6 @@
 #include "cli/RequireDrives.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -15,11 +16,15 @@ namespace {
 // Why a folder drive's root cannot be reached, from its dosdevices entry.
 QString WhyNotReady(const QString& entry) {
   const QFileInfo info(entry);
-  if (!info.isSymLink()) return entry + QStringLiteral(" is no folder");
+  if (!info.isSymLink())
+    return QCoreApplication::translate("RequireDrives", "%1 is no folder").arg(entry);
   const QString target = info.symLinkTarget();
-  return entry + QStringLiteral(" links to ") + target +
-         (QFileInfo::exists(target) ? QStringLiteral(", which cannot be reached")
-                                    : QStringLiteral(", which does not exist"));
+  return QFileInfo::exists(target)
+             ? QCoreApplication::translate("RequireDrives",
+                                           "%1 links to %2, which cannot be reached")
+                   .arg(entry, target)
+             : QCoreApplication::translate("RequireDrives", "%1 links to %2, which does not exist")
+                   .arg(entry, target);
 }
 
 }  // namespace
@@ -27,8 +32,11 @@ QString WhyNotReady(const QString& entry) {
 bool RequireDeviceFolder(const CommandContext& context) {
   const Machine& machine = context.platform.machine;
   if (machine.HasDeviceFolder()) return true;
-  context.err << ProgramName() << QStringLiteral(": ") << machine.Directory()
-              << QStringLiteral(" is no machine directory: it has no dosdevices folder.\n");
+  context.err << ProgramName() << QStringLiteral(": ")
+              << QCoreApplication::translate(
+                     "RequireDrives", "%1 is no machine directory: it has no dosdevices folder.")
+                     .arg(machine.Directory())
+              << u'\n';
   context.err.flush();
   return false;
 }
@@ -54,9 +62,10 @@ bool RequireDrives(const CommandContext& context) {
     }
   }
   if (ready) return true;
-  context.err << ProgramName() << QStringLiteral(": drive C is not ready (")
-              << Number(DosErrorNumber::DiskNotReady) << QStringLiteral(": ")
-              << ErrorDescription(DosErrorNumber::DiskNotReady) << QLatin1Char(')');
+  context.err << ProgramName() << QStringLiteral(": ")
+              << QCoreApplication::translate("RequireDrives", "drive C is not ready (%1: %2)")
+                     .arg(QString::number(Number(DosErrorNumber::DiskNotReady)),
+                          ErrorDescription(DosErrorNumber::DiskNotReady));
   // An image has told why on the line before (its format, a damaged partition table...).
   if (dynamic_cast<const HostDirectoryDrive*>(drive) != nullptr) {
     context.err << QStringLiteral(": ")

@@ -1,5 +1,6 @@
 #include "cli/RunCommand.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 #include <cerrno>
 #include <cstdio>
@@ -26,7 +27,10 @@ int CheckedStandardOutput(int code, int earlierError = 0) {
   const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || earlierError != 0;
   if (!failed) return code;
   const int error = earlierError != 0 ? earlierError : errno != 0 ? errno : EIO;
-  std::fprintf(stderr, "bootdeck: cannot write the standard output: %s\n", std::strerror(error));
+  const QString text =
+      QCoreApplication::translate("RunCommand", "cannot write the standard output: %1")
+          .arg(QString::fromLocal8Bit(std::strerror(error)));
+  std::fprintf(stderr, "bootdeck: %s\n", text.toLocal8Bit().constData());
   return code == 0 ? 1 : code;
 }
 

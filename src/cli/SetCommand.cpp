@@ -1,6 +1,7 @@
 #include "cli/SetCommand.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTextStream>
 #include <optional>
 
@@ -58,34 +59,45 @@ bool RunsInDosbox(const Machine& machine) {
 
 SetCommand::SetCommand() {
   name = QStringLiteral("set");
-  description = QStringLiteral(
+  description = QCoreApplication::translate(
+      "SetCommand",
       "Store a pair of files on preset N (1 to 10), as the window's Set does: the same check "
       "of the files (not the live AUTOEXEC.BAT or CONFIG.SYS, no .COM or .EXE), the same keys. "
       "The paths are DOS paths on the machine's drives, such as C:\\CONFIGS\\NET.BAT. On a "
       "DOSBox machine (Emulator=dosbox, dosbox-x or dosbox-staging in bootdeck.conf) --config "
       "may be left out; the preset then names no Config.");
   options = {
-      QCommandLineOption(kAutoexecOption, QStringLiteral("The AUTOEXEC-type file (required)."),
-                         QStringLiteral("PATH")),
+      QCommandLineOption(
+          kAutoexecOption,
+          QCoreApplication::translate("SetCommand", "The AUTOEXEC-type file (required)."),
+          QStringLiteral("PATH")),
       QCommandLineOption(
           kConfigOption,
-          QStringLiteral("The CONFIG-type file (required, but for a DOSBox machine)."),
+          QCoreApplication::translate("SetCommand",
+                                      "The CONFIG-type file (required, but for a DOSBox machine)."),
           QStringLiteral("PATH")),
       QCommandLineOption(kLabelOption,
-                         QStringLiteral("The button's label, up to 20 characters; a \"&\" marks "
-                                        "its Alt key. Default: \"Preset &N\"."),
+                         QCoreApplication::translate("SetCommand",
+                                                     "The button's label, up to 20 characters; a "
+                                                     "\"&\" marks its Alt key. Default: \"Preset "
+                                                     "&N\"."),
                          QStringLiteral("TEXT")),
       QCommandLineOption(kDescriptionOption,
-                         QStringLiteral("The description, up to 43 characters (the DOS boot "
-                                        "menus show the first 30). Default: none."),
+                         QCoreApplication::translate("SetCommand",
+                                                     "The description, up to 43 characters (the "
+                                                     "DOS boot menus show the first 30). "
+                                                     "Default: none."),
                          QStringLiteral("TEXT")),
       QCommandLineOption(kBootGuiOption,
-                         QStringLiteral("On a Windows 9x machine: whether a Use of the preset "
-                                        "starts Windows (on) or stops at the DOS prompt (off), "
-                                        "as BootGUI= of C:\\MSDOS.SYS. Given alone, it changes "
-                                        "only this of the preset."),
+                         QCoreApplication::translate("SetCommand",
+                                                     "On a Windows 9x machine: whether a Use of "
+                                                     "the preset starts Windows (on) or stops at "
+                                                     "the DOS prompt (off), as BootGUI= of "
+                                                     "C:\\MSDOS.SYS. Given alone, it changes only "
+                                                     "this of the preset."),
                          QStringLiteral("on|off"))};
-  positionalArguments = {{QStringLiteral("N"), QStringLiteral("The preset number, 1 to 10.")}};
+  positionalArguments = {{QStringLiteral("N"), QCoreApplication::translate(
+                                                   "SetCommand", "The preset number, 1 to 10.")}};
 }
 
 int SetCommand::Execute(const CommandContext& context, const QCommandLineParser& parser) {
@@ -94,19 +106,21 @@ int SetCommand::Execute(const CommandContext& context, const QCommandLineParser&
   const Platform& platform = context.platform;
   if (*number == settings::kMultiConfigPreset) {
     platform.ui.MsgBox(kReservedPresetMessage, BoxStyle::kStop);
-    context.err << ProgramName() << u' ' << name
-                << QStringLiteral(
-                       ": preset 11 holds the DOS MultiConfig menu, which 'bootdeck "
-                       "menu' builds.\n");
+    context.err << ProgramName() << u' ' << name << QStringLiteral(": ")
+                << QCoreApplication::translate(
+                       "SetCommand",
+                       "preset 11 holds the DOS MultiConfig menu, which 'bootdeck menu' builds.")
+                << u'\n';
     return 2;
   }
   std::optional<QString> bootGui;
   if (parser.isSet(kBootGuiOption)) {
     bootGui = BootGuiValue(parser.value(kBootGuiOption));
     if (!bootGui) {
-      return UsageError(context, name,
-                        QStringLiteral("--boot-gui takes on or off, not '") +
-                            parser.value(kBootGuiOption) + QStringLiteral("'."));
+      return UsageError(
+          context, name,
+          QCoreApplication::translate("SetCommand", "--boot-gui takes on or off, not '%1'.")
+              .arg(parser.value(kBootGuiOption)));
     }
     // Alone, it is the one key of the preset that changes.
     if (!parser.isSet(kAutoexecOption) && !parser.isSet(kConfigOption) &&
@@ -120,13 +134,15 @@ int SetCommand::Execute(const CommandContext& context, const QCommandLineParser&
     }
   }
   if (!parser.isSet(kAutoexecOption)) {
-    return UsageError(context, name, QStringLiteral("--autoexec is required."));
+    return UsageError(context, name,
+                      QCoreApplication::translate("SetCommand", "--autoexec is required."));
   }
   const bool configGiven = parser.isSet(kConfigOption);
   if (!configGiven && !RunsInDosbox(platform.machine)) {
     return UsageError(context, name,
-                      QStringLiteral("--config is required (only a DOSBox machine may leave it "
-                                     "out)."));
+                      QCoreApplication::translate("SetCommand",
+                                                  "--config is required (only a DOSBox machine "
+                                                  "may leave it out)."));
   }
 
   settings::StoredPreset preset;
@@ -138,7 +154,8 @@ int SetCommand::Execute(const CommandContext& context, const QCommandLineParser&
   // next first start would take preset 1 for free and store its backup there.
   if (preset.label.trimmed().isEmpty()) {
     return UsageError(context, name,
-                      QStringLiteral("--label is empty (leave it out for the preset's own)."));
+                      QCoreApplication::translate(
+                          "SetCommand", "--label is empty (leave it out for the preset's own)."));
   }
   // A longer text would be stored whole and read back cut, a line break would end the
   // settings file's line, and the file holds Latin-1 alone.
@@ -150,21 +167,24 @@ int SetCommand::Execute(const CommandContext& context, const QCommandLineParser&
                {kDescriptionOption, preset.description, settings::kDescription.maxLength}};
   for (const auto& text : texts) {
     if (text.value.size() > text.maxLength) {
-      return UsageError(context, name,
-                        QStringLiteral("--") + text.option + QStringLiteral(" is longer than ") +
-                            QString::number(text.maxLength) + QStringLiteral(" characters."));
+      return UsageError(
+          context, name,
+          QCoreApplication::translate("SetCommand", "--%1 is longer than %2 characters.")
+              .arg(text.option)
+              .arg(text.maxLength));
     }
     for (const QChar character : text.value) {
       if (character.category() == QChar::Other_Control) {
         return UsageError(context, name,
-                          QStringLiteral("--") + text.option +
-                              QStringLiteral(" holds a control character (a line break?)."));
+                          QCoreApplication::translate(
+                              "SetCommand", "--%1 holds a control character (a line break?).")
+                              .arg(text.option));
       }
       if (character.unicode() > 0xFF) {
         return UsageError(context, name,
-                          QStringLiteral("--") + text.option + QStringLiteral(" holds '") +
-                              character +
-                              QStringLiteral("', which the settings file cannot keep."));
+                          QCoreApplication::translate(
+                              "SetCommand", "--%1 holds '%2', which the settings file cannot keep.")
+                              .arg(text.option, QString(character)));
       }
     }
   }
@@ -183,16 +203,17 @@ int SetCommand::Execute(const CommandContext& context, const QCommandLineParser&
     const std::optional<QString> path = FullDosPath(given);
     if (!path) {
       return UsageError(context, name,
-                        QStringLiteral("--") + file.option + QStringLiteral(" '") + given +
-                            QStringLiteral("' is no full DOS path (such as "
-                                           "C:\\CONFIGS\\NET.BAT)."));
+                        QCoreApplication::translate("SetCommand",
+                                                    "--%1 '%2' is no full DOS path (such as "
+                                                    "C:\\CONFIGS\\NET.BAT).")
+                            .arg(file.option, given));
     }
     if (path->size() > settings::kPathMaxLength) {
-      return UsageError(context, name,
-                        QStringLiteral("--") + file.option + QStringLiteral(" ") + *path +
-                            QStringLiteral(" is longer than ") +
-                            QString::number(settings::kPathMaxLength) +
-                            QStringLiteral(" characters, the most a preset keeps."));
+      return UsageError(
+          context, name,
+          QCoreApplication::translate(
+              "SetCommand", "--%1 %2 is longer than %3 characters, the most a preset keeps.")
+              .arg(file.option, *path, QString::number(settings::kPathMaxLength)));
     }
     if (const std::optional<QString> refusal =
             AcceptanceRefusal(kind, DosPath::Parse(*path).components.last())) {
@@ -216,7 +237,8 @@ int SetCommand::Execute(const CommandContext& context, const QCommandLineParser&
       *path = DosPath{parsed.drive, resolved.spelling}.ToString();
     } catch (const DosError& error) {
       platform.ui.MsgBox(
-          QStringLiteral("The file ") + path->toUpper() + QStringLiteral(" could not be located."),
+          QCoreApplication::translate("SetCommand", "The file %1 could not be located.")
+              .arg(path->toUpper()),
           BoxStyle::kStop, ApplicationTitle(), error.HostDetails());
       return 1;
     }
@@ -229,10 +251,12 @@ int SetCommand::Execute(const CommandContext& context, const QCommandLineParser&
 
 ClearCommand::ClearCommand() {
   name = QStringLiteral("clear");
-  description = QStringLiteral(
+  description = QCoreApplication::translate(
+      "SetCommand",
       "Free preset N, as the window's Clear does: its label becomes the default one, it names "
       "no files and its description leaves the lists. The files themselves stay.");
-  positionalArguments = {{QStringLiteral("N"), QStringLiteral("The preset number, 1 to 11.")}};
+  positionalArguments = {{QStringLiteral("N"), QCoreApplication::translate(
+                                                   "SetCommand", "The preset number, 1 to 11.")}};
 }
 
 int ClearCommand::Execute(const CommandContext& context, const QCommandLineParser& parser) {

@@ -1,5 +1,7 @@
 #include "cli/TerminalUserInterface.h"
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <QTextStream>
 
 #include "core/system/Terminal.h"
@@ -16,11 +18,12 @@ BoxAnswer TerminalUserInterface::MsgBox(const QString& text, BoxStyle style, con
   if (!details.isEmpty()) err_ << details << u'\n';
   err_ << title << QStringLiteral(": ") << text;
   if (answers_ == Answers::kAlwaysYes) {
-    err_ << QStringLiteral(" yes\n");
+    err_ << u' ' << QCoreApplication::translate("TerminalUserInterface", "yes", "answered by --yes")
+         << u'\n';
     err_.flush();
     return BoxAnswer::kYes;
   }
-  err_ << QStringLiteral(" [y/N] ");
+  err_ << u' ' << QCoreApplication::translate("TerminalUserInterface", "[y/N]") << u' ';
   err_.flush();
   const QString answer = ReadStandardInputLine().trimmed().toLower();
   if (InterruptRequested()) {
@@ -28,8 +31,12 @@ BoxAnswer TerminalUserInterface::MsgBox(const QString& text, BoxStyle style, con
     err_.flush();
     return BoxAnswer::kNo;
   }
-  return answer == QStringLiteral("y") || answer == QStringLiteral("yes") ? BoxAnswer::kYes
-                                                                          : BoxAnswer::kNo;
+  // The English answers count in every language: a script's "yes" stays a yes.
+  const QStringList yes = {
+      QStringLiteral("y"), QStringLiteral("yes"),
+      QCoreApplication::translate("TerminalUserInterface", "y", "the short answer yes"),
+      QCoreApplication::translate("TerminalUserInterface", "yes", "the answer yes, in full")};
+  return yes.contains(answer) ? BoxAnswer::kYes : BoxAnswer::kNo;
 }
 
 bool TerminalUserInterface::Answering() const {
@@ -38,7 +45,9 @@ bool TerminalUserInterface::Answering() const {
 
 bool TerminalUserInterface::CanAnswer(QTextStream& err, bool yes) {
   if (yes || StandardInputIsTerminal()) return true;
-  err << QStringLiteral("Use --yes to answer the questions without a terminal.\n");
+  err << QCoreApplication::translate("TerminalUserInterface",
+                                     "Use --yes to answer the questions without a terminal.")
+      << u'\n';
   err.flush();
   return false;
 }

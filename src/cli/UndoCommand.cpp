@@ -1,6 +1,7 @@
 #include "cli/UndoCommand.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include "cli/AskingPlatform.h"
 #include "cli/RequireDrives.h"
@@ -12,8 +13,9 @@
 namespace bootdeck::cli {
 
 HistoryChangeCommand::HistoryChangeCommand() {
-  options = {
-      QCommandLineOption(QStringLiteral("yes"), QStringLiteral("Answer Yes to the questions."))};
+  options = {QCommandLineOption(
+      QStringLiteral("yes"),
+      QCoreApplication::translate("UndoCommand", "Answer Yes to the questions."))};
 }
 
 int HistoryChangeCommand::Execute(const CommandContext& context, const QCommandLineParser& parser) {
@@ -26,7 +28,8 @@ int HistoryChangeCommand::Execute(const CommandContext& context, const QCommandL
 
 UndoCommand::UndoCommand() {
   name = QStringLiteral("undo");
-  description = QStringLiteral(
+  description = QCoreApplication::translate(
+      "UndoCommand",
       "Put the live files back as they were before the last Use; each undo steps one Use "
       "further back.");
 }
@@ -37,7 +40,8 @@ bool UndoCommand::Change(const Platform& platform, const QCommandLineParser&) {
 
 RedoCommand::RedoCommand() {
   name = QStringLiteral("redo");
-  description = QStringLiteral(
+  description = QCoreApplication::translate(
+      "UndoCommand",
       "Make live again what the last undo put back, while nothing else has changed the live "
       "files since.");
 }
@@ -48,9 +52,12 @@ bool RedoCommand::Change(const Platform& platform, const QCommandLineParser&) {
 
 RestoreCommand::RestoreCommand() {
   name = QStringLiteral("restore");
-  description = QStringLiteral("Put the live files back as they were before the history entry ID.");
-  positionalArguments = {{QStringLiteral("ID"),
-                          QStringLiteral("The entry, as the first column of history shows it.")}};
+  description = QCoreApplication::translate(
+      "UndoCommand", "Put the live files back as they were before the history entry ID.");
+  positionalArguments = {
+      {QStringLiteral("ID"),
+       QCoreApplication::translate("UndoCommand",
+                                   "The entry, as the first column of history shows it.")}};
 }
 
 bool RestoreCommand::Change(const Platform& platform, const QCommandLineParser& parser) {

@@ -1,5 +1,6 @@
 #include "cli/UsageText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -76,14 +77,15 @@ QString ParseErrorText(const QCommandLineParser& parser, const QStringList& argu
     const QString typed = argument.section(u'=', 0, 0);
     const QString name = typed.mid(typed.startsWith(QStringLiteral("--")) ? 2 : 1);
     if (name == unknown.first())
-      return QStringLiteral("Unknown option '") + typed + QStringLiteral("'.");
+      return QCoreApplication::translate("UsageText", "Unknown option '%1'.").arg(typed);
   }
   return parser.errorText();
 }
 
 QString UsageHint(const QString& command) {
   const QString invocation = command.isEmpty() ? ProgramName() : ProgramName() + u' ' + command;
-  return QStringLiteral("Try '") + invocation + QStringLiteral(" --help' for more information.");
+  return QCoreApplication::translate("UsageText", "Try '%1 --help' for more information.")
+      .arg(invocation);
 }
 
 }  // namespace bootdeck::cli

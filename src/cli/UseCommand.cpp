@@ -1,6 +1,7 @@
 #include "cli/UseCommand.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include "cli/AskingPlatform.h"
@@ -34,8 +35,9 @@ namespace {
 bool CanRunOnce(const Platform& platform) {
   if (!CanRestart(platform)) return false;
   if (platform.system.MachineRunning()) {
-    platform.ui.MsgBox(QStringLiteral("The machine's emulator is running already: use --once "
-                                      "changes nothing while it runs."),
+    platform.ui.MsgBox(QCoreApplication::translate("UseCommand",
+                                                   "The machine's emulator is running already: "
+                                                   "use --once changes nothing while it runs."),
                        BoxStyle::kExclamation);
     return false;
   }
@@ -44,11 +46,15 @@ bool CanRunOnce(const Platform& platform) {
   const std::optional<OncePutBack> other = OncePutBack::Read(platform.machine);
   if (other) {
     platform.ui.MsgBox(other->owner.Runs()
-                           ? QStringLiteral("Another use --once (process ") +
-                                 QString::number(other->owner.pid) +
-                                 QStringLiteral(") has this machine until its emulator has ended.")
-                           : QStringLiteral("An earlier use --once still has start-up files to "
-                                            "put back once its emulator has ended."),
+                           ? QCoreApplication::translate("UseCommand",
+                                                         "Another use --once (process %1) has "
+                                                         "this machine until its emulator has "
+                                                         "ended.")
+                                 .arg(other->owner.pid)
+                           : QCoreApplication::translate("UseCommand",
+                                                         "An earlier use --once still has "
+                                                         "start-up files to put back once its "
+                                                         "emulator has ended."),
                        BoxStyle::kExclamation);
     return false;
   }
@@ -61,7 +67,8 @@ bool CanRunOnce(const Platform& platform) {
 // machine puts back).
 int RunOnce(const CommandContext& context, const Platform& platform, const QString& entry) {
   if (entry.isEmpty()) {
-    platform.ui.MsgBox(QStringLiteral("Nothing was made live: the machine is not started."));
+    platform.ui.MsgBox(QCoreApplication::translate(
+        "UseCommand", "Nothing was made live: the machine is not started."));
     return 1;
   }
   OncePutBack putBack;
@@ -82,10 +89,11 @@ int RunOnce(const CommandContext& context, const Platform& platform, const QStri
   // The emulator gets the disk to itself: every image view is closed, flushed into its image
   // (the locks went with the Use already).
   platform.machine.Views().CloseAll();
-  context.err << ProgramName()
-              << QStringLiteral(
-                     " use: the machine runs; the start-up files that were live "
-                     "before go back once it has ended.\n");
+  context.err << ProgramName() << QStringLiteral(" use: ")
+              << QCoreApplication::translate("UseCommand",
+                                             "the machine runs; the start-up files that were "
+                                             "live before go back once it has ended.")
+              << u'\n';
   context.err.flush();
   const std::optional<int> status =
       platform.system.RunMachine([] { return InterruptRequested(); },
@@ -109,22 +117,30 @@ int RunOnce(const CommandContext& context, const Platform& platform, const QStri
 
 UseCommand::UseCommand() {
   name = QStringLiteral("use");
-  description = QStringLiteral(
+  description = QCoreApplication::translate(
+      "UseCommand",
       "Make preset N live: copy its two files over the live pair, as the window's Use does "
       "(history, check, all or nothing); the questions are asked on the terminal.");
   options = {
-      QCommandLineOption(QStringLiteral("yes"), QStringLiteral("Answer Yes to every question.")),
+      QCommandLineOption(QStringLiteral("yes"), QCoreApplication::translate(
+                                                    "UseCommand", "Answer Yes to every question.")),
       QCommandLineOption(QStringLiteral("strict"),
-                         QStringLiteral("Fail (exit 1) when a file the preset loads at boot is "
-                                        "missing, instead of asking \"Use anyway?\".")),
-      QCommandLineOption(QStringLiteral("restart"),
-                         QStringLiteral("Run the restart command after the copies.")),
+                         QCoreApplication::translate("UseCommand",
+                                                     "Fail (exit 1) when a file the preset loads "
+                                                     "at boot is missing, instead of asking "
+                                                     "\"Use anyway?\".")),
+      QCommandLineOption(
+          QStringLiteral("restart"),
+          QCoreApplication::translate("UseCommand", "Run the restart command after the copies.")),
       QCommandLineOption(
           QStringLiteral("once"),
-          QStringLiteral("Start the machine after the copies and wait until its emulator has "
-                         "ended, then put back the pair that was live before (as undo does), "
-                         "unless the start-up files have changed meanwhile."))};
-  positionalArguments = {{QStringLiteral("N"), QStringLiteral("The preset number, 1 to 11.")}};
+          QCoreApplication::translate(
+              "UseCommand",
+              "Start the machine after the copies and wait until its emulator has ended, then "
+              "put back the pair that was live before (as undo does), unless the start-up files "
+              "have changed meanwhile."))};
+  positionalArguments = {{QStringLiteral("N"), QCoreApplication::translate(
+                                                   "UseCommand", "The preset number, 1 to 11.")}};
 }
 
 int UseCommand::Execute(const CommandContext& context, const QCommandLineParser& parser) {
@@ -132,9 +148,11 @@ int UseCommand::Execute(const CommandContext& context, const QCommandLineParser&
   if (!number) return 2;
   const bool once = parser.isSet(QStringLiteral("once"));
   if (once && parser.isSet(QStringLiteral("restart"))) {
-    context.err << ProgramName()
-                << QStringLiteral(" use: --once starts the machine itself; leave out --restart.\n")
-                << UsageHint(name) << u'\n';
+    context.err << ProgramName() << QStringLiteral(" use: ")
+                << QCoreApplication::translate("UseCommand",
+                                               "--once starts the machine itself; leave out "
+                                               "--restart.")
+                << u'\n' << UsageHint(name) << u'\n';
     return 2;
   }
   if (!RequireDrives(context)) return 1;
@@ -177,7 +195,9 @@ int UseCommand::Execute(const CommandContext& context, const QCommandLineParser&
   if (!RestartMachine(platform)) {
     // A refusal of the emulator's own start was told already.
     if (platform.system.RestartRefusal().isEmpty()) {
-      context.err << ProgramName() << QStringLiteral(" use: the restart command failed.\n");
+      context.err << ProgramName() << QStringLiteral(" use: ")
+                  << QCoreApplication::translate("UseCommand", "the restart command failed.")
+                  << u'\n';
     }
     return 1;
   }

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -187,7 +188,10 @@ std::optional<EmulatorMachine> Read86BoxMachine(const QString& configFile,
   std::stable_sort(hardDisks.begin(), hardDisks.end(), [](const HardDisk& a, const HardDisk& b) {
     return std::tie(a.bus, a.position, a.number) < std::tie(b.bus, b.position, b.number);
   });
-  if (hardDisks.isEmpty()) machine.notFound.append(QStringLiteral("no hard disk in [Hard disks]"));
+  if (hardDisks.isEmpty()) {
+    machine.notFound.append(
+        QCoreApplication::translate("86BoxFile", "no hard disk in [Hard disks]"));
+  }
 
   // Each disk keeps the letter of its place, also when its image is missing: the next one is
   // no drive C for it.

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -152,7 +153,8 @@ std::optional<EmulatorMachine> ReadDosboxMachine(const QString& configFile,
   if (boots) driveC = *biosDisk;
   machine.bootsImage = boots;
   if (!driveC) {
-    machine.notFound.append(QStringLiteral("no mount c or imgmount c in [autoexec]"));
+    machine.notFound.append(
+        QCoreApplication::translate("DosboxFile", "no mount c or imgmount c in [autoexec]"));
     return machine;
   }
   const QString path = DosboxHostPath(driveC->paths.front(), machine.workingFolder);

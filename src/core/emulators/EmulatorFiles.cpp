@@ -1,5 +1,6 @@
 #include "core/emulators/EmulatorFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,12 +17,15 @@ QString ResolveEmulatorPath(const QString& path, const QString& base) {
 
 std::optional<QString> DiskProblem(const QString& key, const QString& path, DiskKind kind) {
   const QFileInfo info(path);
-  if (!info.exists()) return QStringLiteral("%1: %2 does not exist").arg(key, path);
+  if (!info.exists()) {
+    return QCoreApplication::translate("EmulatorFiles", "%1: %2 does not exist").arg(key, path);
+  }
   if (kind == DiskKind::kImage && info.isDir()) {
-    return QStringLiteral("%1: %2 is a folder, not an image").arg(key, path);
+    return QCoreApplication::translate("EmulatorFiles", "%1: %2 is a folder, not an image")
+        .arg(key, path);
   }
   if (kind == DiskKind::kFolder && !info.isDir()) {
-    return QStringLiteral("%1: %2 is not a folder").arg(key, path);
+    return QCoreApplication::translate("EmulatorFiles", "%1: %2 is not a folder").arg(key, path);
   }
   return std::nullopt;
 }

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <array>
 
@@ -55,7 +56,10 @@ std::optional<EmulatorMachine> ReadPcemMachine(const QString& configFile, const 
     }
     ++letter;
   }
-  if (letter == 'C') machine.notFound.append(QStringLiteral("no hard disk in hdc_fn to hdi_fn"));
+  if (letter == 'C') {
+    machine.notFound.append(
+        QCoreApplication::translate("PcemFile", "no hard disk in hdc_fn to hdi_fn"));
+  }
 
   for (const char* key : {"disc_a", "disc_b"}) {
     const QByteArray fn = text.Value(u"", key).value_or(QByteArray());

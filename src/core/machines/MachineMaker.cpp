@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <QDateTime>
 #include <QDir>
@@ -162,12 +163,29 @@ int RenameIntoPlace(const QString& made, const QString& place) {
   return ::rename(Native(made).constData(), Native(place).constData()) == 0 ? 0 : errno;
 }
 
+QString Exists(const QString& name) {
+  return QCoreApplication::translate("MachineMaker",
+                                     "a machine named '%1' exists already (bootdeck machines "
+                                     "lists them)")
+      .arg(name);
+}
+
+QString DoesNotExist(const QString& path) {
+  return QCoreApplication::translate("MachineMaker", "%1 does not exist").arg(path);
+}
+
+QString NoDriveC() {
+  return QCoreApplication::translate("MachineMaker", "drive C was not found");
+}
+
 QString DiskLine(const EmulatorDisk& disk, const Machine& machine) {
   QString line = QString(disk.letter) + QStringLiteral(": ") + disk.hostPath;
   const Drive* drive = machine.DriveFor(disk.letter);
   // An image that cannot be read yet is linked all the same; the image has said why on the
   // standard error.
-  if (drive == nullptr || !drive->IsReady()) line += QStringLiteral(" (not ready)");
+  if (drive == nullptr || !drive->IsReady()) {
+    line += QCoreApplication::translate("MachineMaker", " (not ready)");
+  }
   return line;
 }
 
@@ -180,19 +198,22 @@ void FirstStart(const Machine& machine, UserInterface& ui, MadeMachine& made) {
   ProfileStore store(profile);
   store.SetProfileFile(settings::kFileName);
   if (!BackupPresetWanted(store, settings::kBackupPreset)) {
-    made.found.append(QStringLiteral("preset 1 is stored already: no backup preset made"));
+    made.found.append(QCoreApplication::translate(
+        "MachineMaker", "preset 1 is stored already: no backup preset made"));
     return;
   }
   const std::optional<settings::StoredPreset> backup =
       StoreBackupPreset(platform, store, settings::kBackupPreset);
   if (backup) {
-    made.found.append(QStringLiteral("preset 1: ") + settings::LabelAsShown(backup->label) +
-                      QStringLiteral(" (the live pair, copied to ") + backup->autoexec +
-                      QStringLiteral(" and ") + backup->config + u')');
+    made.found.append(
+        QCoreApplication::translate("MachineMaker",
+                                    "preset 1: %1 (the live pair, copied to %2 and %3)")
+            .arg(settings::LabelAsShown(backup->label), backup->autoexec, backup->config));
   } else {
     made.notFound.append(
-        QStringLiteral("no backup preset: drive C lacks a start-up file or cannot be written "
-                       "(the window's first start tries again)"));
+        QCoreApplication::translate("MachineMaker",
+                                    "no backup preset: drive C lacks a start-up file or cannot "
+                                    "be written (the window's first start tries again)"));
   }
 }
 
@@ -203,7 +224,8 @@ void TellRestart(const Found& found, const QString& givenProgram, MadeMachine& m
       found.emulator ? BuiltInLaunch(*found.emulator, found.emulatorConfig, givenProgram)
                      : std::nullopt;
   if (!launch) {
-    made.notFound.append(QStringLiteral("no restart command: give one with --restart"));
+    made.notFound.append(
+        QCoreApplication::translate("MachineMaker", "no restart command: give one with --restart"));
     return;
   }
   QString program = launch->program;
@@ -216,13 +238,16 @@ void TellRestart(const Found& found, const QString& givenProgram, MadeMachine& m
     }
   }
   if (program.isEmpty()) {
-    made.notFound.append(EmulatorPrograms(*found.emulator).join(QStringLiteral(" or ")) +
-                         QStringLiteral(" on PATH: nothing restarts until it is there, or "
-                                        "give the program with --emulator"));
+    made.notFound.append(
+        QCoreApplication::translate("MachineMaker",
+                                    "%1 on PATH: nothing restarts until it is there, or give the "
+                                    "program with --emulator")
+            .arg(EmulatorPrograms(*found.emulator)
+                     .join(QCoreApplication::translate("MachineMaker", " or "))));
     return;
   }
-  made.found.append(QStringLiteral("restart: ") +
-                    QStringList(QStringList{program} + launch->arguments).join(u' '));
+  made.found.append(QCoreApplication::translate("MachineMaker", "restart: %1")
+                        .arg(QStringList(QStringList{program} + launch->arguments).join(u' ')));
 }
 
 }  // namespace
@@ -236,22 +261,22 @@ MadeMachine AddMachine(const MachineRequest& request, UserInterface& ui) {
   };
   if (!IsMachineName(request.name)) {
     return refuse(MadeMachine::Outcome::kRefused,
-                  QStringLiteral("'") + request.name +
-                      QStringLiteral("' is no machine name: 1 to 32 letters, digits, \"-\", "
-                                     "\"_\" or \".\", not beginning with \".\""));
+                  QCoreApplication::translate("MachineMaker",
+                                              "'%1' is no machine name: 1 to 32 letters, digits, "
+                                              "\"-\", \"_\" or \".\", not beginning with \".\"")
+                      .arg(request.name));
   }
   const QString folder = MachinesFolder();
   const QString place = folder + u'/' + request.name;
   const QFileInfo existing(place);
   if (existing.exists() || existing.isSymLink()) {
-    return refuse(MadeMachine::Outcome::kRefused,
-                  QStringLiteral("a machine named '") + request.name +
-                      QStringLiteral("' exists already (bootdeck machines lists them)"));
+    return refuse(MadeMachine::Outcome::kRefused, Exists(request.name));
   }
   for (const QString& value : {request.from, request.restart, request.emulatorProgram}) {
     if (!FitsOneLine(value)) {
       return refuse(MadeMachine::Outcome::kRefused,
-                    QStringLiteral("bootdeck.conf cannot hold a value of several lines"));
+                    QCoreApplication::translate(
+                        "MachineMaker", "bootdeck.conf cannot hold a value of several lines"));
     }
   }
 
@@ -259,8 +284,8 @@ MadeMachine AddMachine(const MachineRequest& request, UserInterface& ui) {
   const QString from = Absolute(request.from);
   const QFileInfo fromInfo(from);
   if (!fromInfo.exists()) {
-    made.notFound.append(from + QStringLiteral(" does not exist"));
-    return refuse(MadeMachine::Outcome::kNoDriveC, QStringLiteral("drive C was not found"));
+    made.notFound.append(DoesNotExist(from));
+    return refuse(MadeMachine::Outcome::kNoDriveC, NoDriveC());
   }
   if (fromInfo.isDir() && QFileInfo(from + QStringLiteral("/dosdevices")).isDir()) {
     // Its own bootdeck.conf is the user's: nothing of it is written here.
@@ -268,32 +293,37 @@ MadeMachine AddMachine(const MachineRequest& request, UserInterface& ui) {
         !request.emulatorProgram.isEmpty()) {
       return refuse(
           MadeMachine::Outcome::kRefused,
-          from + QStringLiteral(" is a machine directory: set its restart, DOS and emulator in "
-                                "its own bootdeck.conf"));
+          QCoreApplication::translate("MachineMaker",
+                                      "%1 is a machine directory: set its restart, DOS and "
+                                      "emulator in its own bootdeck.conf")
+              .arg(from));
     }
     found.machineDirectory = from;
-    made.found.append(QStringLiteral("machine directory: ") + from +
-                      QStringLiteral(" (registered in place, its history kept)"));
+    made.found.append(
+        QCoreApplication::translate("MachineMaker",
+                                    "machine directory: %1 (registered in place, its history kept)")
+            .arg(from));
   } else if (const std::optional<EmulatorMachine> emulator = ReadEmulatorMachine(from)) {
     found.emulator = emulator->emulator;
     found.emulatorConfig = emulator->configFile;
-    made.found.append(EmulatorTitle(emulator->emulator) + QStringLiteral(" machine: ") +
-                      emulator->configFile);
+    made.found.append(QCoreApplication::translate("MachineMaker", "%1 machine: %2")
+                          .arg(EmulatorTitle(emulator->emulator), emulator->configFile));
     if (emulator->globalConfig) {
       made.warnings.append(
-          emulator->configFile +
-          QStringLiteral(" is the emulator's own configuration, which it reads without -conf: "
-                         "a change to it changes every game"));
+          QCoreApplication::translate("MachineMaker",
+                                      "%1 is the emulator's own configuration, which it reads "
+                                      "without -conf: a change to it changes every game")
+              .arg(emulator->configFile));
     }
     if (emulator->bootsImage) {
-      made.found.append(
-          QStringLiteral("its [autoexec] boots DOS from the image: drive C is that image"));
+      made.found.append(QCoreApplication::translate(
+          "MachineMaker", "its [autoexec] boots DOS from the image: drive C is that image"));
     }
     made.notFound.append(emulator->notFound);
     for (const EmulatorDisk& disk : emulator->disks) {
       const QFileInfo diskInfo(disk.hostPath);
       if (!diskInfo.exists()) {
-        const QString missing = disk.hostPath + QStringLiteral(" does not exist");
+        const QString missing = DoesNotExist(disk.hostPath);
         if (!made.notFound.join(u'\n').contains(disk.hostPath)) made.notFound.append(missing);
         continue;
       }
@@ -302,20 +332,24 @@ MadeMachine AddMachine(const MachineRequest& request, UserInterface& ui) {
   } else if (fromInfo.isDir() || fromInfo.isFile()) {
     found.disks.append({QLatin1Char('C'), from});
   } else {
-    made.notFound.append(from + QStringLiteral(" is neither a folder nor a file"));
+    made.notFound.append(
+        QCoreApplication::translate("MachineMaker", "%1 is neither a folder nor a file").arg(from));
   }
   const bool hasDriveC =
       !found.machineDirectory.isEmpty() ||
       std::any_of(found.disks.cbegin(), found.disks.cend(),
                   [](const EmulatorDisk& disk) { return disk.letter == QLatin1Char('C'); });
   if (!hasDriveC) {
-    if (found.emulator) made.notFound.append(QStringLiteral("no hard disk for drive C"));
-    return refuse(MadeMachine::Outcome::kNoDriveC, QStringLiteral("drive C was not found"));
+    if (found.emulator) {
+      made.notFound.append(QCoreApplication::translate("MachineMaker", "no hard disk for drive C"));
+    }
+    return refuse(MadeMachine::Outcome::kNoDriveC, NoDriveC());
   }
 
   if (!QDir().mkpath(folder)) {
-    return refuse(MadeMachine::Outcome::kFailed,
-                  QStringLiteral("cannot make the folder ") + folder);
+    return refuse(
+        MadeMachine::Outcome::kFailed,
+        QCoreApplication::translate("MachineMaker", "cannot make the folder %1").arg(folder));
   }
   RemoveLeftovers(folder);
   QString building;
@@ -329,14 +363,15 @@ MadeMachine AddMachine(const MachineRequest& request, UserInterface& ui) {
     if (::symlink(Native(found.machineDirectory).constData(), Native(building).constData()) != 0) {
       const int error = errno;
       building.clear();
-      return fail(QStringLiteral("cannot link ") + place + QStringLiteral(": ") + HostError(error));
+      return fail(QCoreApplication::translate("MachineMaker", "cannot link %1: %2")
+                      .arg(place, HostError(error)));
     }
   } else {
     QByteArray pattern = Native(folder + QStringLiteral("/.") + request.name + kAddingInfix +
                                 QStringLiteral("XXXXXX"));
     if (::mkdtemp(pattern.data()) == nullptr) {
-      return fail(QStringLiteral("cannot make a folder in ") + folder + QStringLiteral(": ") +
-                  HostError(errno));
+      return fail(QCoreApplication::translate("MachineMaker", "cannot make a folder in %1: %2")
+                      .arg(folder, HostError(errno)));
     }
     building = QFile::decodeName(pattern);
     // mkdtemp makes it for its owner alone; a machine directory is as any other folder.
@@ -346,16 +381,18 @@ MadeMachine AddMachine(const MachineRequest& request, UserInterface& ui) {
     try {
       MakeDirectory(building, request, found);
     } catch (const DosError& error) {
-      return fail(QStringLiteral("cannot write the new machine: ") + error.Description() +
-                  (error.HostDetails().isEmpty() ? QString() : u' ' + error.HostDetails()));
+      return fail(
+          QCoreApplication::translate("MachineMaker", "cannot write the new machine: %1")
+              .arg(error.Description() +
+                   (error.HostDetails().isEmpty() ? QString() : u' ' + error.HostDetails())));
     }
   }
   if (const int error = RenameIntoPlace(building, place); error != 0) {
     return fail(error == EEXIST || error == ENOTEMPTY
-                    ? QStringLiteral("a machine named '") + request.name +
-                          QStringLiteral("' exists already (bootdeck machines lists them)")
-                    : QStringLiteral("cannot rename the new machine into ") + place +
-                          QStringLiteral(": ") + HostError(error));
+                    ? Exists(request.name)
+                    : QCoreApplication::translate("MachineMaker",
+                                                  "cannot rename the new machine into %1: %2")
+                          .arg(place, HostError(error)));
   }
   building.clear();
   SyncFolder(folder);
@@ -383,19 +420,24 @@ MadeMachine AddMachine(const MachineRequest& request, UserInterface& ui) {
 
   const Drive* driveC = machine.DriveFor(u'C');
   if (driveC == nullptr) {
-    made.notFound.append(found.machineDirectory +
-                         QStringLiteral(" has no drive C (dosdevices/c:) yet: no backup preset"));
+    made.notFound.append(
+        QCoreApplication::translate("MachineMaker",
+                                    "%1 has no drive C (dosdevices/c:) yet: no backup preset")
+            .arg(found.machineDirectory));
   } else if (!driveC->IsReady()) {
-    made.notFound.append(QStringLiteral("no backup preset: drive C is not ready"));
+    made.notFound.append(
+        QCoreApplication::translate("MachineMaker", "no backup preset: drive C is not ready"));
   } else {
     FirstStart(machine, ui, made);
   }
   if (request.launcher) {
     try {
-      made.found.append(QStringLiteral("launcher: ") + WriteLauncher(request.name));
+      made.found.append(QCoreApplication::translate("MachineMaker", "launcher: %1")
+                            .arg(WriteLauncher(request.name)));
     } catch (const DosError& error) {
-      made.warnings.append(QStringLiteral("the launcher cannot be written: ") +
-                           error.Description() + u' ' + error.HostDetails());
+      made.warnings.append(
+          QCoreApplication::translate("MachineMaker", "the launcher cannot be written: %1")
+              .arg(error.Description() + u' ' + error.HostDetails()));
     }
   }
   return made;

@@ -1,5 +1,6 @@
 #include "core/machines/MachineRegistry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -58,11 +59,10 @@ MachineChoice ChooseMachine(const QString& given) {
   if (!registered.directory.isEmpty()) {
     choice.directory = registered.directory;
     if (isDirectory) {
-      choice.hint = QStringLiteral("'") + given +
-                    QStringLiteral(
-                        "' is a registered machine; for the directory of that name, "
-                        "give --machine ./") +
-                    given;
+      choice.hint = QCoreApplication::translate("MachineRegistry",
+                                                "'%1' is a registered machine; for the directory "
+                                                "of that name, give --machine ./%1")
+                        .arg(given);
     }
     return choice;
   }
@@ -70,8 +70,9 @@ MachineChoice ChooseMachine(const QString& given) {
     choice.directory = given;
     return choice;
   }
-  choice.error = QStringLiteral("no machine named '") + given +
-                 QStringLiteral("' (bootdeck machines lists them)");
+  choice.error = QCoreApplication::translate("MachineRegistry",
+                                             "no machine named '%1' (bootdeck machines lists them)")
+                     .arg(given);
   return choice;
 }
 

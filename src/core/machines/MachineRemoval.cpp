@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -45,8 +46,10 @@ RemovedMachine RemoveMachine(const QString& name) {
   const RegisteredMachine machine = RegisteredMachineNamed(name);
   if (machine.directory.isEmpty()) {
     result.outcome = RemovedMachine::Outcome::kNoSuchMachine;
-    result.error = QStringLiteral("no machine named '") + name +
-                   QStringLiteral("' (bootdeck machines lists them)");
+    result.error = QCoreApplication::translate("MachineRemoval",
+                                               "no machine named '%1' (bootdeck machines lists "
+                                               "them)")
+                       .arg(name);
     return result;
   }
   const QString directory = machine.directory;
@@ -54,9 +57,11 @@ RemovedMachine RemoveMachine(const QString& name) {
   if (!machine.isLink && MachineConfig::Read(directory + QStringLiteral("/bootdeck.conf")).madeBy !=
                              QLatin1String(kMadeByValue)) {
     result.outcome = RemovedMachine::Outcome::kNotMade;
-    result.error = directory + QStringLiteral(
-                                   " was not made by bootdeck machines add: it is left as it "
-                                   "is; move it out of the machines folder yourself");
+    result.error = QCoreApplication::translate("MachineRemoval",
+                                               "%1 was not made by bootdeck machines add: it is "
+                                               "left as it is; move it out of the machines "
+                                               "folder yourself")
+                       .arg(directory);
     return result;
   }
 
@@ -65,8 +70,8 @@ RemovedMachine RemoveMachine(const QString& name) {
 
   if (machine.isLink) {
     if (::unlink(Native(directory).constData()) != 0) {
-      result.error = QStringLiteral("cannot remove the link ") + directory + QStringLiteral(": ") +
-                     QString::fromLocal8Bit(std::strerror(errno));
+      result.error = QCoreApplication::translate("MachineRemoval", "cannot remove the link %1: %2")
+                         .arg(directory, QString::fromLocal8Bit(std::strerror(errno)));
       return result;
     }
     result.removed.append(directory);
@@ -79,8 +84,9 @@ RemovedMachine RemoveMachine(const QString& name) {
   try {
     lock.emplace(directory, MachineLock::Guarding::kLiveFiles);
   } catch (const DosError& error) {
-    result.error = directory + QStringLiteral(" is in use (") + error.Description() +
-                   QStringLiteral("): nothing more removed");
+    result.error =
+        QCoreApplication::translate("MachineRemoval", "%1 is in use (%2): nothing more removed")
+            .arg(directory, error.Description());
     return result;
   }
   bool failed = false;
@@ -132,8 +138,9 @@ RemovedMachine RemoveMachine(const QString& name) {
     if (!result.kept.contains(path) && path != devices) result.kept.append(path);
   }
   if (failed) {
-    result.error = QStringLiteral("some of Bootdeck's files in ") + directory +
-                   QStringLiteral(" cannot be removed");
+    result.error = QCoreApplication::translate("MachineRemoval",
+                                               "some of Bootdeck's files in %1 cannot be removed")
+                       .arg(directory);
     return result;
   }
   result.outcome = RemovedMachine::Outcome::kRemoved;

@@ -263,6 +263,13 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>Launcher</name>
+    <message>
+        <source>Open Bootdeck on the machine %1</source>
+        <translation>Bootdeck auf der Maschine %1 öffnen</translation>
+    </message>
+</context>
+<context>
     <name>ListCommand</name>
     <message>
         <source>List the presets that name a file: number, label, the two files and the description, tab-separated; &quot;*&quot; marks those whose files are the live pair byte for byte. A preset that cannot be read is told on standard error, and the others are listed.</source>

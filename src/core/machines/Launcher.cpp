@@ -3,13 +3,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTranslator>
+#include <memory>
 
 #include "core/dos/AtomicReplace.h"
 #include "core/dos/DosError.h"
 #include "core/dos/Environment.h"
+#include "core/system/Translations.h"
 
 namespace bootdeck {
 
@@ -19,18 +23,28 @@ QString LauncherPath(const QString& machineName) {
 }
 
 QByteArray LauncherEntry(const QString& machineName) {
+  static const char* const kComment =
+      QT_TRANSLATE_NOOP("Launcher", "Open Bootdeck on the machine %1");
+  QString text = QStringLiteral(
+                     "[Desktop Entry]\n"
+                     "Type=Application\n"
+                     "Name=Bootdeck: %1\n"
+                     "Comment=") +
+                 QLatin1String(kComment) + u'\n';
+  // The Comment in every shipped language, whichever the add ran in: the desktop shows the
+  // one of its own.
+  for (const QString& language : ShippedLanguages()) {
+    const std::unique_ptr<QTranslator> translation = LoadTranslation(language);
+    const QString comment = translation ? translation->translate("Launcher", kComment) : QString();
+    if (!comment.isEmpty()) text += QStringLiteral("Comment[%1]=").arg(language) + comment + u'\n';
+  }
   // A machine name is letters, digits, "-", "_" and ".": nothing in it needs quoting in Exec.
-  return QStringLiteral(
-             "[Desktop Entry]\n"
-             "Type=Application\n"
-             "Name=Bootdeck: %1\n"
-             "Comment=Open Bootdeck on the machine %1\n"
-             "Exec=bootdeck --machine %1\n"
-             "Icon=bootdeck\n"
-             "Terminal=false\n"
-             "Categories=Utility;\n")
-      .arg(machineName)
-      .toUtf8();
+  text += QStringLiteral(
+      "Exec=bootdeck --machine %1\n"
+      "Icon=bootdeck\n"
+      "Terminal=false\n"
+      "Categories=Utility;\n");
+  return text.arg(machineName).toUtf8();
 }
 
 QString WriteLauncher(const QString& machineName) {

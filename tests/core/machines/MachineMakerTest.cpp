@@ -110,6 +110,10 @@ TEST_F(Machines, FolderIsDriveCWithTheGivenKeysBackupAndLauncher) {
   EXPECT_TRUE(launcher.contains("\nName=Bootdeck: games\n")) << launcher.toStdString();
   EXPECT_TRUE(launcher.contains("\nExec=bootdeck --machine games\n"));
   EXPECT_TRUE(launcher.contains("\nIcon=bootdeck\n"));
+  // The desktop shows the Comment of its own language, whichever the add ran in.
+  EXPECT_TRUE(launcher.contains("\nComment=Open Bootdeck on the machine games\n"));
+  EXPECT_TRUE(launcher.contains("\nComment[de]=Bootdeck auf der Maschine games öffnen\n"))
+      << launcher.toStdString();
   const QByteArray problems = testing::RunTool("desktop-file-validate", {LauncherPath("games")});
   EXPECT_EQ(problems, "");
 }

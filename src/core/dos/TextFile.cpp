@@ -99,15 +99,9 @@ bool TextFileWriter::IsOpen() const {
   return out_ != nullptr;
 }
 
-bool TextFileWriter::Replaces(const Machine& machine, const QString& dosPath) const {
-  // A target that did not exist when the file was opened is no file anyone could read.
-  if (!out_ || targetIdentity_.isEmpty()) return false;
-  try {
-    const DosPath path = DosPath::Parse(dosPath);
-    return machine.DriveOf(path).Identity(path.components) == targetIdentity_;
-  } catch (const DosError&) {
-    return false;  // on no drive: not our file
-  }
+// A target that did not exist when the file was opened is no file anyone could read.
+bool TextFileWriter::Replaces(const QByteArray& identity) const {
+  return out_ && !targetIdentity_.isEmpty() && identity == targetIdentity_;
 }
 
 TextFileReader::TextFileReader() = default;
@@ -125,6 +119,10 @@ void TextFileReader::Open(const Machine& machine, const QString& dosPath) {
     Close();
     throw;
   }
+}
+
+QByteArray TextFileReader::Identity() const {
+  return source_ ? source_->Identity() : QByteArray();
 }
 
 bool TextFileReader::Fill() {

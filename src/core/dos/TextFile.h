@@ -35,8 +35,9 @@ class TextFileWriter {
   // Drops the new content; the target stays as it was.
   void Abort();
   bool IsOpen() const;
-  // True when dosPath names the existing file that this writer replaces, by whatever path.
-  bool Replaces(const Machine& machine, const QString& dosPath) const;
+  // True when identity (FileSource::Identity, Drive::Identity) is that of the existing file
+  // this writer replaces: an open input that is its target, by whatever path it was opened.
+  bool Replaces(const QByteArray& identity) const;
 
  private:
   void Flush();
@@ -61,6 +62,8 @@ class TextFileReader {
   void CopyLinesTo(TextFileWriter& target);
   void Close();
   bool IsOpen() const;
+  // The open file's identity (see Drive::Identity); empty while none is open.
+  QByteArray Identity() const;
 
  private:
   // Reads more of the file into the buffer; false at the end of the file.

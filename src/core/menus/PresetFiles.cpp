@@ -35,10 +35,8 @@ void GeneratorFiles::ReportGeneratorError(const DosError& error, const QString& 
 }
 
 bool GeneratorFiles::OpenPresetConfig(const QString& path) {
-  if (file2.Replaces(machine_, path)) throw DosError{DosErrorNumber::FileAlreadyOpen};
   try {
     input.Open(machine_, path);
-    return true;
   } catch (const DosError& e) {
     // A missing input only costs that preset its lines. The output-file messages that these
     // numbers have elsewhere would point the user at the wrong path.
@@ -49,6 +47,13 @@ bool GeneratorFiles::OpenPresetConfig(const QString& path) {
     ui_.MsgBox(MissingConfigMessage(path), BoxStyle::kStop, kSetupTitle, e.HostDetails());
     return false;
   }
+  // The file open for reading tells whether it is the menu being written, without a second
+  // walk to its name.
+  if (file2.Replaces(input.Identity())) {
+    input.Close();
+    throw DosError{DosErrorNumber::FileAlreadyOpen};
+  }
+  return true;
 }
 
 QString GeneratorFiles::MissingConfigMessage(const QString& configPath) {

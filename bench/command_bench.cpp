@@ -11,9 +11,10 @@
 //                reads the settings file and the preset pair, makes the entry's folder, links
 //                the live pair into it, writes its use.ini (no sync of its own), syncs the
 //                entry's folder, then writes the two live files as above. Target: at most 3.
-// The start of the program itself (its libraries) counts in each command. To show its share,
-// `bootdeck --version` and core_start (a program linked to Qt Core alone that prints a line)
-// are timed as well, and each ratio is printed again with the difference taken off.
+// The start of the program itself counts in each command, and no command can start faster
+// than a program linked to Qt Core: core_start (one that prints a line) runs in the same
+// rounds as each pair, and its time against the floor is printed too, for information: on a
+// tmpfs, where a sync costs nothing, that alone can reach a command's target.
 //
 // The sides of each pair run alternately, round after round, and their medians are compared,
 // so that load on the machine affects both alike. The floor writes files of its own beside the
@@ -55,18 +56,23 @@ std::string Size(const QString& path) {
   return std::to_string(QFileInfo(path).size());
 }
 
-// Times two sides alternately; returns their medians in milliseconds.
-std::vector<double> TimeProcesses(int rounds, int warmUp, const std::function<void()>& command,
-                                  const std::function<void()>& floor) {
-  return TimeAlternately(rounds, warmUp, {command, floor});
-}
-
 struct Figure {
   const char* name;
   double command;
   double floor;
+  double coreStart;  // core_start in the same rounds
   double target;
 };
+
+// Times the command, its floor and core_start alternately, round after round.
+Figure TimeFigure(const char* name, double target, int rounds, const Programs& programs,
+                  char* const* environment, const std::function<void()>& command,
+                  const std::function<void()>& floor) {
+  const std::vector<std::string> coreStart{programs.coreStart};
+  const std::vector<double> medians = TimeAlternately(
+      rounds, 3, {command, floor, [&] { RunProgram(coreStart, environment, "failed"); }});
+  return {name, medians[0], medians[1], medians[2], target};
+}
 
 // A machine directory of its own at root, drive C in root/drive_c; the floor's own copy of
 // the folders it writes in root/floor.
@@ -119,10 +125,10 @@ Figure MeasureMenu(const char* name, const QString& root, qsizetype configBytes,
     floor.insert(floor.end(),
                  {"-w", Host(root + "/floor/" + file), Size(c + QStringLiteral("/") + file)});
   }
-  const std::vector<double> medians = TimeProcesses(
-      rounds, 3, [&] { RunProgram(command, environment, "failed"); },
+  return TimeFigure(
+      name, target, rounds, programs, environment,
+      [&] { RunProgram(command, environment, "failed"); },
       [&] { RunProgram(floor, environment, "failed"); });
-  return {name, medians[0], medians[1], target};
 }
 
 Figure MeasureUse(const QString& root, int rounds, const Programs& programs,
@@ -196,8 +202,7 @@ Figure MeasureUse(const QString& root, int rounds, const Programs& programs,
   };
   // Timed once the history holds its 50 entries, as at every Use after a user's 50th.
   for (int i = 0; i < 50; ++i) use();
-  const std::vector<double> medians = TimeProcesses(rounds, 3, use, floor);
-  return {"use N --yes, folder", medians[0], medians[1], 3.0};
+  return TimeFigure("use N --yes, folder", 3.0, rounds, programs, environment, use, floor);
 }
 
 }  // namespace
@@ -227,24 +232,17 @@ int main(int argc, char** argv) {
                                 3.0, rounds, programs, environment.get()));
   figures.push_back(MeasureUse(directory.path() + "/use", rounds, programs, environment.get()));
 
-  const std::vector<std::string> version{programs.bootdeck, "--version"};
-  const std::vector<std::string> coreStart{programs.coreStart};
-  const std::vector<double> starts = TimeProcesses(
-      rounds, 3, [&] { RunProgram(version, environment.get(), "failed"); },
-      [&] { RunProgram(coreStart, environment.get(), "failed"); });
-  const double widgetStart = starts[0] - starts[1];
-
   std::printf("%d rounds; medians in ms\n", rounds);
-  std::printf("bootdeck --version %.2f, core_start %.2f: the widget libraries' start %.2f\n",
-              starts[0], starts[1], widgetStart);
   for (const Figure& figure : figures) {
     const double ratio = figure.command / figure.floor;
     std::printf(
         "%-26s command %8.2f  floor %8.2f  ratio %.2f (target at most %.0f); "
-        "without the widget libraries' start %.2f\n",
-        figure.name, figure.command, figure.floor, ratio, figure.target,
-        (figure.command - widgetStart) / figure.floor);
+        "Qt Core's start alone %.2f, against the floor %.2f\n",
+        figure.name, figure.command, figure.floor, ratio, figure.target, figure.coreStart,
+        figure.coreStart / figure.floor);
     PrintFigure(figure.name, ratio, figure.target);
+    const std::string startName = std::string(figure.name) + ": Qt Core's start alone";
+    PrintFigure(startName.c_str(), figure.coreStart / figure.floor, 0);
   }
   return 0;
 }

@@ -131,5 +131,12 @@ int main(int argc, char** argv) {
                 start, start - Median(starts[0]));
   }
   std::printf("target: at most +100 ms over raw for each\n");
+  // The table's figures: milliseconds over the raw copy, not ratios.
+  for (int i = 1; i < 3; ++i) {
+    const std::string name = names[i];
+    PrintFigure((name + " Use, ms over raw").c_str(), Median(uses[i]) - Median(uses[0]), 100);
+    PrintFigure((name + " start-up, ms over raw").c_str(), Median(starts[i]) - Median(starts[0]),
+                100);
+  }
   return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark of an already built benchmark folder (it builds nothing), one after the
 # other, and prints one table of every ratio with its target: bench, ratio, target, pass or
-# FAIL ("info" for a ratio printed without a target). Each benchmark's own report goes to a
+# FAIL ("info" for a ratio printed without a target; the image formats' figures are
+# milliseconds over a raw image instead of ratios). Each benchmark's own report goes to a
 # log file, named at the end. Exits 1 when a ratio misses its target or a benchmark did not
 # run to its end.
 # Usage: bench/run_all.sh [BUILD_DIR]   (default build-bench)
@@ -10,6 +11,8 @@ cd "$(dirname "$0")/.."
 dir=${1:-build-bench}
 benches=(profile_bench menu_bench use_bench command_bench command_start_bench startup_bench
   image_startup_bench image_bench)
+# Its figures are milliseconds over a raw image, with a target in milliseconds as well.
+benches+=(image_formats_bench)
 for bench in "${benches[@]}"; do
   if [ ! -x "$dir/bench/$bench" ]; then
     echo "run_all.sh: build first:" >&2

@@ -179,10 +179,123 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>DosError</name>
+    <message>
+        <source>Illegal function call</source>
+        <translation>Unzulässiger Funktionsaufruf</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Überlauf</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Speicher</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Dateiname oder -nummer falsch</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Bad file mode</source>
+        <translation>Dateimodus falsch</translation>
+    </message>
+    <message>
+        <source>File already open</source>
+        <translation>Datei bereits geöffnet</translation>
+    </message>
+    <message>
+        <source>Device I/O error</source>
+        <translation>E/A-Fehler des Geräts</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Einlesen hinter dem Dateiende</translation>
+    </message>
+    <message>
+        <source>Bad record number</source>
+        <translation>Datensatznummer falsch</translation>
+    </message>
+    <message>
+        <source>Bad file name</source>
+        <translation>Dateiname falsch</translation>
+    </message>
+    <message>
+        <source>Too many files</source>
+        <translation>Zu viele Dateien</translation>
+    </message>
+    <message>
+        <source>Device unavailable</source>
+        <translation>Gerät nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Disk not ready</source>
+        <translation>Datenträger nicht bereit</translation>
+    </message>
+    <message>
+        <source>Can&apos;t rename with different drive</source>
+        <translation>Umbenennen auf ein anderes Laufwerk nicht möglich</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Fehler beim Zugriff auf Pfad/Datei</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Pfad nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Application-defined or object-defined error</source>
+        <translation>Anwendungs- oder objektdefinierter Fehler</translation>
+    </message>
+    <message>
+        <source>Error #  %1.  %2</source>
+        <translation>Fehler Nr.  %1.  %2</translation>
+    </message>
+</context>
+<context>
+    <name>DosKind</name>
+    <message>
+        <source>MS-DOS %1 of Windows</source>
+        <translation>MS-DOS %1 von Windows</translation>
+    </message>
+</context>
+<context>
     <name>DosboxFile</name>
     <message>
         <source>no mount c or imgmount c in [autoexec]</source>
         <translation>kein mount c oder imgmount c in [autoexec]</translation>
+    </message>
+</context>
+<context>
+    <name>Drive</name>
+    <message>
+        <source>%1 leads outside drive %2</source>
+        <translation>%1 führt aus Laufwerk %2 hinaus</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, a device or a socket, not a file</source>
+        <translation>%1 ist eine Pipe, ein Gerät oder ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MiB, far more than any DOS start-up or settings file</source>
+        <translation>%1 ist größer als 16 MiB, weit mehr als jede Startdatei oder Einstellungsdatei von DOS</translation>
     </message>
 </context>
 <context>
@@ -201,6 +314,24 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>FileBytes</name>
+    <message>
+        <source>a pipe, a device or a socket, not a file</source>
+        <translation>eine Pipe, ein Gerät oder ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>larger than 16 MiB, far more than such a file ever holds</source>
+        <translation>größer als 16 MiB, weit mehr, als eine solche Datei je enthält</translation>
+    </message>
+</context>
+<context>
+    <name>FreedosMenu</name>
+    <message>
+        <source>Error!  %1 has a boot menu of its own.  Processing of this file has been skipped.</source>
+        <translation>Fehler!  %1 hat ein eigenes Startmenü.  Diese Datei wurde übersprungen.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryCommand</name>
     <message>
         <source>List the Use history, newest first: the entry&apos;s id (restore takes it), its time, what it was (a Use of a preset and its two files, an undo, a redo or a restore) and the live files it puts back, tab-separated.</source>
@@ -209,6 +340,36 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     <message>
         <source>Print one JSON array of the entries.</source>
         <translation>Ein JSON-Array der Einträge ausgeben.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFolder</name>
+    <message>
+        <source>leads outside the machine directory</source>
+        <translation>führt aus dem Maschinenverzeichnis hinaus</translation>
+    </message>
+</context>
+<context>
+    <name>HostSystem</name>
+    <message>
+        <source>%1 runs this machine already (process %2): it is not started a second time. The new start-up files count at its next boot.</source>
+        <translation>%1 führt diese Maschine bereits aus (Prozess %2): Sie wird nicht ein zweites Mal gestartet. Die neuen Startdateien gelten beim nächsten Start.</translation>
+    </message>
+    <message>
+        <source>%1 is not found on PATH. Name its program with EmulatorProgram= under [Machine] in %2.</source>
+        <translation>%1 wurde im PATH nicht gefunden. Geben Sie sein Programm mit EmulatorProgram= unter [Machine] in %2 an.</translation>
+    </message>
+    <message>
+        <source>The emulator&apos;s file %1 (EmulatorConfig= in %2) does not exist.</source>
+        <translation>Die Datei des Emulators %1 (EmulatorConfig= in %2) existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: %2</source>
+        <translation>%1 kann nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>The machine cannot be started: %1</source>
+        <translation>Die Maschine kann nicht gestartet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -278,6 +439,76 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     <message>
         <source>Print one JSON array of objects with number, label, autoexec, config, description and live (true or false) instead.</source>
         <translation>Stattdessen ein JSON-Array von Objekten mit number, label, autoexec, config, description und live (true oder false) ausgeben.</translation>
+    </message>
+</context>
+<context>
+    <name>Machine</name>
+    <message>
+        <source>partition %1 of %2</source>
+        <translation>Partition %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1: is %2, as %3 says; %4 %5</source>
+        <translation>%1: ist %2, wie %3 angibt; %4 %5</translation>
+    </message>
+    <message>
+        <source>gives that partition no letter</source>
+        <translation>gibt dieser Partition keinen Buchstaben</translation>
+    </message>
+    <message>
+        <source>calls that partition %1:</source>
+        <translation>nennt diese Partition %1:</translation>
+    </message>
+    <message>
+        <source>%1, which %2 calls %3:, has no letter here: %4 names another drive</source>
+        <translation>%1, die %2 %3: nennt, hat hier keinen Buchstaben: %4 nennt ein anderes Laufwerk</translation>
+    </message>
+</context>
+<context>
+    <name>MachineConfig</name>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>a section name lacks its &quot;]&quot;</source>
+        <translation>einem Abschnittsnamen fehlt sein &quot;]&quot;</translation>
+    </message>
+    <message>
+        <source>unknown section %1 (only [Machine])</source>
+        <translation>unbekannter Abschnitt %1 (nur [Machine])</translation>
+    </message>
+    <message>
+        <source>not Key=Value: %1</source>
+        <translation>nicht Schlüssel=Wert: %1</translation>
+    </message>
+    <message>
+        <source>%1 comes before [Machine]</source>
+        <translation>%1 steht vor [Machine]</translation>
+    </message>
+    <message>
+        <source>DosVersion is not a DOS version such as 6.22: %1</source>
+        <translation>DosVersion ist keine DOS-Version wie 6.22: %1</translation>
+    </message>
+    <message>
+        <source>Os is MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS or WIN9X, not %1</source>
+        <translation>Os ist MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS oder WIN9X, nicht %1</translation>
+    </message>
+    <message>
+        <source>Emulator is dosbox, dosbox-x, dosbox-staging, 86box, pcem or qemu, not %1</source>
+        <translation>Emulator ist dosbox, dosbox-x, dosbox-staging, 86box, pcem oder qemu, nicht %1</translation>
+    </message>
+    <message>
+        <source>unknown key %1 (Name, Restart, DosVersion, Os, AllowLinksTo, Emulator, EmulatorConfig or EmulatorProgram)</source>
+        <translation>unbekannter Schlüssel %1 (Name, Restart, DosVersion, Os, AllowLinksTo, Emulator, EmulatorConfig oder EmulatorProgram)</translation>
+    </message>
+    <message>
+        <source>DosVersion of a WIN9X machine is 7.0 or 7.1, not %1</source>
+        <translation>DosVersion einer WIN9X-Maschine ist 7.0 oder 7.1, nicht %1</translation>
     </message>
 </context>
 <context>
@@ -715,6 +946,29 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>MultiConfigCommand</name>
+    <message>
+        <source>A FreeDOS</source>
+        <translation>Ein FreeDOS-</translation>
+    </message>
+    <message>
+        <source>An %1</source>
+        <translation>Ein %1-</translation>
+    </message>
+    <message>
+        <source>A %1</source>
+        <translation>Ein %1-</translation>
+    </message>
+    <message>
+        <source>Unknown Operating System: %1</source>
+        <translation>Unbekanntes Betriebssystem: %1</translation>
+    </message>
+    <message>
+        <source>%1 Multi-Configuration has been built%2and assigned to the &apos;DOS MultiConfig&apos; Preset%2Button.</source>
+        <translation>%1Startmenü für mehrere Konfigurationen wurde erstellt%2und dem Preset-Knopf%2&apos;DOS-MultiConfig&apos; zugewiesen.</translation>
+    </message>
+</context>
+<context>
     <name>PcemFile</name>
     <message>
         <source>no hard disk in hdc_fn to hdi_fn</source>
@@ -722,10 +976,56 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>PresetFiles</name>
+    <message>
+        <source>Error!  Cannot access path for output file.</source>
+        <translation>Fehler!  Kein Zugriff auf den Pfad der Ausgabedatei.</translation>
+    </message>
+    <message>
+        <source>Error!  Invalid path for output file.  Select path from the Drive / Path box.</source>
+        <translation>Fehler!  Ungültiger Pfad für die Ausgabedatei.  Wählen Sie den Pfad im Feld Laufwerk / Pfad.</translation>
+    </message>
+    <message>
+        <source>Error!  Unable to locate file %1.  Processing of this file has been skipped.</source>
+        <translation>Fehler!  Die Datei %1 wurde nicht gefunden.  Diese Datei wurde übersprungen.</translation>
+    </message>
+</context>
+<context>
     <name>PresetNumberArgument</name>
     <message>
         <source>&apos;%1&apos; is no preset number (1 to 11).</source>
         <translation>&apos;%1&apos; ist keine Vorgabennummer (1 bis 11).</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileMessages</name>
+    <message>
+        <source>Could not get : %1</source>
+        <translation>Konnte nicht lesen : %1</translation>
+    </message>
+    <message>
+        <source>Could not write : %1</source>
+        <translation>Konnte nicht schreiben : %1</translation>
+    </message>
+    <message>
+        <source>Could not get profile: %1</source>
+        <translation>Konnte Profil nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>Could not get profile string: %1</source>
+        <translation>Konnte Profilzeichenfolge nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>Could not write profile string: %1</source>
+        <translation>Konnte Profilzeichenfolge nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>Application name not specified in %1</source>
+        <translation>Anwendungsname nicht angegeben in %1</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 
@@ -14,47 +15,47 @@ QString ErrorDescription(DosErrorNumber error) {
   using enum DosErrorNumber;
   switch (error) {
     case IllegalFunctionCall:
-      return QStringLiteral("Illegal function call");
+      return QCoreApplication::translate("DosError", "Illegal function call");
     case Overflow:
-      return QStringLiteral("Overflow");
+      return QCoreApplication::translate("DosError", "Overflow");
     case OutOfMemory:
-      return QStringLiteral("Out of memory");
+      return QCoreApplication::translate("DosError", "Out of memory");
     case BadFileNameOrNumber:
-      return QStringLiteral("Bad file name or number");
+      return QCoreApplication::translate("DosError", "Bad file name or number");
     case FileNotFound:
-      return QStringLiteral("File not found");
+      return QCoreApplication::translate("DosError", "File not found");
     case BadFileMode:
-      return QStringLiteral("Bad file mode");
+      return QCoreApplication::translate("DosError", "Bad file mode");
     case FileAlreadyOpen:
-      return QStringLiteral("File already open");
+      return QCoreApplication::translate("DosError", "File already open");
     case DeviceIoError:
-      return QStringLiteral("Device I/O error");
+      return QCoreApplication::translate("DosError", "Device I/O error");
     case FileAlreadyExists:
-      return QStringLiteral("File already exists");
+      return QCoreApplication::translate("DosError", "File already exists");
     case DiskFull:
-      return QStringLiteral("Disk full");
+      return QCoreApplication::translate("DosError", "Disk full");
     case InputPastEndOfFile:
-      return QStringLiteral("Input past end of file");
+      return QCoreApplication::translate("DosError", "Input past end of file");
     case BadRecordNumber:
-      return QStringLiteral("Bad record number");
+      return QCoreApplication::translate("DosError", "Bad record number");
     case BadFileName:
-      return QStringLiteral("Bad file name");
+      return QCoreApplication::translate("DosError", "Bad file name");
     case TooManyFiles:
-      return QStringLiteral("Too many files");
+      return QCoreApplication::translate("DosError", "Too many files");
     case DeviceUnavailable:
-      return QStringLiteral("Device unavailable");
+      return QCoreApplication::translate("DosError", "Device unavailable");
     case PermissionDenied:
-      return QStringLiteral("Permission denied");
+      return QCoreApplication::translate("DosError", "Permission denied");
     case DiskNotReady:
-      return QStringLiteral("Disk not ready");
+      return QCoreApplication::translate("DosError", "Disk not ready");
     case RenameAcrossDrives:
-      return QStringLiteral("Can't rename with different drive");
+      return QCoreApplication::translate("DosError", "Can't rename with different drive");
     case PathFileAccessError:
-      return QStringLiteral("Path/File access error");
+      return QCoreApplication::translate("DosError", "Path/File access error");
     case PathNotFound:
-      return QStringLiteral("Path not found");
+      return QCoreApplication::translate("DosError", "Path not found");
   }
-  return QStringLiteral("Application-defined or object-defined error");
+  return QCoreApplication::translate("DosError", "Application-defined or object-defined error");
 }
 
 DosErrorNumber WriteErrorNumber(int hostErrno) {
@@ -118,8 +119,8 @@ QString DosError::HostDetails() const {
 }
 
 QString NumberedErrorMessage(DosErrorNumber error) {
-  return QStringLiteral("Error #  ") + QString::number(Number(error)) + QStringLiteral(".  ") +
-         ErrorDescription(error);
+  return QCoreApplication::translate("DosError", "Error #  %1.  %2")
+      .arg(QString::number(Number(error)), ErrorDescription(error));
 }
 
 }  // namespace bootdeck

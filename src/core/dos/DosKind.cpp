@@ -1,5 +1,7 @@
 #include "core/dos/DosKind.h"
 
+#include <QCoreApplication>
+
 namespace bootdeck {
 
 namespace {
@@ -42,7 +44,7 @@ QString DosSystem::Text() const {
     case DosKind::kPcdos:
       return QStringLiteral("PC DOS ") + version.Text();
     case DosKind::kWin9x:
-      return QStringLiteral("MS-DOS ") + version.Text() + QStringLiteral(" of Windows");
+      return QCoreApplication::translate("DosKind", "MS-DOS %1 of Windows").arg(version.Text());
     case DosKind::kUnknown:
       break;
   }

@@ -10,6 +10,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -254,7 +255,8 @@ bool HostDirectoryDrive::IsReady() const {
 }
 
 QString LeadsOutsideText(QChar letter, const QStringList& components) {
-  return DosPath{letter, components}.ToString() + QStringLiteral(" leads outside drive ") + letter;
+  return QCoreApplication::translate("Drive", "%1 leads outside drive %2")
+      .arg(DosPath{letter, components}.ToString(), QString(letter));
 }
 
 // Every name is looked at in the folder held open before it, the exact spelling first: on a
@@ -275,9 +277,10 @@ void HostDirectoryDrive::RequireReadable(const HostPlace& place, qsizetype count
     throw DosError(place.missingAt < count - 1 ? PathNotFound : FileNotFound, host, ENOENT);
   }
   if (!S_ISREG(place.status.st_mode) && !S_ISDIR(place.status.st_mode)) {
-    throw DosError(FileNotFound, host, ENOENT,
-                   DosPath{letter_, place.spelling}.ToString() +
-                       QStringLiteral(" is a pipe, a device or a socket, not a file"));
+    throw DosError(
+        FileNotFound, host, ENOENT,
+        QCoreApplication::translate("Drive", "%1 is a pipe, a device or a socket, not a file")
+            .arg(DosPath{letter_, place.spelling}.ToString()));
   }
 }
 
@@ -370,9 +373,10 @@ QByteArray Drive::ReadFile(const QStringList& path) const {
     const qsizetype used = content.size();
     if (used > kMaxWholeFile) {
       throw DosError(PathFileAccessError, {}, EFBIG,
-                     DosPath{Letter(), path}.ToString() +
-                         QStringLiteral(" is larger than 16 MiB, far more than any DOS start-up "
-                                        "or settings file"));
+                     QCoreApplication::translate("Drive",
+                                                 "%1 is larger than 16 MiB, far more than any DOS "
+                                                 "start-up or settings file")
+                         .arg(DosPath{Letter(), path}.ToString()));
     }
     content.resize(used + kChunk);
     const qint64 got = source->Read(content.data() + used, kChunk);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 
@@ -30,9 +31,11 @@ QByteArray ReadOpened(int folder, const QByteArray& name, int extraFlags, const 
   if (::fstat(fd, &st) != 0) fail(errno);
   if (S_ISDIR(st.st_mode)) fail(EISDIR);
   if (!S_ISREG(st.st_mode))
-    fail(EINVAL, QStringLiteral("a pipe, a device or a socket, not a file"));
+    fail(EINVAL,
+         QCoreApplication::translate("FileBytes", "a pipe, a device or a socket, not a file"));
   if (st.st_size > Drive::kMaxWholeFile) {
-    fail(EFBIG, QStringLiteral("larger than 16 MiB, far more than such a file ever holds"));
+    fail(EFBIG, QCoreApplication::translate(
+                    "FileBytes", "larger than 16 MiB, far more than such a file ever holds"));
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   QByteArray bytes;
@@ -48,7 +51,8 @@ QByteArray ReadOpened(int folder, const QByteArray& name, int extraFlags, const 
     bytes.append(buffer, got);
     // A file that grows while it is read stops at the same bound.
     if (bytes.size() > Drive::kMaxWholeFile) {
-      fail(EFBIG, QStringLiteral("larger than 16 MiB, far more than such a file ever holds"));
+      fail(EFBIG, QCoreApplication::translate(
+                      "FileBytes", "larger than 16 MiB, far more than such a file ever holds"));
     }
   }
   ::close(fd);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -37,8 +38,9 @@ QByteArray Native(const QString& hostPath) {
 
 [[noreturn]] void Throw(int hostErrno, const QString& hostPath) {
   if (hostErrno == ELOOP) {
-    throw DosError(DosErrorNumber::PathFileAccessError, hostPath, ELOOP,
-                   QStringLiteral("leads outside the machine directory"));
+    throw DosError(
+        DosErrorNumber::PathFileAccessError, hostPath, ELOOP,
+        QCoreApplication::translate("HistoryFolder", "leads outside the machine directory"));
   }
   throw DosError(DosErrorForHostPath(hostErrno, hostPath), hostPath, hostErrno);
 }

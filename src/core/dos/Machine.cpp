@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -256,7 +257,7 @@ std::map<QChar, Machine::ImageLetter> Machine::ImageLetters(
     return {};
   };
   const auto partitionName = [&](const DiskPartition& partition) {
-    return QStringLiteral("partition %1 of %2")
+    return QCoreApplication::translate("Machine", "partition %1 of %2")
         .arg(partition.number)
         .arg(ImageName(disks[partition.disk]->entry));
   };
@@ -280,19 +281,22 @@ std::map<QChar, Machine::ImageLetter> Machine::ImageLetters(
     const auto given = dosLetters.find(image.letter);
     if (given != dosLetters.end() && given->second == mine) continue;
     const QChar dosLetter = dosLetterOf(mine);
-    TellOnce(
-        QStringLiteral("%1: is %2, as %3 says; %4 %5")
-            .arg(image.letter)
-            .arg(partitionName(mine),
-                 QStringLiteral("dosdevices/") + QFileInfo(image.entry).fileName(), dos_.Text(),
-                 dosLetter.isNull() ? QStringLiteral("gives that partition no letter")
-                                    : QStringLiteral("calls that partition %1:").arg(dosLetter)));
+    TellOnce(QCoreApplication::translate("Machine", "%1: is %2, as %3 says; %4 %5")
+                 .arg(image.letter)
+                 .arg(partitionName(mine),
+                      QStringLiteral("dosdevices/") + QFileInfo(image.entry).fileName(),
+                      dos_.Text(),
+                      dosLetter.isNull()
+                          ? QCoreApplication::translate("Machine", "gives that partition no letter")
+                          : QCoreApplication::translate("Machine", "calls that partition %1:")
+                                .arg(dosLetter)));
   }
   for (const auto& [letter, partition] : dosLetters) {
     if (!entryLetters.contains(letter)) {
       letters[letter] = {disks[partition.disk]->entry, ImageVolume::Partition(partition.number)};
     } else if (!lettered.contains(partition)) {
-      TellOnce(QStringLiteral("%1, which %2 calls %3:, has no letter here: %4 names another drive")
+      TellOnce(QCoreApplication::translate(
+                   "Machine", "%1, which %2 calls %3:, has no letter here: %4 names another drive")
                    .arg(partitionName(partition), dos_.Text(), QString(letter),
                         QStringLiteral("dosdevices/") + QString(letter.toLower()) + u':'));
     }

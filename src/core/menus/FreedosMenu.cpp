@@ -1,5 +1,6 @@
 #include "core/menus/FreedosMenu.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -63,9 +64,10 @@ QStringList ReadConfigLines(GeneratorFiles& files, const QString& path) {
   files.input.Close();
   for (const QString& line : lines) {
     if (IsMenuLine(line)) {
-      files.ui().MsgBox(QStringLiteral("Error!  ") + path +
-                            QStringLiteral(" has a boot menu of its own.  Processing of this "
-                                           "file has been skipped."),
+      files.ui().MsgBox(QCoreApplication::translate("FreedosMenu",
+                                                    "Error!  %1 has a boot menu of its own.  "
+                                                    "Processing of this file has been skipped.")
+                            .arg(path),
                         BoxStyle::kStop, kSetupTitle);
       return {};
     }

@@ -1,5 +1,7 @@
 #include "core/menus/MultiConfigCommand.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 #include <utility>
 
@@ -23,17 +25,17 @@ const QChar kLineFeed(10);
 QString BuiltFor(const DosInfo& dos) {
   switch (dos.kind) {
     case DosKind::kFreedos:
-      return QStringLiteral("A FreeDOS");
+      return QCoreApplication::translate("MultiConfigCommand", "A FreeDOS");
     case DosKind::kMsdos:
     case DosKind::kNwdos:
-      return QStringLiteral("An ") + dos.OsName();
+      return QCoreApplication::translate("MultiConfigCommand", "An %1").arg(dos.OsName());
     case DosKind::kDrdos:
     case DosKind::kPcdos:
     case DosKind::kWin9x:
     case DosKind::kUnknown:
       break;
   }
-  return QStringLiteral("A ") + dos.OsName();
+  return QCoreApplication::translate("MultiConfigCommand", "A %1").arg(dos.OsName());
 }
 
 }  // namespace
@@ -81,7 +83,8 @@ bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
         built = BuildFreedosMenu(outputDirectory, selection, profile, machine, ui);
         break;
       case DosKind::kUnknown:
-        ui.MsgBox(QStringLiteral("Unknown Operating System: ") + dos.OsName());
+        ui.MsgBox(QCoreApplication::translate("MultiConfigCommand", "Unknown Operating System: %1")
+                      .arg(dos.OsName()));
         return false;
     }
   }
@@ -93,9 +96,10 @@ bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
       settings::kMultiConfigPreset, outputDirectory + kGeneratedAutoexecName,
       outputDirectory + kGeneratedConfigName, profile, ui, system);
   if (!assigned && ui.IsCommandLine()) return false;
-  ui.MsgBox(BuiltFor(dos) + QStringLiteral(" Multi-Configuration has been built") + kLineFeed +
-                QStringLiteral("and assigned to the 'DOS MultiConfig' Preset") + kLineFeed +
-                QStringLiteral("Button."),
+  ui.MsgBox(QCoreApplication::translate("MultiConfigCommand",
+                                        "%1 Multi-Configuration has been built%2and assigned to "
+                                        "the 'DOS MultiConfig' Preset%2Button.")
+                .arg(BuiltFor(dos), QString(kLineFeed)),
             BoxStyle::kInformation, kSetupTitle);
   return assigned;
 }

@@ -1,5 +1,7 @@
 #include "core/menus/PresetFiles.h"
 
+#include <QCoreApplication>
+
 #include "core/dos/DosError.h"
 #include "core/settings/SettingsKeys.h"
 
@@ -20,10 +22,12 @@ void GeneratorFiles::ReportGeneratorError(const DosError& error, const QString& 
       text = MissingConfigMessage(configPath);
       break;
     case DosErrorNumber::DeviceUnavailable:
-      text = QStringLiteral("Error!  Cannot access path for output file.");
+      text =
+          QCoreApplication::translate("PresetFiles", "Error!  Cannot access path for output file.");
       break;
     case DosErrorNumber::PathNotFound:
-      text = QStringLiteral(
+      text = QCoreApplication::translate(
+          "PresetFiles",
           "Error!  Invalid path for output file.  Select path from the Drive / Path box.");
       break;
     default:
@@ -57,8 +61,10 @@ bool GeneratorFiles::OpenPresetConfig(const QString& path) {
 }
 
 QString GeneratorFiles::MissingConfigMessage(const QString& configPath) {
-  return QStringLiteral("Error!  Unable to locate file ") + configPath +
-         QStringLiteral(".  Processing of this file has been skipped.");
+  return QCoreApplication::translate(
+             "PresetFiles",
+             "Error!  Unable to locate file %1.  Processing of this file has been skipped.")
+      .arg(configPath);
 }
 
 void GeneratorFiles::CommitOutputs() {

@@ -1,5 +1,7 @@
 #include "core/settings/ProfileMessages.h"
 
+#include <QCoreApplication>
+
 #include "core/interfaces/UserInterface.h"
 
 namespace bootdeck::settings {
@@ -24,17 +26,23 @@ QString FailureMessage(const SettingsFailure& failure, FailureWording wording) {
   const QString sectionAndKey = failure.section + u':' + failure.key;
   switch (wording) {
     case FailureWording::kGet:
-      return QStringLiteral("Could not get : ") + sectionAndKey;
+      return QCoreApplication::translate("ProfileMessages", "Could not get : %1")
+          .arg(sectionAndKey);
     case FailureWording::kWrite:
-      return QStringLiteral("Could not write : ") + sectionAndKey;
+      return QCoreApplication::translate("ProfileMessages", "Could not write : %1")
+          .arg(sectionAndKey);
     case FailureWording::kGetProfile:
-      return QStringLiteral("Could not get profile: ") + sectionAndKey;
+      return QCoreApplication::translate("ProfileMessages", "Could not get profile: %1")
+          .arg(sectionAndKey);
     case FailureWording::kGetProfileStringKey:
-      return QStringLiteral("Could not get profile string: ") + failure.key;
+      return QCoreApplication::translate("ProfileMessages", "Could not get profile string: %1")
+          .arg(failure.key);
     case FailureWording::kGetProfileString:
-      return QStringLiteral("Could not get profile string: ") + sectionAndKey;
+      return QCoreApplication::translate("ProfileMessages", "Could not get profile string: %1")
+          .arg(sectionAndKey);
     case FailureWording::kWriteProfileString:
-      return QStringLiteral("Could not write profile string: ") + sectionAndKey;
+      return QCoreApplication::translate("ProfileMessages", "Could not write profile string: %1")
+          .arg(sectionAndKey);
   }
   return QString();
 }
@@ -42,9 +50,9 @@ QString FailureMessage(const SettingsFailure& failure, FailureWording wording) {
 void ReportRefusal(UserInterface& ui, const SettingsFailure& failure) {
   if (!failure.refused) return;
   ui.Beep();
-  ui.MsgBox(
-      QStringLiteral("Application name not specified in ") + RefusedAccessName(failure.access),
-      BoxStyle::kExclamation, QStringLiteral("ERROR"));
+  ui.MsgBox(QCoreApplication::translate("ProfileMessages", "Application name not specified in %1")
+                .arg(RefusedAccessName(failure.access)),
+            BoxStyle::kExclamation, QCoreApplication::translate("ProfileMessages", "ERROR"));
 }
 
 void ReportSettingsFailure(UserInterface& ui, const SettingsFailure& failure,

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -152,28 +153,27 @@ bool HostSystem::RefusedAsRunning() {
   if (!watch) return false;
   const QList<pid_t> running = watch->Processes();
   if (running.isEmpty()) return false;
-  refusal_ = EmulatorName() + QStringLiteral(" runs this machine already (process ") +
-             QString::number(running.first()) +
-             QStringLiteral(
-                 "): it is not started a second time. The new start-up files count "
-                 "at its next boot.");
+  refusal_ = QCoreApplication::translate("HostSystem",
+                                         "%1 runs this machine already (process %2): it is not "
+                                         "started a second time. The new start-up files count "
+                                         "at its next boot.")
+                 .arg(EmulatorName(), QString::number(running.first()));
   return true;
 }
 
 bool HostSystem::CanLaunch(const EmulatorLaunch& launch) {
   if (launch.program.isEmpty()) {
-    refusal_ = EmulatorName() +
-               QStringLiteral(
-                   " is not found on PATH. Name its program with "
-                   "EmulatorProgram= under [Machine] in ") +
-               machine_.ConfigFile() + u'.';
+    refusal_ = QCoreApplication::translate("HostSystem",
+                                           "%1 is not found on PATH. Name its program with "
+                                           "EmulatorProgram= under [Machine] in %2.")
+                   .arg(EmulatorName(), machine_.ConfigFile());
     return false;
   }
   const QString configuration = EmulatorConfigPath();
   if (!QFileInfo::exists(configuration)) {
-    refusal_ = QStringLiteral("The emulator's file ") + configuration +
-               QStringLiteral(" (EmulatorConfig= in ") + machine_.ConfigFile() +
-               QStringLiteral(") does not exist.");
+    refusal_ = QCoreApplication::translate(
+                   "HostSystem", "The emulator's file %1 (EmulatorConfig= in %2) does not exist.")
+                   .arg(configuration, machine_.ConfigFile());
     return false;
   }
   return true;
@@ -203,8 +203,8 @@ bool HostSystem::RequestRestart() {
     }
     const int error = emulator.StartDetached();
     if (error == 0) return true;
-    refusal_ = EmulatorName() + QStringLiteral(" cannot be started: ") +
-               QString::fromLocal8Bit(std::strerror(error));
+    refusal_ = QCoreApplication::translate("HostSystem", "%1 cannot be started: %2")
+                   .arg(EmulatorName(), QString::fromLocal8Bit(std::strerror(error)));
     return false;
   }
   // A command that refuses (a busy emulator, a failed check) does so at once; one that
@@ -235,7 +235,8 @@ std::optional<int> HostSystem::RunMachine(const std::function<bool()>& endReques
   machine->SetOnStarted([&started](pid_t pid) { started(pid); });
   const ProcessResult result = machine->Run();
   if (!result.started) {
-    refusal_ = QStringLiteral("The machine cannot be started: ") + result.StartError();
+    refusal_ = QCoreApplication::translate("HostSystem", "The machine cannot be started: %1")
+                   .arg(result.StartError());
     return std::nullopt;
   }
   // A wrapper (a launcher script, a sandbox) may have started the emulator and returned: its

@@ -1,5 +1,6 @@
 #include "core/system/MachineConfig.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -17,8 +18,8 @@ namespace {
 const QString kFileName = QStringLiteral("bootdeck.conf");
 
 QString Problem(int line, const QString& text) {
-  return kFileName + QStringLiteral(", line ") + QString::number(line) + QStringLiteral(": ") +
-         text;
+  return QCoreApplication::translate("MachineConfig", "%1, line %2: %3")
+      .arg(kFileName, QString::number(line), text);
 }
 
 }  // namespace
@@ -65,10 +66,10 @@ MachineConfig MachineConfig::Read(const QString& hostPath) {
   } catch (const DosError& error) {
     if (error.hostErrno == ENOENT || error.hostErrno == ENOTDIR) return {};
     MachineConfig config;
-    config.problems.append(
-        kFileName + QStringLiteral(": cannot be read (") +
-        (error.reason.isEmpty() ? error.HostDetails().mid(hostPath.size() + 2) : error.reason) +
-        u')');
+    config.problems.append(QCoreApplication::translate("MachineConfig", "%1: cannot be read (%2)")
+                               .arg(kFileName, error.reason.isEmpty()
+                                                   ? error.HostDetails().mid(hostPath.size() + 2)
+                                                   : error.reason));
     return config;
   }
 }
@@ -85,29 +86,36 @@ MachineConfig MachineConfig::Parse(const QByteArray& text) {
     if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
     if (line.startsWith(u'[')) {
       if (!line.endsWith(u']')) {
-        config.problems.append(Problem(number, QStringLiteral("a section name lacks its \"]\"")));
+        config.problems.append(Problem(
+            number,
+            QCoreApplication::translate("MachineConfig", "a section name lacks its \"]\"")));
         where = Where::kOtherSection;
       } else if (line.mid(1, line.size() - 2)
                      .trimmed()
                      .compare(QStringLiteral("Machine"), Qt::CaseInsensitive) == 0) {
         where = Where::kMachine;
       } else {
-        config.problems.append(Problem(number, QStringLiteral("unknown section ") + line +
-                                                   QStringLiteral(" (only [Machine])")));
+        config.problems.append(Problem(
+            number,
+            QCoreApplication::translate("MachineConfig", "unknown section %1 (only [Machine])")
+                .arg(line)));
         where = Where::kOtherSection;
       }
       continue;
     }
     const qsizetype equals = line.indexOf(u'=');
     if (equals <= 0) {
-      config.problems.append(Problem(number, QStringLiteral("not Key=Value: ") + line));
+      config.problems.append(Problem(
+          number, QCoreApplication::translate("MachineConfig", "not Key=Value: %1").arg(line)));
       continue;
     }
     if (where == Where::kOtherSection) continue;  // its section is reported already
     const QString key = line.left(equals).trimmed();
     const QString value = line.mid(equals + 1).trimmed();
     if (where == Where::kNoSection) {
-      config.problems.append(Problem(number, key + QStringLiteral(" comes before [Machine]")));
+      config.problems.append(Problem(
+          number,
+          QCoreApplication::translate("MachineConfig", "%1 comes before [Machine]").arg(key)));
       continue;
     }
     const auto is = [&key](const char* wanted) {
@@ -122,8 +130,10 @@ MachineConfig MachineConfig::Parse(const QByteArray& text) {
         config.dosVersion = value;
         dosVersionLine = number;
       } else {
-        config.problems.append(Problem(
-            number, QStringLiteral("DosVersion is not a DOS version such as 6.22: ") + value));
+        config.problems.append(
+            Problem(number, QCoreApplication::translate(
+                                "MachineConfig", "DosVersion is not a DOS version such as 6.22: %1")
+                                .arg(value)));
       }
     } else if (is("AllowLinksTo")) {
       for (const QString& folder : value.split(u';')) {
@@ -135,16 +145,19 @@ MachineConfig MachineConfig::Parse(const QByteArray& text) {
       } else {
         config.problems.append(Problem(
             number,
-            QStringLiteral("Os is MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS or WIN9X, not ") + value));
+            QCoreApplication::translate(
+                "MachineConfig", "Os is MSDOS, NWDOS, FREEDOS, DRDOS, PCDOS or WIN9X, not %1")
+                .arg(value)));
       }
     } else if (is("Emulator")) {
       if (const std::optional<Emulator> emulator = EmulatorNamed(value)) {
         config.emulator = emulator;
       } else {
         config.problems.append(Problem(
-            number, QStringLiteral("Emulator is dosbox, dosbox-x, dosbox-staging, 86box, pcem "
-                                   "or qemu, not ") +
-                        value));
+            number, QCoreApplication::translate("MachineConfig",
+                                                "Emulator is dosbox, dosbox-x, dosbox-staging, "
+                                                "86box, pcem or qemu, not %1")
+                        .arg(value)));
       }
     } else if (is("EmulatorConfig")) {
       config.emulatorConfig = value;
@@ -154,18 +167,20 @@ MachineConfig MachineConfig::Parse(const QByteArray& text) {
       config.madeBy = value;
     } else {
       config.problems.append(Problem(
-          number, QStringLiteral("unknown key ") + key +
-                      QStringLiteral(" (Name, Restart, DosVersion, Os, AllowLinksTo, Emulator, "
-                                     "EmulatorConfig or EmulatorProgram)")));
+          number, QCoreApplication::translate("MachineConfig",
+                                              "unknown key %1 (Name, Restart, DosVersion, Os, "
+                                              "AllowLinksTo, Emulator, EmulatorConfig or "
+                                              "EmulatorProgram)")
+                      .arg(key)));
     }
   }
   // Windows 9x brings its own DOS: 7.0 in Windows 95, 7.1 from its OSR2 on.
   if (config.os == DosKind::kWin9x && !config.dosVersion.isEmpty() &&
       ParseDosVersion(config.dosVersion)->major != 7) {
-    config.problems.append(
-        Problem(dosVersionLine, QStringLiteral("DosVersion of a WIN9X machine is 7.0 or 7.1, "
-                                               "not ") +
-                                    config.dosVersion));
+    config.problems.append(Problem(
+        dosVersionLine, QCoreApplication::translate(
+                            "MachineConfig", "DosVersion of a WIN9X machine is 7.0 or 7.1, not %1")
+                            .arg(config.dosVersion)));
     config.dosVersion.clear();
   }
   return config;

@@ -7,8 +7,11 @@
 #include <QTranslator>
 #include <optional>
 
+#include "core/dos/DosError.h"
+#include "core/system/MachineConfig.h"
 #include "support/CaseNames.h"
 #include "support/ScopedEnvironment.h"
+#include "support/ScopedTranslation.h"
 
 namespace bootdeck {
 namespace {
@@ -91,6 +94,17 @@ TEST(Translations, QtsOwnTextsComeWithTheWindowsOnly) {
   InstallTranslations(QtTexts::kInclude);
   EXPECT_EQ(cancel(), QStringLiteral("Abbrechen"));
   RemoveInstalledTranslations();
+}
+
+// Texts of the core as the window and the commands show them, in German.
+TEST(Translations, TheCoresMessagesInGerman) {
+  const testing::ScopedTranslation german(QStringLiteral("de"));
+  ASSERT_TRUE(german.Loaded());
+  EXPECT_EQ(NumberedErrorMessage(DosErrorNumber::FileNotFound),
+            QStringLiteral("Fehler Nr.  53.  Datei nicht gefunden"));
+  EXPECT_EQ(MachineConfig::Parse("[Other]\n").problems,
+            QStringList{QStringLiteral("bootdeck.conf, Zeile 1: unbekannter Abschnitt [Other] "
+                                       "(nur [Machine])")});
 }
 
 }  // namespace

@@ -799,7 +799,7 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation>Presets</translation>
+        <translation>Vorgaben</translation>
     </message>
     <message>
         <source>Ma&amp;nual</source>
@@ -807,43 +807,43 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
     <message>
         <source>Preset &amp;1</source>
-        <translation>Preset &amp;1</translation>
+        <translation>Vorgabe &amp;1</translation>
     </message>
     <message>
         <source>Preset &amp;2</source>
-        <translation>Preset &amp;2</translation>
+        <translation>Vorgabe &amp;2</translation>
     </message>
     <message>
         <source>Preset &amp;3</source>
-        <translation>Preset &amp;3</translation>
+        <translation>Vorgabe &amp;3</translation>
     </message>
     <message>
         <source>Preset &amp;4</source>
-        <translation>Preset &amp;4</translation>
+        <translation>Vorgabe &amp;4</translation>
     </message>
     <message>
         <source>Preset &amp;5</source>
-        <translation>Preset &amp;5</translation>
+        <translation>Vorgabe &amp;5</translation>
     </message>
     <message>
         <source>Preset &amp;6</source>
-        <translation>Preset &amp;6</translation>
+        <translation>Vorgabe &amp;6</translation>
     </message>
     <message>
         <source>Preset &amp;7</source>
-        <translation>Preset &amp;7</translation>
+        <translation>Vorgabe &amp;7</translation>
     </message>
     <message>
         <source>Preset &amp;8</source>
-        <translation>Preset &amp;8</translation>
+        <translation>Vorgabe &amp;8</translation>
     </message>
     <message>
         <source>Preset &amp;9</source>
-        <translation>Preset &amp;9</translation>
+        <translation>Vorgabe &amp;9</translation>
     </message>
     <message>
         <source>Preset 1&amp;0</source>
-        <translation>Preset 1&amp;0</translation>
+        <translation>Vorgabe 1&amp;0</translation>
     </message>
     <message>
         <source>DOS &amp;MultiConfig</source>
@@ -965,7 +965,7 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
     <message>
         <source>%1 Multi-Configuration has been built%2and assigned to the &apos;DOS MultiConfig&apos; Preset%2Button.</source>
-        <translation>%1Startmenü für mehrere Konfigurationen wurde erstellt%2und dem Preset-Knopf%2&apos;DOS-MultiConfig&apos; zugewiesen.</translation>
+        <translation>%1Startmenü für mehrere Konfigurationen wurde erstellt%2und dem Vorgabeknopf%2&apos;DOS-MultiConfig&apos; zugewiesen.</translation>
     </message>
 </context>
 <context>
@@ -1473,7 +1473,7 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
     <message>
         <source>Edit:         During Manual selection, brings the selected file into your editor.  During Preset selection, brings Autoexec and/or Config into your editor.</source>
-        <translation>Bearbeiten:     Bei manueller Auswahl öffnet es die gewählte Datei im Editor.  Bei Auswahl eines Presets öffnet es Autoexec und/oder Config im Editor.</translation>
+        <translation>Bearbeiten:     Bei manueller Auswahl öffnet es die gewählte Datei im Editor.  Bei Auswahl einer Vorgabe öffnet es Autoexec und/oder Config im Editor.</translation>
     </message>
     <message>
         <source>Save As:  Copies the selected file to a new name.</source>
@@ -1481,11 +1481,11 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
     <message>
         <source>Delete:     During Manual selection, deletes the file selected in the file window.  During Preset selection, deletes both the Autoexec and Config files associated with the preset button and then Clears the preset.</source>
-        <translation>Löschen:        Bei manueller Auswahl löscht es die in der Dateiliste gewählte Datei.  Bei Auswahl eines Presets löscht es die Autoexec- und die Config-Datei des Preset-Knopfes und leert dann das Preset.</translation>
+        <translation>Löschen:        Bei manueller Auswahl löscht es die in der Dateiliste gewählte Datei.  Bei Auswahl einer Vorgabe löscht es die Autoexec- und die Config-Datei des Vorgabeknopfes und leert dann die Vorgabe.</translation>
     </message>
     <message>
         <source>Clear:       Clears the Autoexec, Config, and Description fields.  During Preset selection, Clear also frees the preset button.</source>
-        <translation>Leeren:         Leert die Felder Autoexec, Config und Beschreibung.  Bei Auswahl eines Presets gibt Leeren auch den Preset-Knopf frei.</translation>
+        <translation>Leeren:         Leert die Felder Autoexec, Config und Beschreibung.  Bei Auswahl einer Vorgabe gibt Leeren auch den Vorgabeknopf frei.</translation>
     </message>
     <message>
         <source>Setup:       Displays a screen for altering program settings.</source>
@@ -1509,7 +1509,7 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
     <message>
         <source>Assigning Presets:  Drag and drop from the file window or use another Preset to populate Autoexec and Config.  Click the Set box and enter your own button label and long description.  Then click the desired Preset button.</source>
-        <translation>Presets belegen:  Ziehen Sie Dateien aus der Dateiliste, oder wählen Sie ein anderes Preset, um Autoexec und Config zu füllen.  Klicken Sie auf das Feld Set, und geben Sie eine eigene Knopfbeschriftung und eine lange Beschreibung ein.  Klicken Sie dann auf den gewünschten Preset-Knopf.</translation>
+        <translation>Vorgaben belegen:  Ziehen Sie Dateien aus der Dateiliste, oder wählen Sie eine andere Vorgabe, um Autoexec und Config zu füllen.  Klicken Sie auf das Feld Set, und geben Sie eine eigene Knopfbeschriftung und eine lange Beschreibung ein.  Klicken Sie dann auf den gewünschten Vorgabeknopf.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1568,7 +1568,7 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
     <message>
         <source>You must re-Set this preset button in order to Use it.</source>
-        <translation>Sie müssen diesen Preset-Knopf neu belegen (Set), um ihn zu verwenden.</translation>
+        <translation>Sie müssen diesen Vorgabeknopf neu belegen (Set), um ihn zu verwenden.</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
-#include <QRandomGenerator>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -32,12 +33,30 @@ QByteArray Native(const QString& hostPath) {
   throw DosError(DosErrorForHostPath(hostErrno, hostPath), hostPath, hostErrno);
 }
 
+// Random bits for a temporary name from the kernel: one system call, where the first use of
+// QRandomGenerator::global() probes the CPU's generator for about 0.1 ms, more than a whole
+// write on a tmpfs. A name taken already is only tried again, so a weak fallback does.
+quint64 RandomBits() {
+  quint64 bits = 0;
+  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof bits)) {
+    return bits;
+  }
+  static std::atomic<quint64> counter{0};
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return (static_cast<quint64>(now.tv_nsec) << 20) ^ static_cast<quint64>(now.tv_sec) ^
+         (static_cast<quint64>(::getpid()) << 40) ^
+         ((counter.fetch_add(1) + 1) * 0x9E3779B97F4A7C15ULL);
+}
+
 // "~BD", five letters or digits, ".TMP": eight plus three, so FAT takes it as it is.
 QString TemporaryName() {
   static constexpr char kAlphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   QString name = QStringLiteral("~BD");
+  quint64 bits = RandomBits();
   for (int i = 0; i < 5; ++i) {
-    name += QLatin1Char(kAlphabet[QRandomGenerator::global()->bounded(36)]);
+    name += QLatin1Char(kAlphabet[bits % 36]);
+    bits /= 36;
   }
   return name + QStringLiteral(".TMP");
 }

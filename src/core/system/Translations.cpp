@@ -16,12 +16,16 @@ const QString kPrefix = QStringLiteral("bootdeck_");
 
 }  // namespace
 
+// Every start asks this, a command's as well: the names are matched by hand, as a name filter
+// would first build a regular expression, which costs more than the listing.
 QStringList ShippedLanguages() {
   QStringList languages;
-  const QStringList files =
-      QDir(kFolder).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-  for (const QString& file : files) {
-    languages.append(file.mid(kPrefix.size()).chopped(3));
+  const QLatin1StringView suffix(".qm");
+  for (const QString& file : QDir(kFolder).entryList(QDir::Files, QDir::Name)) {
+    if (file.size() > kPrefix.size() + suffix.size() && file.startsWith(kPrefix) &&
+        file.endsWith(suffix)) {
+      languages.append(file.mid(kPrefix.size()).chopped(suffix.size()));
+    }
   }
   return languages;
 }

@@ -1420,6 +1420,10 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>(default)</source>
+        <translation>(Standard)</translation>
+    </message>
 </context>
 <context>
     <name>bootdeck::MainWindow</name>

@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
 #include <QMessageBox>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "gui/machines/MachinePicker.h"
 #include "gui/mainwindow/MainWindowFixture.h"
 #include "support/CaseNames.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ScopedTranslation.h"
 #include "support/TempMachine.h"
 
@@ -107,6 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
         GermanText{"PickerOpen", Window::kPicker, "openButton", "Ö&ffnen"},
         GermanText{"AboutTitle", Window::kAbout, "About", "Info über Bootdeck"}),
     ::bootdeck::testing::CaseName());
+
+TEST(GermanPicker, ListsTheDefaultMachineInGerman) {
+  const QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  const testing::ScopedEnvironment xdg("XDG_DATA_HOME", QFile::encodeName(data.path()));
+  const ScopedTranslation german(QStringLiteral("de"));
+  EXPECT_EQ(MachineOffers().value(0).name, QStringLiteral("(Standard)"));
+}
 
 // A question of the main window, and Qt's own buttons on a real message box.
 class GermanMessages : public testing::MainWindowTest {};

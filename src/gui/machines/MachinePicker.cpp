@@ -44,7 +44,7 @@ QTreeWidgetItem* RowFor(const MachineOffer& offer) {
 
 QList<MachineOffer> MachineOffers() {
   QList<MachineOffer> offers{
-      {kDefaultMachineName, QString(), DriveCDescription(Machine::DefaultDirectory())}};
+      {MachinePicker::tr("(default)"), QString(), DriveCDescription(Machine::DefaultDirectory())}};
   for (const RegisteredMachine& machine : RegisteredMachines()) {
     offers.append({machine.name, machine.directory, DriveCDescription(machine.directory)});
   }

@@ -20,7 +20,7 @@ struct MachineOffer {
   QString driveC;
 };
 
-// The name the default machine is listed under.
+// The name the default machine is listed under (in English; the list shows it translated).
 inline const QString kDefaultMachineName = QStringLiteral("(default)");
 
 // The default machine first, then the registered ones in the order of their names.

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BootCheck</name>
+    <message>
+        <source>These files are missing on the DOS machine:</source>
+        <translation>Diese Dateien fehlen auf der DOS-Maschine:</translation>
+    </message>
+</context>
+<context>
     <name>CheckCommand</name>
     <message>
         <source>Check preset N before booting it: the files it loads at boot (drivers, shells, programs started by path) and the rules of the machine&apos;s DOS, and print what is found. Exit 0 when nothing or only warnings are found, 1 when an error is (a missing file, a line DOS cannot read), 2 when the preset cannot be checked.</source>
@@ -439,6 +446,28 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     <message>
         <source>Print one JSON array of objects with number, label, autoexec, config, description and live (true or false) instead.</source>
         <translation>Stattdessen ein JSON-Array von Objekten mit number, label, autoexec, config, description und live (true oder false) ausgeben.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveChange</name>
+    <message>
+        <source>putting back %1</source>
+        <translation>beim Zurücklegen von %1</translation>
+    </message>
+</context>
+<context>
+    <name>LivePair</name>
+    <message>
+        <source>The new Config runs %1 at startup; Use replaces %2.</source>
+        <translation>Die neue Config führt beim Start %1 aus; Verwenden ersetzt %2.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>
@@ -946,6 +975,13 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>MsdosSys</name>
+    <message>
+        <source>%1 has the system attribute, which a write would take away: only a user with the privilege CAP_LINUX_IMMUTABLE can give it back on this FAT disk. Nothing has been changed.</source>
+        <translation>%1 hat das Systemattribut, das ein Schreiben entfernen würde: nur ein Benutzer mit dem Recht CAP_LINUX_IMMUTABLE kann es auf diesem FAT-Datenträger zurückgeben. Es wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
     <name>MultiConfigCommand</name>
     <message>
         <source>A FreeDOS</source>
@@ -969,10 +1005,36 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>OncePutBack</name>
+    <message>
+        <source>The start-up files have changed since use --once made them live: they are left as they are, nothing is put back.</source>
+        <translation>Die Startdateien haben sich geändert, seit use --once sie aktiv gemacht hat: sie bleiben, wie sie sind, nichts wird zurückgelegt.</translation>
+    </message>
+    <message>
+        <source>A use --once ended while its emulator still runs: the start-up files it made live are put back at the first start after the emulator has ended.</source>
+        <translation>Ein use --once endete, während sein Emulator noch läuft: die Startdateien, die es aktiv gemacht hat, werden beim ersten Start nach dem Ende des Emulators zurückgelegt.</translation>
+    </message>
+    <message>
+        <source>A use --once ended before it could put back the start-up files that were live before it: they are put back now.</source>
+        <translation>Ein use --once endete, bevor es die Startdateien zurücklegen konnte, die vorher aktiv waren: sie werden jetzt zurückgelegt.</translation>
+    </message>
+</context>
+<context>
     <name>PcemFile</name>
     <message>
         <source>no hard disk in hdc_fn to hdi_fn</source>
         <translation>keine Festplatte in hdc_fn bis hdi_fn</translation>
+    </message>
+</context>
+<context>
+    <name>PresetAssignment</name>
+    <message>
+        <source>Sorry, you can&apos;t assign your current %1 to a preset.  Use  SAVE AS  first, and then assign the file you create.</source>
+        <translation>Ihre aktuelle %1 kann leider keiner Vorgabe zugewiesen werden.  Verwenden Sie zuerst  SICHERN ALS  und weisen Sie dann die neue Datei zu.</translation>
+    </message>
+    <message>
+        <source>Sorry, a file of type %1 is not a valid file type to use in a boot configuration.</source>
+        <translation>Eine Datei vom Typ %1 ist leider kein gültiger Dateityp für eine Startkonfiguration.</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1111,13 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     <message>
         <source>drive C is not ready (%1: %2)</source>
         <translation>Laufwerk C ist nicht bereit (%1: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Restart</name>
+    <message>
+        <source>No restart command is set for this machine. Add Restart= under [Machine] in %1 (see the README).</source>
+        <translation>Für diese Maschine ist kein Neustartbefehl gesetzt. Fügen Sie Restart= unter [Machine] in %1 hinzu (siehe README).</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1347,81 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>UndoLastUse</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>preset %1 (%2)</source>
+        <translation>Vorgabe %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Put back %1 as they were before the Use of %2 on %3?</source>
+        <translation>%1 so zurücklegen, wie sie vor dem Verwenden von %2 am %3 waren?</translation>
+    </message>
+    <message>
+        <source>Put back %1 as they were before the undo on %2?</source>
+        <translation>%1 so zurücklegen, wie sie vor dem Rückgängigmachen am %2 waren?</translation>
+    </message>
+    <message>
+        <source>Put back %1 as they were before the redo on %2?</source>
+        <translation>%1 so zurücklegen, wie sie vor dem Wiederholen am %2 waren?</translation>
+    </message>
+    <message>
+        <source>Put back %1 as they were before the restore on %2?</source>
+        <translation>%1 so zurücklegen, wie sie vor dem Zurücksetzen am %2 waren?</translation>
+    </message>
+    <message>
+        <source>The history is full: the disk of the machine directory has no room for the files this undo replaces. Undo without keeping the files it replaces?</source>
+        <translation>Der Verlauf ist voll: auf dem Datenträger des Maschinenverzeichnisses ist kein Platz für die Dateien, die dieses Rückgängigmachen ersetzt. Rückgängig machen, ohne die ersetzten Dateien aufzubewahren?</translation>
+    </message>
+    <message>
+        <source>The history is full: the disk of the machine directory has no room for the files this redo replaces. Redo without keeping the files it replaces?</source>
+        <translation>Der Verlauf ist voll: auf dem Datenträger des Maschinenverzeichnisses ist kein Platz für die Dateien, die dieses Wiederholen ersetzt. Wiederholen, ohne die ersetzten Dateien aufzubewahren?</translation>
+    </message>
+    <message>
+        <source>keeping the live files in the history</source>
+        <translation>beim Aufbewahren der aktiven Startdateien im Verlauf</translation>
+    </message>
+    <message>
+        <source>putting back %1</source>
+        <translation>beim Zurücklegen von %1</translation>
+    </message>
+    <message>
+        <source>reading the history</source>
+        <translation>beim Lesen des Verlaufs</translation>
+    </message>
+    <message>
+        <source>There is no Use to undo.</source>
+        <translation>Es gibt kein Verwenden zum Rückgängigmachen.</translation>
+    </message>
+    <message>
+        <source>There is no undo to redo.</source>
+        <translation>Es gibt kein Rückgängigmachen zum Wiederholen.</translation>
+    </message>
+    <message>
+        <source>There is no undo to redo: %1 have changed since the undo on %2.</source>
+        <translation>Es gibt kein Rückgängigmachen zum Wiederholen: %1 haben sich seit dem Rückgängigmachen am %2 geändert.</translation>
+    </message>
+    <message>
+        <source>Make %1 live again, as the undone Use of %2 left it?</source>
+        <translation>%1 wieder aktiv machen, wie es das rückgängig gemachte Verwenden vom %2 hinterließ?</translation>
+    </message>
+    <message>
+        <source>Put back %1 as the undone restore of %2 left them?</source>
+        <translation>%1 so zurücklegen, wie sie das rückgängig gemachte Zurücksetzen vom %2 hinterließ?</translation>
+    </message>
+    <message>
+        <source>There is no entry %1 in the history.</source>
+        <translation>Im Verlauf gibt es keinen Eintrag %1.</translation>
+    </message>
+</context>
+<context>
     <name>UsageText</name>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
@@ -1320,7 +1464,7 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
     <message>
         <source>Fail (exit 1) when a file the preset loads at boot is missing, instead of asking &quot;Use anyway?&quot;.</source>
-        <translation>Fehlschlagen (Ende mit 1), wenn eine Datei fehlt, die die Vorgabe beim Start lädt, statt &quot;Use anyway?&quot; zu fragen.</translation>
+        <translation>Fehlschlagen (Ende mit 1), wenn eine Datei fehlt, die die Vorgabe beim Start lädt, statt &quot;Trotzdem verwenden?&quot; zu fragen.</translation>
     </message>
     <message>
         <source>Run the restart command after the copies.</source>
@@ -1341,6 +1485,27 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     <message>
         <source>the restart command failed.</source>
         <translation>der Neustartbefehl ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>UseMessages</name>
+    <message>
+        <source>The file %1 could not be located. 
+Use Aborted.</source>
+        <translation>Die Datei %1 wurde nicht gefunden. 
+Verwenden abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Cannot copy an open file. Close it and try again.</source>
+        <translation>Eine geöffnete Datei kann nicht kopiert werden. Schließen Sie sie und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Error during Use: %1: %2</source>
+        <translation>Fehler beim Verwenden: %1: %2</translation>
+    </message>
+    <message>
+        <source>Please report this error to the Author.</source>
+        <translation>Bitte melden Sie diesen Fehler dem Autor.</translation>
     </message>
 </context>
 <context>

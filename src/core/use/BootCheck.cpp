@@ -1,5 +1,6 @@
 #include "core/use/BootCheck.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -340,8 +341,8 @@ QStringList MissingBootFiles(const DosFiles& files, const QByteArray& configText
 }
 
 QString MissingFilesText(const QStringList& missing) {
-  return QStringLiteral("These files are missing on the DOS machine:") + kLineFeed +
-         missing.join(kLineFeed);
+  return QCoreApplication::translate("BootCheck", "These files are missing on the DOS machine:") +
+         kLineFeed + missing.join(kLineFeed);
 }
 
 }  // namespace bootdeck

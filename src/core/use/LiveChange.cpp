@@ -1,5 +1,6 @@
 #include "core/use/LiveChange.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 #include "core/dos/FileBytes.h"
@@ -175,7 +176,7 @@ void LiveChange::Withdraw() {
 
 void LiveChange::ReportPutBackFailure(const DosError& failure, const QString& file) const {
   ReportUseError(platform_.ui, failure.number, file, failure.HostDetails(),
-                 QStringLiteral("putting back ") + file);
+                 QCoreApplication::translate("LiveChange", "putting back %1").arg(file));
 }
 
 void LiveChange::Finish() {

@@ -1,5 +1,6 @@
 #include "core/use/LivePair.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 #include "core/dos/DosError.h"
@@ -143,14 +144,15 @@ QByteArray LiveBytesAfter(const Platform& platform, const QString& file, const Q
 
 QString ShellStartSentence(const LiveFiles& live, const QStringList& startFiles) {
   if (startFiles.isEmpty()) return {};
-  return QStringLiteral("The new Config runs ") + startFiles.join(QStringLiteral(" or ")) +
-         QStringLiteral(" at startup; Use replaces ") + live.autoexec + QLatin1Char('.');
+  return QCoreApplication::translate("LivePair",
+                                     "The new Config runs %1 at startup; Use replaces %2.")
+      .arg(startFiles.join(QCoreApplication::translate("LivePair", " or ")), live.autoexec);
 }
 
 QString JoinFileNames(const QStringList& files) {
   if (files.size() <= 1) return files.join(QString());
-  return QStringList(files.mid(0, files.size() - 1)).join(QStringLiteral(", ")) +
-         QStringLiteral(" and ") + files.last();
+  return QCoreApplication::translate("LivePair", "%1 and %2")
+      .arg(QStringList(files.mid(0, files.size() - 1)).join(QStringLiteral(", ")), files.last());
 }
 
 }  // namespace bootdeck

@@ -1,5 +1,7 @@
 #include "core/use/MsdosSys.h"
 
+#include <QCoreApplication>
+
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
 #include "core/dos/Drive.h"
@@ -146,11 +148,12 @@ std::optional<QString> AttributeRefusal(const Platform& platform, const QString&
   if (!attributes || (*attributes & kFatSystem) == 0 || drive.MaySetSystemAttribute()) {
     return std::nullopt;
   }
-  return file.toUpper() +
-         QStringLiteral(
-             " has the system attribute, which a write would take away: only a user with the "
+  return QCoreApplication::translate(
+             "MsdosSys",
+             "%1 has the system attribute, which a write would take away: only a user with the "
              "privilege CAP_LINUX_IMMUTABLE can give it back on this FAT disk. Nothing has been "
-             "changed.");
+             "changed.")
+      .arg(file.toUpper());
 }
 
 std::optional<bool> PresetBootGui(const ProfileStore& profile, int16_t preset) {

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <cerrno>
 
@@ -142,8 +143,10 @@ bool FinishOnce(const Platform& platform, const OncePutBack& putBack) {
   });
   if (result == PutBackResult::kFailed) return false;
   if (result == PutBackResult::kChanged) {
-    platform.ui.MsgBox(QStringLiteral("The start-up files have changed since use --once made "
-                                      "them live: they are left as they are, nothing is put back."),
+    platform.ui.MsgBox(QCoreApplication::translate("OncePutBack",
+                                                   "The start-up files have changed since use "
+                                                   "--once made them live: they are left as they "
+                                                   "are, nothing is put back."),
                        BoxStyle::kExclamation);
   }
   try {
@@ -159,14 +162,17 @@ void FinishLeftPutBack(const Platform& platform) {
   if (!putBack || putBack->owner.Runs()) return;
   if (putBack->started.Runs() || platform.system.MachineRunning()) {
     platform.ui.MsgBox(
-        QStringLiteral("A use --once ended while its emulator still runs: the start-up files "
-                       "it made live are put back at the first start after the emulator has "
-                       "ended."),
+        QCoreApplication::translate("OncePutBack",
+                                    "A use --once ended while its emulator still runs: the "
+                                    "start-up files it made live are put back at the first start "
+                                    "after the emulator has ended."),
         BoxStyle::kInformation);
     return;
   }
-  platform.ui.MsgBox(QStringLiteral("A use --once ended before it could put back the start-up "
-                                    "files that were live before it: they are put back now."),
+  platform.ui.MsgBox(QCoreApplication::translate("OncePutBack",
+                                                 "A use --once ended before it could put back "
+                                                 "the start-up files that were live before it: "
+                                                 "they are put back now."),
                      BoxStyle::kInformation);
   FinishOnce(platform, *putBack);
 }

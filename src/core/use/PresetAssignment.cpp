@@ -1,5 +1,6 @@
 #include "core/use/PresetAssignment.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 #include "core/settings/ProfileMessages.h"
@@ -16,15 +17,17 @@ QString FileTypeOf(const QString& fileName) {
 std::optional<QString> AcceptanceRefusal(DosKind kind, const QString& fileName) {
   const QString name = fileName.toUpper();
   if (HasLiveFileName(kind, name)) {
-    return QStringLiteral("Sorry, you can't assign your current ") + name +
-           QStringLiteral(
-               " to a preset.  Use  SAVE AS  first, and then assign the file you "
-               "create.");
+    return QCoreApplication::translate("PresetAssignment",
+                                       "Sorry, you can't assign your current %1 to a preset.  "
+                                       "Use  SAVE AS  first, and then assign the file you create.")
+        .arg(name);
   }
   const QString type = FileTypeOf(name);
   if (type == QStringLiteral("COM") || type == QStringLiteral("EXE")) {
-    return QStringLiteral("Sorry, a file of type ") + type +
-           QStringLiteral(" is not a valid file type to use in a boot configuration.");
+    return QCoreApplication::translate(
+               "PresetAssignment",
+               "Sorry, a file of type %1 is not a valid file type to use in a boot configuration.")
+        .arg(type);
   }
   return std::nullopt;
 }

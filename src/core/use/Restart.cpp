@@ -1,13 +1,16 @@
 #include "core/use/Restart.h"
 
+#include <QCoreApplication>
+
 namespace bootdeck {
 
 bool CanRestart(const Platform& platform) {
   if (platform.system.HasRestartCommand()) return true;
   platform.ui.MsgBox(
-      QStringLiteral(
-          "No restart command is set for this machine. Add Restart= under [Machine] in ") +
-          platform.machine.ConfigFile() + QStringLiteral(" (see the README)."),
+      QCoreApplication::translate("Restart",
+                                  "No restart command is set for this machine. Add Restart= "
+                                  "under [Machine] in %1 (see the README).")
+          .arg(platform.machine.ConfigFile()),
       BoxStyle::kExclamation);
   return false;
 }

@@ -1,5 +1,6 @@
 #include "core/use/UndoLastUse.h"
 
+#include <QCoreApplication>
 #include <functional>
 #include <optional>
 
@@ -17,33 +18,45 @@ namespace bootdeck {
 
 namespace {
 
-const QString kConfirmTitle = QStringLiteral("Confirm");
-
 bool Asked(const Platform& platform, const QString& question) {
-  return platform.ui.MsgBox(question, BoxStyle::kConfirmQuestion, kConfirmTitle) == BoxAnswer::kYes;
+  return platform.ui.MsgBox(question, BoxStyle::kConfirmQuestion,
+                            QCoreApplication::translate("UndoLastUse", "Confirm")) ==
+         BoxAnswer::kYes;
 }
 
 // "preset 2 (Net)", or the two files of a manual selection.
 QString WhatWasUsed(const HistoryEntry& use) {
   if (use.preset == settings::kManualPreset) {
-    return use.autoexecSource + QStringLiteral(" and ") + use.configSource;
+    return QCoreApplication::translate("UndoLastUse", "%1 and %2")
+        .arg(use.autoexecSource, use.configSource);
   }
-  return QStringLiteral("preset ") + QString::number(use.preset) + QStringLiteral(" (") +
-         settings::LabelAsShown(use.label) + QLatin1Char(')');
+  return QCoreApplication::translate("UndoLastUse", "preset %1 (%2)")
+      .arg(QString::number(use.preset), settings::LabelAsShown(use.label));
 }
 
-// " as they were before the Use of preset 2 (Net) on 7/4/1994 12:30:00 PM".
-QString AsBefore(const Platform& platform, const HistoryEntry& entry) {
-  const QString when = QStringLiteral(" on ") + platform.system.GeneralDate(entry.time);
+// "Put back C:\AUTOEXEC.BAT and C:\CONFIG.SYS as they were before the Use of preset 2 (Net)
+// on 7/4/1994 12:30:00 PM?"
+QString PutBackQuestion(const Platform& platform, const QStringList& files,
+                        const HistoryEntry& entry) {
+  const QString names = JoinFileNames(files);
+  const QString when = platform.system.GeneralDate(entry.time);
   switch (entry.kind) {
     case HistoryKind::kUse:
-      return QStringLiteral(" as they were before the Use of ") + WhatWasUsed(entry) + when;
+      return QCoreApplication::translate("UndoLastUse",
+                                         "Put back %1 as they were before the Use of %2 on %3?")
+          .arg(names, WhatWasUsed(entry), when);
     case HistoryKind::kUndo:
-      return QStringLiteral(" as they were before the undo") + when;
+      return QCoreApplication::translate("UndoLastUse",
+                                         "Put back %1 as they were before the undo on %2?")
+          .arg(names, when);
     case HistoryKind::kRedo:
-      return QStringLiteral(" as they were before the redo") + when;
+      return QCoreApplication::translate("UndoLastUse",
+                                         "Put back %1 as they were before the redo on %2?")
+          .arg(names, when);
     case HistoryKind::kRestore:
-      return QStringLiteral(" as they were before the restore") + when;
+      return QCoreApplication::translate("UndoLastUse",
+                                         "Put back %1 as they were before the restore on %2?")
+          .arg(names, when);
   }
   return {};
 }
@@ -75,13 +88,19 @@ struct WithoutEntry {
   QString reversed;  // the entry it reverses, which goes once its files are live again
 };
 
-// The question of a change ("undo", capitalised "Undo") whose entry finds no room.
-QString FullHistoryQuestion(const QString& change, const QString& capitalised) {
-  return QStringLiteral(
-             "The history is full: the disk of the machine directory has no room for the files "
-             "this ") +
-         change + QStringLiteral(" replaces. ") + capitalised +
-         QStringLiteral(" without keeping the files it replaces?");
+enum class Change { kUndo, kRedo };
+
+// The question of a change whose entry finds no room.
+QString FullHistoryQuestion(Change change) {
+  return change == Change::kUndo
+             ? QCoreApplication::translate(
+                   "UndoLastUse",
+                   "The history is full: the disk of the machine directory has no room for the "
+                   "files this undo replaces. Undo without keeping the files it replaces?")
+             : QCoreApplication::translate(
+                   "UndoLastUse",
+                   "The history is full: the disk of the machine directory has no room for the "
+                   "files this redo replaces. Redo without keeping the files it replaces?");
 }
 
 // A live file and the entry whose kept copy (or its absence) it gets back.
@@ -131,8 +150,9 @@ bool PutBack(const Platform& platform, const History& history, const QList<KeptF
     change.emplace(platform, history, std::move(description), files);
   } catch (const DosError& error) {
     if (!withoutEntry || error.number != DosErrorNumber::DiskFull) {
-      ReportUseFailure(ui, error.number, error.HostDetails(),
-                       QStringLiteral("keeping the live files in the history"));
+      ReportUseFailure(
+          ui, error.number, error.HostDetails(),
+          QCoreApplication::translate("UndoLastUse", "keeping the live files in the history"));
       return false;
     }
     if (!Asked(platform, withoutEntry->question)) return false;
@@ -147,7 +167,8 @@ bool PutBack(const Platform& platform, const History& history, const QList<KeptF
     try {
       change->PutBack(*entry, file);
     } catch (const DosError& error) {
-      change->Abandon(error, file, QStringLiteral("putting back ") + file);
+      change->Abandon(error, file,
+                      QCoreApplication::translate("UndoLastUse", "putting back %1").arg(file));
       return false;
     }
   }
@@ -179,7 +200,7 @@ bool WithHistory(const Platform& platform,
       entries = history.Entries();
     } catch (const DosError& error) {
       ReportUseFailure(ui, error.number, error.HostDetails(),
-                       QStringLiteral("reading the history"));
+                       QCoreApplication::translate("UndoLastUse", "reading the history"));
       return false;
     }
     return step(history, entries);
@@ -195,21 +216,17 @@ bool UndoLastUse(const Platform& platform) {
   return WithHistory(platform, [&](const History& history, const QList<HistoryEntry>& entries) {
     const std::optional<HistoryEntry> last = WalkHistory(entries).toUndo;
     if (!last) {
-      platform.ui.MsgBox(QStringLiteral("There is no Use to undo."));
+      platform.ui.MsgBox(QCoreApplication::translate("UndoLastUse", "There is no Use to undo."));
       return false;
     }
     const DriveLocks drives(platform.machine, DriveLocks::LettersOf(last->files));
-    if (!Asked(platform, QStringLiteral("Put back ") + JoinFileNames(last->files) +
-                             AsBefore(platform, *last) + QLatin1Char('?'))) {
-      return false;
-    }
+    if (!Asked(platform, PutBackQuestion(platform, last->files, *last))) return false;
     HistoryEntry description;
     description.time = platform.system.Now();
     description.kind = HistoryKind::kUndo;
     description.of = last->name;
     return PutBack(platform, history, KeptBy(*last), description,
-                   WithoutEntry{FullHistoryQuestion(QStringLiteral("undo"), QStringLiteral("Undo")),
-                                last->name});
+                   WithoutEntry{FullHistoryQuestion(Change::kUndo), last->name});
   });
 }
 
@@ -217,7 +234,7 @@ bool RedoLastUndo(const Platform& platform) {
   return WithHistory(platform, [&](const History& history, const QList<HistoryEntry>& entries) {
     const HistoryWalk walk = WalkHistory(entries);
     if (!walk.toRedo) {
-      platform.ui.MsgBox(QStringLiteral("There is no undo to redo."));
+      platform.ui.MsgBox(QCoreApplication::translate("UndoLastUse", "There is no undo to redo."));
       return false;
     }
     const HistoryEntry& undo = *walk.toRedo;
@@ -225,10 +242,11 @@ bool RedoLastUndo(const Platform& platform) {
     const DriveLocks drives(platform.machine, DriveLocks::LettersOf(undo.files));
     try {
       if (!AsUndoneLeftThem(platform, history, change)) {
-        platform.ui.MsgBox(QStringLiteral("There is no undo to redo: ") +
-                           JoinFileNames(undo.files) +
-                           QStringLiteral(" have changed since the undo on ") +
-                           platform.system.GeneralDate(undo.time) + QLatin1Char('.'));
+        platform.ui.MsgBox(
+            QCoreApplication::translate("UndoLastUse",
+                                        "There is no undo to redo: %1 have changed since the undo "
+                                        "on %2.")
+                .arg(JoinFileNames(undo.files), platform.system.GeneralDate(undo.time)));
         return false;
       }
     } catch (const DosError& error) {
@@ -236,21 +254,21 @@ bool RedoLastUndo(const Platform& platform) {
       return false;
     }
     const QString when = platform.system.GeneralDate(change.time);
-    const QString question = change.kind == HistoryKind::kUse
-                                 ? QStringLiteral("Make ") + WhatWasUsed(change) +
-                                       QStringLiteral(" live again, as the undone Use of ") + when +
-                                       QStringLiteral(" left it?")
-                                 : QStringLiteral("Put back ") + JoinFileNames(undo.files) +
-                                       QStringLiteral(" as the undone restore of ") + when +
-                                       QStringLiteral(" left them?");
+    const QString question =
+        change.kind == HistoryKind::kUse
+            ? QCoreApplication::translate("UndoLastUse",
+                                          "Make %1 live again, as the undone Use of %2 left it?")
+                  .arg(WhatWasUsed(change), when)
+            : QCoreApplication::translate("UndoLastUse",
+                                          "Put back %1 as the undone restore of %2 left them?")
+                  .arg(JoinFileNames(undo.files), when);
     if (!Asked(platform, question)) return false;
     HistoryEntry description;
     description.time = platform.system.Now();
     description.kind = HistoryKind::kRedo;
     description.of = undo.name;
     return PutBack(platform, history, KeptBy(undo), description,
-                   WithoutEntry{FullHistoryQuestion(QStringLiteral("redo"), QStringLiteral("Redo")),
-                                undo.name});
+                   WithoutEntry{FullHistoryQuestion(Change::kRedo), undo.name});
   });
 }
 
@@ -259,18 +277,16 @@ bool RestoreBefore(const Platform& platform, const QString& id) {
     qsizetype index = entries.size() - 1;
     while (index >= 0 && entries.at(index).name != id) --index;
     if (index < 0) {
-      platform.ui.MsgBox(QStringLiteral("There is no entry ") + id +
-                         QStringLiteral(" in the history."));
+      platform.ui.MsgBox(
+          QCoreApplication::translate("UndoLastUse", "There is no entry %1 in the history.")
+              .arg(id));
       return false;
     }
     const HistoryEntry& entry = entries.at(index);
     const QList<KeptFile> kept = KeptBefore(entries, index);
     const QStringList files = FilesOf(kept);
     const DriveLocks drives(platform.machine, DriveLocks::LettersOf(files));
-    if (!Asked(platform, QStringLiteral("Put back ") + JoinFileNames(files) +
-                             AsBefore(platform, entry) + QLatin1Char('?'))) {
-      return false;
-    }
+    if (!Asked(platform, PutBackQuestion(platform, files, entry))) return false;
     HistoryEntry description;
     description.time = platform.system.Now();
     description.kind = HistoryKind::kRestore;
@@ -303,8 +319,7 @@ PutBackResult UndoUse(const Platform& platform, const QString& entry,
     description.kind = HistoryKind::kUndo;
     description.of = last->name;
     if (PutBack(platform, history, KeptBy(*last), description,
-                WithoutEntry{FullHistoryQuestion(QStringLiteral("undo"), QStringLiteral("Undo")),
-                             last->name})) {
+                WithoutEntry{FullHistoryQuestion(Change::kUndo), last->name})) {
       result = PutBackResult::kPutBack;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "core/use/UseMessages.h"
 
+#include <QCoreApplication>
+
 #include "core/dos/DosError.h"
 
 namespace bootdeck {
@@ -15,13 +17,14 @@ bool ReportUseError(UserInterface& ui, DosErrorNumber dosError, const QString& p
   switch (dosError) {
     case DosErrorNumber::FileNotFound:
     case DosErrorNumber::PathNotFound:  // a missing folder: the file is just as missing
-      ui.MsgBox(QStringLiteral("The file ") + path.toUpper() +
-                    QStringLiteral(" could not be located. ") + kLineFeed +
-                    QStringLiteral("Use Aborted."),
+      ui.MsgBox(QCoreApplication::translate("UseMessages",
+                                            "The file %1 could not be located. \nUse Aborted.")
+                    .arg(path.toUpper()),
                 BoxStyle::kExclamation, ApplicationTitle(), details);
       return true;
     case DosErrorNumber::FileAlreadyOpen:
-      ui.MsgBox(QStringLiteral("Cannot copy an open file. Close it and try again."),
+      ui.MsgBox(QCoreApplication::translate("UseMessages",
+                                            "Cannot copy an open file. Close it and try again."),
                 BoxStyle::kExclamation, ApplicationTitle(), details);
       return false;
     default:
@@ -32,13 +35,14 @@ bool ReportUseError(UserInterface& ui, DosErrorNumber dosError, const QString& p
 
 void ReportUseFailure(UserInterface& ui, DosErrorNumber dosError, const QString& details,
                       const QString& step) {
-  QString text = QStringLiteral("Error during Use: ") + QString::number(Number(dosError)) +
-                 QStringLiteral(": ") + ErrorDescription(dosError);
+  QString text = QCoreApplication::translate("UseMessages", "Error during Use: %1: %2")
+                     .arg(QString::number(Number(dosError)), ErrorDescription(dosError));
   const bool commandLine = ui.IsCommandLine();
   if (commandLine && !step.isEmpty()) text += QStringLiteral(", ") + step;
   // A full disk (or quota) is the machine's state, not a fault of the program.
   if (!commandLine || dosError != DosErrorNumber::DiskFull) {
-    text += kLineFeed + QStringLiteral("Please report this error to the Author.");
+    text += kLineFeed +
+            QCoreApplication::translate("UseMessages", "Please report this error to the Author.");
   }
   ui.MsgBox(text, BoxStyle::kStop, ApplicationTitle(), details);
 }

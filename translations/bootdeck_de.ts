@@ -291,6 +291,13 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>DosboxLivePair</name>
+    <message>
+        <source>%1 has no boot menu of CONFIG.SYS: a DOSBox machine has no multi-configuration menu (its presets are used one at a time).</source>
+        <translation>%1 hat kein Startmenü in CONFIG.SYS: eine DOSBox-Maschine hat kein Menü mit mehreren Konfigurationen (ihre Vorgaben werden einzeln verwendet).</translation>
+    </message>
+</context>
+<context>
     <name>Drive</name>
     <message>
         <source>%1 leads outside drive %2</source>
@@ -329,6 +336,25 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     <message>
         <source>larger than 16 MiB, far more than such a file ever holds</source>
         <translation>größer als 16 MiB, weit mehr, als eine solche Datei je enthält</translation>
+    </message>
+</context>
+<context>
+    <name>Findings</name>
+    <message>
+        <source>Missing on the DOS machine: %1</source>
+        <translation>Fehlt auf der DOS-Maschine: %1</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3</source>
+        <translation>%1 Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>These problems were found in the files of preset %1:</source>
+        <translation>In den Dateien der Vorgabe %1 wurden diese Probleme gefunden:</translation>
+    </message>
+    <message>
+        <source>These problems were found in the selected files:</source>
+        <translation>In den gewählten Dateien wurden diese Probleme gefunden:</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1046,21 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>PairReview</name>
+    <message>
+        <source>No file is missing on the DOS machine.</source>
+        <translation>Auf der DOS-Maschine fehlt keine Datei.</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>beim Lesen von %1</translation>
+    </message>
+    <message>
+        <source>The line %1 would end the [autoexec] section.</source>
+        <translation>Die Zeile %1 würde den Abschnitt [autoexec] beenden.</translation>
+    </message>
+</context>
+<context>
     <name>PcemFile</name>
     <message>
         <source>no hard disk in hdc_fn to hdi_fn</source>
@@ -1485,6 +1526,57 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     <message>
         <source>the restart command failed.</source>
         <translation>der Neustartbefehl ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>UseLivePair</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>The file %1 is empty.</source>
+        <translation>Die Datei %1 ist leer.</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>beim Lesen von %1</translation>
+    </message>
+    <message>
+        <source>Use anyway?</source>
+        <translation>Trotzdem verwenden?</translation>
+    </message>
+    <message>
+        <source>Autoexec and Config require valid file names to perform Use.</source>
+        <translation>Autoexec und Config brauchen gültige Dateinamen, um Verwenden auszuführen.</translation>
+    </message>
+    <message>
+        <source>The line %1 of %2 would end the [autoexec] section of %3: it cannot be used on DOSBox.</source>
+        <translation>Die Zeile %1 von %2 würde den Abschnitt [autoexec] von %3 beenden: sie kann unter DOSBox nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Overwrite %1 with %2?</source>
+        <translation>%1 mit %2 überschreiben?</translation>
+    </message>
+    <message>
+        <source>keeping the live files in the history</source>
+        <translation>beim Aufbewahren der aktiven Startdateien im Verlauf</translation>
+    </message>
+    <message>
+        <source>copying %1 over %2</source>
+        <translation>beim Kopieren von %1 über %2</translation>
+    </message>
+    <message>
+        <source>Set %1 in %2?</source>
+        <translation>%1 in %2 setzen?</translation>
+    </message>
+    <message>
+        <source>setting %1 in %2</source>
+        <translation>beim Setzen von %1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 is running: it reads %2 only at its start, so the change takes effect at the next start of the emulator.</source>
+        <translation>%1 läuft: es liest %2 nur beim Start, daher wirkt die Änderung erst beim nächsten Start des Emulators.</translation>
     </message>
 </context>
 <context>

@@ -97,7 +97,7 @@ int CheckCommand::Execute(const CommandContext& context, const QCommandLineParse
     return status;
   }
   if (check.findings.isEmpty()) {
-    context.out << kNoFileMissing << u'\n';
+    context.out << NoFileMissingText() << u'\n';
   } else {
     context.out << FindingsText(*number, check.findings) << u'\n';
   }

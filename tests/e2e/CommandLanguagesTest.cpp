@@ -95,6 +95,12 @@ TEST_F(CommandLanguages, TellInGermanOnAGermanDesktop) {
       << useHelp.out.toStdString();
   EXPECT_TRUE(useHelp.out.contains("\nOptionen:\n  -h, --help ")) << useHelp.out.toStdString();
 
+  const Result use = Run(kGerman, OnMachine({"use", "2", "--yes"}));
+  EXPECT_EQ(use.exitCode, 0) << use.err.toStdString();
+  EXPECT_TRUE(
+      use.err.contains("Bestätigung: c:\\autoexec.bat mit C:\\CFG\\NET.BAT überschreiben? ja\n"))
+      << use.err.toStdString();
+
   ASSERT_EQ(Run(kGerman, OnMachine({"machines", "add", "m", m.Root(), "--no-launcher"})).exitCode,
             0);
   const Result remove = Run(kGerman, {"machines", "remove", "m", "--yes"});

@@ -1,5 +1,6 @@
 #include "core/use/DosboxLivePair.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -226,10 +227,11 @@ DosboxLivePair::Check DosboxLivePair::CheckPreset(const Machine& machine,
 std::optional<QString> MultiConfigRefusal(const Machine& machine) {
   const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(machine);
   if (!dosbox) return std::nullopt;
-  return DosboxName(dosbox->emulator()) +
-         QStringLiteral(
-             " has no boot menu of CONFIG.SYS: a DOSBox machine has no multi-configuration "
-             "menu (its presets are used one at a time).");
+  return QCoreApplication::translate("DosboxLivePair",
+                                     "%1 has no boot menu of CONFIG.SYS: a DOSBox machine has no "
+                                     "multi-configuration menu (its presets are used one at a "
+                                     "time).")
+      .arg(DosboxName(dosbox->emulator()));
 }
 
 }  // namespace bootdeck

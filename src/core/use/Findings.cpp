@@ -1,5 +1,6 @@
 #include "core/use/Findings.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "core/use/BootCheck.h"
@@ -13,11 +14,12 @@ bool HasErrors(const QList<Finding>& findings) {
 
 QString FindingLine(const Finding& finding) {
   if (finding.code == kMissingFileCode) {
-    return QStringLiteral("Missing on the DOS machine: ") + finding.text;
+    return QCoreApplication::translate("Findings", "Missing on the DOS machine: %1")
+        .arg(finding.text);
   }
   if (finding.line <= 0) return finding.text;
-  return finding.file.toUpper() + QStringLiteral(" line ") + QString::number(finding.line) +
-         QStringLiteral(": ") + finding.text;
+  return QCoreApplication::translate("Findings", "%1 line %2: %3")
+      .arg(finding.file.toUpper(), QString::number(finding.line), finding.text);
 }
 
 QString FindingsText(int16_t preset, const QList<Finding>& findings) {
@@ -29,9 +31,12 @@ QString FindingsText(int16_t preset, const QList<Finding>& findings) {
   }
   if (missing.size() == findings.size()) return MissingFilesText(missing);
   // A selection made by hand is no preset's.
-  QString text = preset > 0 ? QStringLiteral("These problems were found in the files of preset ") +
-                                  QString::number(preset) + QLatin1Char(':')
-                            : QStringLiteral("These problems were found in the selected files:");
+  QString text = preset > 0
+                     ? QCoreApplication::translate(
+                           "Findings", "These problems were found in the files of preset %1:")
+                           .arg(preset)
+                     : QCoreApplication::translate(
+                           "Findings", "These problems were found in the selected files:");
   for (const Finding& finding : findings) text += QLatin1Char('\n') + FindingLine(finding);
   return text;
 }

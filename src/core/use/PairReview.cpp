@@ -1,5 +1,7 @@
 #include "core/use/PairReview.h"
 
+#include <QCoreApplication>
+
 #include "core/dos/DosError.h"
 #include "core/dos/FileBytes.h"
 #include "core/emulators/EmulatorFileReads.h"
@@ -35,6 +37,10 @@ QString FileChanges(const Platform& platform, const QString& file, const QString
 
 }  // namespace
 
+QString NoFileMissingText() {
+  return QCoreApplication::translate("PairReview", "No file is missing on the DOS machine.");
+}
+
 std::optional<PairSelection> ReadPairSelection(const Platform& platform, const QString& autoexec,
                                                const QString& config) {
   PairSelection pair{autoexec, config, {}, {}};
@@ -46,7 +52,7 @@ std::optional<PairSelection> ReadPairSelection(const Platform& platform, const Q
       *bytes = ReadDosFile(platform.machine, *path);
     } catch (const DosError& error) {
       ReportUseError(platform.ui, error.number, *path, error.HostDetails(),
-                     QStringLiteral("reading ") + *path);
+                     QCoreApplication::translate("PairReview", "reading %1").arg(*path));
       return std::nullopt;
     }
   }
@@ -177,13 +183,15 @@ bool CheckPairFiles(const Platform& platform, const QString& autoexec, const QSt
   try {
     const PairCheck check = CheckPair(platform, *pair);
     if (check.sectionBreak) {
-      platform.ui.MsgBox(QStringLiteral("The line ") + *check.sectionBreak +
-                             QStringLiteral(" would end the [autoexec] section."),
+      platform.ui.MsgBox(QCoreApplication::translate("PairReview",
+                                                     "The line %1 would end the [autoexec] "
+                                                     "section.")
+                             .arg(*check.sectionBreak),
                          BoxStyle::kExclamation);
       return false;
     }
     if (check.findings.isEmpty()) {
-      platform.ui.MsgBox(kNoFileMissing, BoxStyle::kInformation);
+      platform.ui.MsgBox(NoFileMissingText(), BoxStyle::kInformation);
       return true;
     }
     const bool errors = HasErrors(check.findings);

@@ -43,8 +43,8 @@ struct PairCheck {
 };
 PairCheck CheckPair(const Platform& platform, const PairSelection& pair);
 
-// What Check Files tells when the check finds every file.
-inline const QString kNoFileMissing = QStringLiteral("No file is missing on the DOS machine.");
+// What Check Files tells when the check finds every file, in the language of the texts.
+QString NoFileMissingText();
 
 // Check Files: the selections checked as Use checks them, then one message, either that no
 // file is missing or which are. True when the selections are usable and nothing is missing;

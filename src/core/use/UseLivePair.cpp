@@ -1,6 +1,7 @@
 #include "core/use/UseLivePair.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include "core/dos/DriveLock.h"
 #include "core/dos/FileBytes.h"
@@ -22,7 +23,9 @@ namespace bootdeck {
 namespace {
 
 const QChar kLineFeed(10);
-const QString kConfirmTitle = QStringLiteral("Confirm");
+QString ConfirmTitle() {
+  return QCoreApplication::translate("UseLivePair", "Confirm");
+}
 
 // A file is usable when it exists and is not empty. False (with usable unknown) when the
 // command must end at once.
@@ -32,14 +35,14 @@ bool CheckUsable(const Platform& platform, const QString& path, bool& usable) {
     // The window ends quietly there; a command says why it did nothing.
     if (!usable && platform.ui.IsCommandLine()) {
       platform.ui.MsgBox(
-          QStringLiteral("The file ") + path.toUpper() + QStringLiteral(" is empty."),
+          QCoreApplication::translate("UseLivePair", "The file %1 is empty.").arg(path.toUpper()),
           BoxStyle::kExclamation);
     }
     return true;
   } catch (const DosError& error) {
     usable = false;
     return ReportUseError(platform.ui, error.number, path, error.HostDetails(),
-                          QStringLiteral("reading ") + path);
+                          QCoreApplication::translate("UseLivePair", "reading %1").arg(path));
   }
 }
 
@@ -71,8 +74,8 @@ bool BootCheckPassed(UserInterface& ui, int16_t preset, const QList<Finding>& fi
     return !errors;
   }
   if (!errors) return true;
-  return ui.MsgBox(text + kLineFeed + QStringLiteral("Use anyway?"), BoxStyle::kConfirmQuestion,
-                   kConfirmTitle) == BoxAnswer::kYes;
+  return ui.MsgBox(text + kLineFeed + QCoreApplication::translate("UseLivePair", "Use anyway?"),
+                   BoxStyle::kConfirmQuestion, ConfirmTitle()) == BoxAnswer::kYes;
 }
 
 }  // namespace
@@ -86,8 +89,8 @@ bool SelectionUsable(const Platform& platform, const QString& autoexec, const QS
   const bool withoutConfig = ConfigLeftOut(platform, config);
   if (settings::IsPlaceholder(autoexec) || (settings::IsPlaceholder(config) && !withoutConfig) ||
       autoexec.isEmpty() || config.isEmpty()) {
-    platform.ui.MsgBox(
-        QStringLiteral("Autoexec and Config require valid file names to perform Use."));
+    platform.ui.MsgBox(QCoreApplication::translate(
+        "UseLivePair", "Autoexec and Config require valid file names to perform Use."));
     return false;
   }
   bool autoexecUsable = false;
@@ -131,10 +134,10 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
     const QStringList startFiles = OtherShellStartFiles(platform, live, pair->configBytes);
     const PairCheck check = CheckPair(platform, *pair);
     if (check.sectionBreak) {
-      ui.MsgBox(QStringLiteral("The line ") + *check.sectionBreak + QStringLiteral(" of ") +
-                    request.autoexec.toUpper() +
-                    QStringLiteral(" would end the [autoexec] section of ") + dosbox->configFile() +
-                    QStringLiteral(": it cannot be used on DOSBox."),
+      ui.MsgBox(QCoreApplication::translate("UseLivePair",
+                                            "The line %1 of %2 would end the [autoexec] section "
+                                            "of %3: it cannot be used on DOSBox.")
+                    .arg(*check.sectionBreak, request.autoexec.toUpper(), dosbox->configFile()),
                 BoxStyle::kExclamation);
       return false;
     }
@@ -161,7 +164,7 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
         // A machine without the file has nothing that says BootGUI: the pair goes on alone.
         if (error.number != DosErrorNumber::FileNotFound) {
           ReportUseError(ui, error.number, kMsdosSys, error.HostDetails(),
-                         QStringLiteral("reading ") + kMsdosSys);
+                         QCoreApplication::translate("UseLivePair", "reading %1").arg(kMsdosSys));
           return false;
         }
       }
@@ -182,9 +185,9 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
 
     for (const Copy& copy : copies) {
       if (request.confirm &&
-          ui.MsgBox(QStringLiteral("Overwrite ") + copy.file + QStringLiteral(" with ") +
-                        copy.source + QLatin1Char('?'),
-                    BoxStyle::kConfirmQuestion, kConfirmTitle,
+          ui.MsgBox(QCoreApplication::translate("UseLivePair", "Overwrite %1 with %2?")
+                        .arg(copy.file, copy.source),
+                    BoxStyle::kConfirmQuestion, ConfirmTitle(),
                     OverwriteDetails(platform, copy,
                                      copy.file == live.config && !dosbox
                                          ? ShellStartSentence(live, startFiles)
@@ -201,8 +204,9 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
         try {
           change.emplace(platform, history, description, kept);
         } catch (const DosError& error) {
-          ReportUseFailure(ui, error.number, error.HostDetails(),
-                           QStringLiteral("keeping the live files in the history"));
+          ReportUseFailure(
+              ui, error.number, error.HostDetails(),
+              QCoreApplication::translate("UseLivePair", "keeping the live files in the history"));
           return false;
         }
       }
@@ -210,9 +214,9 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
         change->CopyOver(copy.file, copy.source);
       } catch (const DosError& error) {
         // A mismatched pair may not boot: the copy made goes back before the error shows.
-        change->Abandon(
-            error, copy.source,
-            QStringLiteral("copying ") + copy.source + QStringLiteral(" over ") + copy.file);
+        change->Abandon(error, copy.source,
+                        QCoreApplication::translate("UseLivePair", "copying %1 over %2")
+                            .arg(copy.source, copy.file));
         return false;
       }
     }
@@ -220,11 +224,11 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
       const QString bootGui =
           QStringLiteral("BootGUI=") + (*request.bootGui ? QLatin1Char('1') : QLatin1Char('0'));
       const bool agreed =
-          !request.confirm || ui.MsgBox(QStringLiteral("Set ") + bootGui + QStringLiteral(" in ") +
-                                            kMsdosSys + QLatin1Char('?'),
-                                        BoxStyle::kConfirmQuestion, kConfirmTitle,
-                                        UnifiedLineDiff(msdosSysBefore, *msdosSys, kMsdosSys,
-                                                        bootGui)) == BoxAnswer::kYes;
+          !request.confirm ||
+          ui.MsgBox(
+              QCoreApplication::translate("UseLivePair", "Set %1 in %2?").arg(bootGui, kMsdosSys),
+              BoxStyle::kConfirmQuestion, ConfirmTitle(),
+              UnifiedLineDiff(msdosSysBefore, *msdosSys, kMsdosSys, bootGui)) == BoxAnswer::kYes;
       if (!agreed && !ui.Answering()) {
         if (change) change->Withdraw();
         return false;
@@ -236,12 +240,13 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
         } catch (const DosError& error) {
           if (!change) {
             ReportUseFailure(ui, error.number, error.HostDetails(),
-                             QStringLiteral("keeping the live files in the history"));
+                             QCoreApplication::translate("UseLivePair",
+                                                         "keeping the live files in the history"));
             return false;
           }
-          change->Abandon(
-              error, kMsdosSys,
-              QStringLiteral("setting ") + bootGui + QStringLiteral(" in ") + kMsdosSys);
+          change->Abandon(error, kMsdosSys,
+                          QCoreApplication::translate("UseLivePair", "setting %1 in %2")
+                              .arg(bootGui, kMsdosSys));
           return false;
         }
       }
@@ -251,10 +256,11 @@ bool UseLivePair(const Platform& platform, const UseRequest& request) {
       if (request.entryName != nullptr) *request.entryName = change->entry().name;
       // DOSBox reads its file once, at its start: a running one goes on as it began.
       if (dosbox && change->ReplacedAny() && platform.system.MachineRunning()) {
-        ui.MsgBox(DosboxName(dosbox->emulator()) + QStringLiteral(" is running: it reads ") +
-                      dosbox->configFile() +
-                      QStringLiteral(" only at its start, so the change takes effect at the next "
-                                     "start of the emulator."),
+        ui.MsgBox(QCoreApplication::translate("UseLivePair",
+                                              "%1 is running: it reads %2 only at its start, so "
+                                              "the change takes effect at the next start of the "
+                                              "emulator.")
+                      .arg(DosboxName(dosbox->emulator()), dosbox->configFile()),
                   BoxStyle::kInformation);
       }
     }

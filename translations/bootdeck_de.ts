@@ -328,6 +328,85 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>FatVolume</name>
+    <message>
+        <source>the image is a %1 image, which Bootdeck cannot read yet; %2 makes a raw image of it, to link as the drive instead</source>
+        <translation>das Abbild ist ein %1-Abbild, das Bootdeck noch nicht lesen kann; %2 macht daraus ein Rohabbild, das statt seiner als Laufwerk verknüpft werden kann</translation>
+    </message>
+    <message>
+        <source>only fixed-size VHD images can be read, not dynamic ones</source>
+        <translation>nur VHD-Abbilder fester Größe können gelesen werden, keine dynamischen</translation>
+    </message>
+    <message>
+        <source>the image is too small for a disk</source>
+        <translation>das Abbild ist zu klein für eine Festplatte</translation>
+    </message>
+    <message>
+        <source>the image cannot be read</source>
+        <translation>das Abbild kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the partition table has no FAT partition</source>
+        <translation>die Partitionstabelle hat keine FAT-Partition</translation>
+    </message>
+    <message>
+        <source>the partition table has no FAT partition %1</source>
+        <translation>die Partitionstabelle hat keine FAT-Partition %1</translation>
+    </message>
+    <message>
+        <source>the disk has no partition %1</source>
+        <translation>die Festplatte hat keine Partition %1</translation>
+    </message>
+    <message>
+        <source>partition %1 is of type 0x%2, no FAT partition</source>
+        <translation>Partition %1 ist vom Typ 0x%2, keine FAT-Partition</translation>
+    </message>
+    <message>
+        <source>a bare FAT volume has no partitions</source>
+        <translation>ein reiner FAT-Datenträger hat keine Partitionen</translation>
+    </message>
+    <message>
+        <source>a bare FAT volume has no further partition</source>
+        <translation>ein reiner FAT-Datenträger hat keine weitere Partition</translation>
+    </message>
+    <message>
+        <source>the FAT volume is larger than the image</source>
+        <translation>der FAT-Datenträger ist größer als das Abbild</translation>
+    </message>
+    <message>
+        <source>neither a partition table nor a FAT boot sector was found</source>
+        <translation>weder eine Partitionstabelle noch ein FAT-Startsektor wurde gefunden</translation>
+    </message>
+    <message>
+        <source>the partition table is damaged</source>
+        <translation>die Partitionstabelle ist beschädigt</translation>
+    </message>
+    <message>
+        <source>FAT partition %1</source>
+        <translation>FAT-Partition %1</translation>
+    </message>
+    <message>
+        <source>partition %1</source>
+        <translation>Partition %1</translation>
+    </message>
+    <message>
+        <source>%1 reaches past the end of the image</source>
+        <translation>%1 reicht über das Ende des Abbilds hinaus</translation>
+    </message>
+    <message>
+        <source>the boot sector of %1 is damaged</source>
+        <translation>der Startsektor von %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the FAT volume of partition %1 is larger than its partition</source>
+        <translation>der FAT-Datenträger der Partition %1 ist größer als seine Partition</translation>
+    </message>
+    <message>
+        <source>the image cannot be opened: %1</source>
+        <translation>das Abbild kann nicht geöffnet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileBytes</name>
     <message>
         <source>a pipe, a device or a socket, not a file</source>
@@ -403,6 +482,72 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     <message>
         <source>The machine cannot be started: %1</source>
         <translation>Die Maschine kann nicht gestartet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCache</name>
+    <message>
+        <source>the disk image is missing</source>
+        <translation>das Festplattenabbild fehlt</translation>
+    </message>
+</context>
+<context>
+    <name>ImageView</name>
+    <message>
+        <source>Install the packages qemu-system-common and fuse3 (on Debian or Ubuntu: sudo apt install qemu-system-common fuse3), then start Bootdeck again.</source>
+        <translation>Installieren Sie die Pakete qemu-system-common und fuse3 (unter Debian oder Ubuntu: sudo apt install qemu-system-common fuse3), und starten Sie Bootdeck erneut.</translation>
+    </message>
+    <message>
+        <source>Bootdeck reads this image through QEMU&apos;s qemu-storage-daemon, which is not installed. %1</source>
+        <translation>Bootdeck liest dieses Abbild über qemu-storage-daemon von QEMU, das nicht installiert ist. %1</translation>
+    </message>
+    <message>
+        <source>Bootdeck reads this image through a FUSE file, but this system has no %1 (load the module with sudo modprobe fuse; a container must be given the device).</source>
+        <translation>Bootdeck liest dieses Abbild über eine FUSE-Datei, aber dieses System hat kein %1 (laden Sie das Modul mit sudo modprobe fuse; einem Container muss das Gerät gegeben werden).</translation>
+    </message>
+    <message>
+        <source>Bootdeck reads this image through a FUSE file, but %1 cannot be opened: %2 (Debian makes it usable by every user, mode 0666: sudo chmod 0666 %1).</source>
+        <translation>Bootdeck liest dieses Abbild über eine FUSE-Datei, aber %1 kann nicht geöffnet werden: %2 (Debian macht es für jeden Benutzer nutzbar, Modus 0666: sudo chmod 0666 %1).</translation>
+    </message>
+    <message>
+        <source>Bootdeck reads this image through a FUSE file, which needs fusermount3; it is not installed. %1</source>
+        <translation>Bootdeck liest dieses Abbild über eine FUSE-Datei, die fusermount3 braucht; es ist nicht installiert. %1</translation>
+    </message>
+    <message>
+        <source>the image is an encrypted %1 image, which Bootdeck does not open; make a copy without encryption (qemu-img convert) and link that one instead</source>
+        <translation>das Abbild ist ein verschlüsseltes %1-Abbild, das Bootdeck nicht öffnet; machen Sie eine unverschlüsselte Kopie (qemu-img convert), und verknüpfen Sie stattdessen diese</translation>
+    </message>
+    <message>
+        <source>the image is a differencing VHD (a snapshot on top of a parent image), which QEMU reads without its parent; merge the snapshot into its parent in the emulator that made it, and link that image instead</source>
+        <translation>das Abbild ist eine differenzierende VHD (ein Snapshot über einem Elternabbild), die QEMU ohne ihr Elternabbild liest; führen Sie den Snapshot im Emulator, der ihn erstellt hat, mit dem Elternabbild zusammen, und verknüpfen Sie stattdessen dieses Abbild</translation>
+    </message>
+    <message>
+        <source>the folder for its raw view cannot be made: %1</source>
+        <translation>der Ordner für seine Rohansicht kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>the lock of its raw view cannot be taken: %1</source>
+        <translation>die Sperre seiner Rohansicht kann nicht gesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>its backing file %1 cannot be opened (%2); put it back where the image names it, as qemu-img info shows</source>
+        <translation>seine Basisdatei %1 kann nicht geöffnet werden (%2); legen Sie sie dorthin zurück, wo das Abbild sie angibt, wie qemu-img info zeigt</translation>
+    </message>
+    <message>
+        <source>QEMU cannot open the %1 image: %2</source>
+        <translation>QEMU kann das %1-Abbild nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>its raw view %1 cannot be made: %2</source>
+        <translation>seine Rohansicht %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: %2</source>
+        <translation>%1 kann nicht starten: %2</translation>
+    </message>
+    <message>
+        <source>the view did not come up</source>
+        <translation>die Ansicht ist nicht bereit geworden</translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1153,17 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>MtoolsRunner</name>
+    <message>
+        <source>Bootdeck cannot read the drives that are disk images: they need the program mtools, which is not installed. Install the package mtools (on Debian or Ubuntu: sudo apt install mtools), then start Bootdeck again. Until then these drives are not ready.</source>
+        <translation>Bootdeck kann die Laufwerke, die Festplattenabbilder sind, nicht lesen: Sie brauchen das Programm mtools, das nicht installiert ist. Installieren Sie das Paket mtools (unter Debian oder Ubuntu: sudo apt install mtools), und starten Sie Bootdeck erneut. Bis dahin sind diese Laufwerke nicht bereit.</translation>
+    </message>
+    <message>
+        <source>Bootdeck could not start %1 (mtools), which reads the drives that are disk images: %2. Until it can, these drives are not ready.</source>
+        <translation>Bootdeck konnte %1 (mtools) nicht starten, das die Laufwerke liest, die Festplattenabbilder sind: %2. Bis dahin sind diese Laufwerke nicht bereit.</translation>
+    </message>
+</context>
+<context>
     <name>MultiConfigCommand</name>
     <message>
         <source>A FreeDOS</source>
@@ -1058,6 +1214,33 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     <message>
         <source>The line %1 would end the [autoexec] section.</source>
         <translation>Die Zeile %1 würde den Abschnitt [autoexec] beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>PartitionTable</name>
+    <message>
+        <source>the extended boot record at sector %1 %2; the logical drives from there on are not read</source>
+        <translation>der erweiterte Startsatz bei Sektor %1 %2; die logischen Laufwerke ab dort werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>lies outside the extended partition</source>
+        <translation>liegt außerhalb der erweiterten Partition</translation>
+    </message>
+    <message>
+        <source>lies past the end of the image</source>
+        <translation>liegt hinter dem Ende des Abbilds</translation>
+    </message>
+    <message>
+        <source>is linked to twice, in a loop</source>
+        <translation>wird zweimal verknüpft, in einer Schleife</translation>
+    </message>
+    <message>
+        <source>comes after more logical drives than DOS has letters for</source>
+        <translation>folgt auf mehr logische Laufwerke, als DOS Buchstaben hat</translation>
+    </message>
+    <message>
+        <source>is damaged</source>
+        <translation>ist beschädigt</translation>
     </message>
 </context>
 <context>

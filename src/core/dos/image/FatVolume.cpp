@@ -2,6 +2,7 @@
 
 #include "core/dos/image/ImageFormat.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -94,10 +95,11 @@ std::optional<FatVolumeSearch> ReadStart(const ImageBytes& read, qint64 fileSize
   const QString format = UnreadableFormat(read, fileSize);
   if (!format.isEmpty()) {
     FatVolumeSearch search =
-        Problem(QStringLiteral("the image is a ") + format +
-                QStringLiteral(" image, which Bootdeck cannot read yet; ") +
-                QLatin1String(kConvertPlaceholder) +
-                QStringLiteral(" makes a raw image of it, to link as the drive instead"));
+        Problem(QCoreApplication::translate("FatVolume",
+                                            "the image is a %1 image, which Bootdeck cannot read "
+                                            "yet; %2 makes a raw image of it, to link as the "
+                                            "drive instead")
+                    .arg(format, QLatin1String(kConvertPlaceholder)));
     search.format = format;
     return search;
   }
@@ -106,14 +108,17 @@ std::optional<FatVolumeSearch> ReadStart(const ImageBytes& read, qint64 fileSize
     const QByteArray footer = read(fileSize - kVhdFooter, kVhdFooter);
     if (footer.size() == kVhdFooter && footer.startsWith("conectix")) {
       if (Big32(footer, 60) != 2) {
-        return Problem(QStringLiteral("only fixed-size VHD images can be read, not dynamic ones"));
+        return Problem(QCoreApplication::translate(
+            "FatVolume", "only fixed-size VHD images can be read, not dynamic ones"));
       }
       *usable -= kVhdFooter;
     }
   }
-  if (*usable < kSector) return Problem(QStringLiteral("the image is too small for a disk"));
+  if (*usable < kSector)
+    return Problem(QCoreApplication::translate("FatVolume", "the image is too small for a disk"));
   *first = read(0, kSector);
-  if (first->size() < kSector) return Problem(QStringLiteral("the image cannot be read"));
+  if (first->size() < kSector)
+    return Problem(QCoreApplication::translate("FatVolume", "the image cannot be read"));
   return std::nullopt;
 }
 
@@ -131,23 +136,28 @@ FatVolumeSearch ChoosePartition(const PartitionTable& table, ImageVolume volume,
     }
     if (*chosen != nullptr) return {};
     if (!table.problem.isEmpty()) return Problem(table.problem);
-    if (seen == 0) return Problem(QStringLiteral("the partition table has no FAT partition"));
+    if (seen == 0)
+      return Problem(
+          QCoreApplication::translate("FatVolume", "the partition table has no FAT partition"));
     return Problem(
-        QStringLiteral("the partition table has no FAT partition %1").arg(volume.FatIndex() + 1));
+        QCoreApplication::translate("FatVolume", "the partition table has no FAT partition %1")
+            .arg(volume.FatIndex() + 1));
   }
   for (const Partition* partition : all) {
     if (partition->number == volume.PartitionNumber()) *chosen = partition;
   }
   if (*chosen == nullptr) {
     if (!table.problem.isEmpty() && volume.PartitionNumber() > 4) return Problem(table.problem);
-    return Problem(QStringLiteral("the disk has no partition %1").arg(volume.PartitionNumber()));
+    return Problem(QCoreApplication::translate("FatVolume", "the disk has no partition %1")
+                       .arg(volume.PartitionNumber()));
   }
   if (!IsFatPartitionType((*chosen)->type)) {
     const Partition* found = *chosen;
     *chosen = nullptr;
-    return Problem(QStringLiteral("partition %1 is of type 0x%2, no FAT partition")
-                       .arg(found->number)
-                       .arg(found->type, 2, 16, QLatin1Char('0')));
+    return Problem(
+        QCoreApplication::translate("FatVolume", "partition %1 is of type 0x%2, no FAT partition")
+            .arg(found->number)
+            .arg(found->type, 2, 16, QLatin1Char('0')));
   }
   return {};
 }
@@ -163,37 +173,46 @@ FatVolumeSearch FindFatVolume(const ImageBytes& read, qint64 fileSize, ImageVolu
   const qint64 bareBytes = FatVolumeBytes(first);
   if (bareBytes > 0) {
     if (volume.PartitionNumber() > 0) {
-      return Problem(QStringLiteral("a bare FAT volume has no partitions"));
+      return Problem(
+          QCoreApplication::translate("FatVolume", "a bare FAT volume has no partitions"));
     }
     if (volume.FatIndex() > 0) {
-      return Problem(QStringLiteral("a bare FAT volume has no further partition"));
+      return Problem(
+          QCoreApplication::translate("FatVolume", "a bare FAT volume has no further partition"));
     }
     if (bareBytes > usable)
-      return Problem(QStringLiteral("the FAT volume is larger than the image"));
+      return Problem(
+          QCoreApplication::translate("FatVolume", "the FAT volume is larger than the image"));
     return {0, {}, {}};
   }
   if (!HasSignature(first)) {
-    return Problem(QStringLiteral("neither a partition table nor a FAT boot sector was found"));
+    return Problem(QCoreApplication::translate(
+        "FatVolume", "neither a partition table nor a FAT boot sector was found"));
   }
   bool damaged = false;
   const PartitionTable table = ReadPartitionTable(first, read, usable, &damaged);
-  if (damaged) return Problem(QStringLiteral("the partition table is damaged"));
+  if (damaged)
+    return Problem(QCoreApplication::translate("FatVolume", "the partition table is damaged"));
   const Partition* chosen = nullptr;
   FatVolumeSearch choice = ChoosePartition(table, volume, &chosen);
   if (chosen == nullptr) return choice;
 
   // Messages name a volume by index as the FAT volume it is, one by number as that partition.
-  const QString name = volume.FatIndex() >= 0
-                           ? QStringLiteral("FAT partition %1").arg(volume.FatIndex() + 1)
-                           : QStringLiteral("partition %1").arg(chosen->number);
+  const QString name =
+      volume.FatIndex() >= 0
+          ? QCoreApplication::translate("FatVolume", "FAT partition %1").arg(volume.FatIndex() + 1)
+          : QCoreApplication::translate("FatVolume", "partition %1").arg(chosen->number);
   if (chosen->offset + chosen->size > usable) {
-    return Problem(name + QStringLiteral(" reaches past the end of the image"));
+    return Problem(
+        QCoreApplication::translate("FatVolume", "%1 reaches past the end of the image").arg(name));
   }
   const qint64 volumeBytes = FatVolumeBytes(read(chosen->offset, kSector));
   if (volumeBytes == 0)
-    return Problem(QStringLiteral("the boot sector of ") + name + QStringLiteral(" is damaged"));
+    return Problem(
+        QCoreApplication::translate("FatVolume", "the boot sector of %1 is damaged").arg(name));
   if (volumeBytes > chosen->size) {
-    return Problem(QStringLiteral("the FAT volume of partition %1 is larger than its partition")
+    return Problem(QCoreApplication::translate(
+                       "FatVolume", "the FAT volume of partition %1 is larger than its partition")
                        .arg(volume.FatIndex() >= 0 ? volume.FatIndex() + 1 : chosen->number));
   }
   return {chosen->offset, {}, {}};
@@ -223,7 +242,8 @@ DiskTable ReadDiskTableInFile(const QString& path) {
 FatVolumeSearch FindFatVolumeInFile(const QString& path, ImageVolume volume) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    return Problem(QStringLiteral("the image cannot be opened: %1").arg(file.errorString()));
+    return Problem(QCoreApplication::translate("FatVolume", "the image cannot be opened: %1")
+                       .arg(file.errorString()));
   }
   const ImageBytes read = [&file](qint64 offset, qint64 length) {
     if (!file.seek(offset)) return QByteArray();

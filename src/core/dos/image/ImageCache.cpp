@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
 
@@ -50,7 +51,7 @@ ImageCache::FileState ImageCache::Sync() {
   };
   if (!now) {
     Forget();
-    report(QStringLiteral("the disk image is missing"));
+    report(QCoreApplication::translate("ImageCache", "the disk image is missing"));
     throw DosError{DosErrorNumber::DiskNotReady};
   }
   if (state_ && *state_ == *now) {

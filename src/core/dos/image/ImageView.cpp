@@ -140,38 +140,39 @@ void EndDaemon(pid_t pid) {
 }  // namespace
 
 QString ImageViewToolsProblem(const QString& fuseDevice, const QString& searchPath, bool root) {
-  const QString install = QStringLiteral(
+  const QString install = QCoreApplication::translate(
+      "ImageView",
       "Install the packages qemu-system-common and fuse3 (on Debian or Ubuntu: sudo "
       "apt install qemu-system-common fuse3), then start Bootdeck again.");
   if (!IsProgramIn(searchPath, QLatin1String(kDaemon))) {
-    return QStringLiteral(
-               "Bootdeck reads this image through QEMU's qemu-storage-daemon, which is not "
-               "installed. ") +
-           install;
+    return QCoreApplication::translate("ImageView",
+                                       "Bootdeck reads this image through QEMU's "
+                                       "qemu-storage-daemon, which is not installed. %1")
+        .arg(install);
   }
   const QByteArray device = QFile::encodeName(fuseDevice);
   const int fd = ::open(device.constData(), O_RDWR | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
     if (error == ENOENT) {
-      return QStringLiteral(
-                 "Bootdeck reads this image through a FUSE file, but this system has no ") +
-             fuseDevice +
-             QStringLiteral(
-                 " (load the module with sudo modprobe fuse; a container must be given "
-                 "the device).");
+      return QCoreApplication::translate("ImageView",
+                                         "Bootdeck reads this image through a FUSE file, but "
+                                         "this system has no %1 (load the module with sudo "
+                                         "modprobe fuse; a container must be given the device).")
+          .arg(fuseDevice);
     }
-    return QStringLiteral("Bootdeck reads this image through a FUSE file, but ") + fuseDevice +
-           QStringLiteral(" cannot be opened: ") + QString::fromLocal8Bit(std::strerror(error)) +
-           QStringLiteral(" (Debian makes it usable by every user, mode 0666: sudo chmod 0666 ") +
-           fuseDevice + QStringLiteral(").");
+    return QCoreApplication::translate("ImageView",
+                                       "Bootdeck reads this image through a FUSE file, but %1 "
+                                       "cannot be opened: %2 (Debian makes it usable by every "
+                                       "user, mode 0666: sudo chmod 0666 %1).")
+        .arg(fuseDevice, QString::fromLocal8Bit(std::strerror(error)));
   }
   ::close(fd);
   if (!root && !IsProgramIn(searchPath, QStringLiteral("fusermount3"))) {
-    return QStringLiteral(
-               "Bootdeck reads this image through a FUSE file, which needs fusermount3; it is "
-               "not installed. ") +
-           install;
+    return QCoreApplication::translate("ImageView",
+                                       "Bootdeck reads this image through a FUSE file, which "
+                                       "needs fusermount3; it is not installed. %1")
+        .arg(install);
   }
   return {};
 }
@@ -229,13 +230,17 @@ QString ImageViews::RawFile(const QString& imagePath) {
   const ImageFormat format = RecogniseImageFormatOfFile(canonical);
   if (format.Direct()) return imagePath;
   if (format.encrypted) {
-    Fail(canonical, QStringLiteral("the image is an encrypted ") + format.Name() +
-                        QStringLiteral(" image, which Bootdeck does not open; make a copy without "
-                                       "encryption (qemu-img convert) and link that one instead"));
+    Fail(canonical, QCoreApplication::translate("ImageView",
+                                                "the image is an encrypted %1 image, which "
+                                                "Bootdeck does not open; make a copy without "
+                                                "encryption (qemu-img convert) and link that one "
+                                                "instead")
+                        .arg(format.Name()));
   }
   if (format.kind == ImageFormat::Kind::kDifferencingVhd) {
-    Fail(canonical,
-         QStringLiteral("the image is a differencing VHD (a snapshot on top of a parent "
+    Fail(canonical, QCoreApplication::translate(
+                        "ImageView",
+                        "the image is a differencing VHD (a snapshot on top of a parent "
                         "image), which QEMU reads without its parent; merge the snapshot into "
                         "its parent in the emulator that made it, and link that image instead"));
   }
@@ -281,7 +286,9 @@ std::unique_ptr<ImageViews::View> ImageViews::Start(const QString& canonical,
                                                     const ImageFormat& format) {
   const QString& imagePath = canonical;
   if (!QDir().mkpath(folder_)) {
-    Fail(imagePath, QStringLiteral("the folder for its raw view cannot be made: ") + folder_);
+    Fail(imagePath,
+         QCoreApplication::translate("ImageView", "the folder for its raw view cannot be made: %1")
+             .arg(folder_));
   }
   if (!staleChecked_) {
     staleChecked_ = true;
@@ -303,7 +310,9 @@ std::unique_ptr<ImageViews::View> ImageViews::Start(const QString& canonical,
   if (view->lockFd < 0 || ::flock(view->lockFd, LOCK_EX | LOCK_NB) != 0) {
     const QString reason = QString::fromLocal8Bit(std::strerror(errno));
     if (view->lockFd >= 0) ::close(view->lockFd);
-    Fail(imagePath, QStringLiteral("the lock of its raw view cannot be taken: ") + reason);
+    Fail(imagePath,
+         QCoreApplication::translate("ImageView", "the lock of its raw view cannot be taken: %1")
+             .arg(reason));
   }
   QString failure;
   const QString driver = format.QemuDriver();
@@ -318,13 +327,14 @@ std::unique_ptr<ImageViews::View> ImageViews::Start(const QString& canonical,
           QStringLiteral("Could not open backing file: Could not open '(.*)': (.*)$"));
       const QRegularExpressionMatch missing = backing.match(failure);
       if (missing.hasMatch()) {
-        Fail(imagePath, QStringLiteral("its backing file ") + missing.captured(1) +
-                            QStringLiteral(" cannot be opened (") + missing.captured(2) +
-                            QStringLiteral("); put it back where the image names it, as "
-                                           "qemu-img info shows"));
+        Fail(imagePath, QCoreApplication::translate("ImageView",
+                                                    "its backing file %1 cannot be opened (%2); "
+                                                    "put it back where the image names it, as "
+                                                    "qemu-img info shows")
+                            .arg(missing.captured(1), missing.captured(2)));
       }
-      Fail(imagePath, QStringLiteral("QEMU cannot open the ") + format.Name() +
-                          QStringLiteral(" image: ") + failure);
+      Fail(imagePath, QCoreApplication::translate("ImageView", "QEMU cannot open the %1 image: %2")
+                          .arg(format.Name(), failure));
     }
   }
   return view;
@@ -333,8 +343,8 @@ std::unique_ptr<ImageViews::View> ImageViews::Start(const QString& canonical,
 bool ImageViews::TryStart(View& view, const QString& driver, bool writable, QString* failure) {
   QFile mount(view.mount);
   if (!mount.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    *failure = QStringLiteral("its raw view ") + view.mount + QStringLiteral(" cannot be made: ") +
-               mount.errorString();
+    *failure = QCoreApplication::translate("ImageView", "its raw view %1 cannot be made: %2")
+                   .arg(view.mount, mount.errorString());
     return false;
   }
   mount.close();
@@ -364,8 +374,8 @@ bool ImageViews::TryStart(View& view, const QString& driver, bool writable, QStr
   view.server = BesideProcess::Start(daemon, errors, &startErrno);
   if (!view.server) {
     if (errors >= 0) ::close(errors);
-    *failure = QLatin1String(kDaemon) + QStringLiteral(" cannot start: ") +
-               QString::fromLocal8Bit(std::strerror(startErrno));
+    *failure = QCoreApplication::translate("ImageView", "%1 cannot start: %2")
+                   .arg(QLatin1String(kDaemon), QString::fromLocal8Bit(std::strerror(startErrno)));
     return false;
   }
   QElapsedTimer clock;
@@ -389,7 +399,8 @@ bool ImageViews::TryStart(View& view, const QString& driver, bool writable, QStr
           QString());
     }
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    *failure = text.isEmpty() ? QStringLiteral("the view did not come up") : text;
+    *failure = text.isEmpty() ? QCoreApplication::translate("ImageView", "the view did not come up")
+                              : text;
     view.server.reset();
     return false;
   }

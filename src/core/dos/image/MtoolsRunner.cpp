@@ -1,5 +1,6 @@
 #include "core/dos/image/MtoolsRunner.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -26,15 +27,17 @@ void MtoolsRunner::RequireStarted(const MtoolsOutcome& outcome) {
   if (!missingTold_) {
     missingTold_ = true;
     if (QStandardPaths::findExecutable(outcome.tool).isEmpty()) {
-      missingNotice_ = QStringLiteral(
+      missingNotice_ = QCoreApplication::translate(
+          "MtoolsRunner",
           "Bootdeck cannot read the drives that are disk images: they need the program mtools, "
           "which is not installed. Install the package mtools (on Debian or Ubuntu: sudo apt "
           "install mtools), then start Bootdeck again. Until then these drives are not ready.");
     } else {
-      missingNotice_ = QStringLiteral("Bootdeck could not start ") + outcome.tool +
-                       QStringLiteral(" (mtools), which reads the drives that are disk images: ") +
-                       outcome.startError +
-                       QStringLiteral(". Until it can, these drives are not ready.");
+      missingNotice_ = QCoreApplication::translate(
+                           "MtoolsRunner",
+                           "Bootdeck could not start %1 (mtools), which reads the drives that are "
+                           "disk images: %2. Until it can, these drives are not ready.")
+                           .arg(outcome.tool, outcome.startError);
     }
     std::fprintf(stderr, "bootdeck: %s\n", qUtf8Printable(missingNotice_));
   }

@@ -1,5 +1,6 @@
 #include "core/dos/image/PartitionTable.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace bootdeck {
@@ -51,33 +52,33 @@ void ReadChain(const ImageBytes& read, qint64 usable, qint64 extendedStart, qint
   qint64 record = extendedStart;
   int number = 5;
   const auto stop = [&](const QString& why) {
-    table.problem = QStringLiteral(
-                        "the extended boot record at sector %1 %2; the logical "
-                        "drives from there on are not read")
-                        .arg(record)
-                        .arg(why);
+    table.problem = QCoreApplication::translate("PartitionTable",
+                                                "the extended boot record at sector %1 %2; the "
+                                                "logical drives from there on are not read")
+                        .arg(QString::number(record), why);
   };
   while (true) {
     if (record < extendedStart || record >= extendedEnd) {
-      stop(QStringLiteral("lies outside the extended partition"));
+      stop(QCoreApplication::translate("PartitionTable", "lies outside the extended partition"));
       return;
     }
     if ((record + 1) * kSector > usable) {
-      stop(QStringLiteral("lies past the end of the image"));
+      stop(QCoreApplication::translate("PartitionTable", "lies past the end of the image"));
       return;
     }
     if (visited.contains(record)) {
-      stop(QStringLiteral("is linked to twice, in a loop"));
+      stop(QCoreApplication::translate("PartitionTable", "is linked to twice, in a loop"));
       return;
     }
     if (visited.size() == kMostLogicals) {
-      stop(QStringLiteral("comes after more logical drives than DOS has letters for"));
+      stop(QCoreApplication::translate("PartitionTable",
+                                       "comes after more logical drives than DOS has letters for"));
       return;
     }
     visited.insert(record);
     const QByteArray sector = read(record * kSector, kSector);
     if (!HasSignature(sector)) {
-      stop(QStringLiteral("is damaged"));
+      stop(QCoreApplication::translate("PartitionTable", "is damaged"));
       return;
     }
     qint64 next = -1;

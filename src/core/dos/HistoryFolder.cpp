@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>  // renameat2
@@ -228,18 +229,54 @@ bool HistoryFolder::Holds(const QString& entry, const QString& name) const {
   return place.exists && place.status.st_size > 0;
 }
 
+namespace {
+
+// The names in folder that are folders themselves, not links, as its listing tells them.
+QSet<QByteArray> PlainFolders(int folder) {
+  QSet<QByteArray> names;
+  const int fd = folder >= 0 ? ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+  if (fd < 0) return names;
+  DIR* dir = ::fdopendir(fd);
+  if (dir == nullptr) {
+    ::close(fd);
+    return names;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_type == DT_DIR) names.insert(QByteArray(entry->d_name));
+  }
+  ::closedir(dir);
+  return names;
+}
+
+}  // namespace
+
 QList<bool> HistoryFolder::HoldEach(const QStringList& entries, const QString& name) const {
   QList<bool> holds;
   holds.reserve(entries.size());
   const UniqueFd history = machine_.OpenOwnFolder({QStringLiteral("history")});
   const QByteArray file = Native(name);
+  // Every Use asks this of all 50 entries: an entry its listing shows as a folder is looked
+  // into by one call through "entry/name", the name itself not followed; any other (a link,
+  // a file, a file system that gives no type) is opened without following a link, as the
+  // walk opens a folder on its way, and a failure to look is left to the walk.
+  const QSet<QByteArray> folders = PlainFolders(history.valid() ? history.get() : -1);
   for (const QString& entry : entries) {
-    // Opened without following a link, as the walk opens a folder on its way; a link, a
-    // file or a failure to look is left to the walk, which tells them apart.
-    const UniqueFd folder(history.valid() ? ::openat(history.get(), Native(entry).constData(),
+    const QByteArray native = Native(entry);
+    struct stat st {};
+    if (folders.contains(native)) {
+      if (::fstatat(history.get(), (native + '/' + file).constData(), &st, AT_SYMLINK_NOFOLLOW) ==
+          0) {
+        holds.append(st.st_size > 0);
+        continue;
+      }
+      if (errno == ENOENT) {
+        holds.append(false);
+        continue;
+      }
+    }
+    const UniqueFd folder(history.valid() ? ::openat(history.get(), native.constData(),
                                                      O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
                                           : -1);
-    struct stat st {};
     if (folder.valid() &&
         ::fstatat(folder.get(), file.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
       holds.append(st.st_size > 0);

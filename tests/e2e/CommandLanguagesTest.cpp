@@ -42,7 +42,7 @@ class CommandLanguages : public ::testing::Test {
     m.Put("C:\\CFG\\DRV.SYS", "DEVICE=C:\\DOS\\HIMEM.SYS\r\n");
   }
 
-  Result Run(const Locale& locale, const QStringList& arguments) const {
+  QProcessEnvironment Environment(const Locale& locale) const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "BOOTDECK_DOS_VERSION",
                              "OS", "DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -55,13 +55,33 @@ class CommandLanguages : public ::testing::Test {
     }
     environment.insert("XDG_DATA_HOME", data.path());
     environment.insert("BOOTDECK_RESTART", "true");
+    return environment;
+  }
+
+  Result Run(const Locale& locale, const QStringList& arguments) const {
     QProcess program;
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(Environment(locale));
     program.start(BOOTDECK_EXECUTABLE, arguments);
     program.closeWriteChannel();
     EXPECT_TRUE(program.waitForFinished(30000));
     return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
             QString::fromUtf8(program.readAllStandardError())};
+  }
+
+  // The command on the machine, on a terminal (script(1) gives it one) where the user types
+  // answers; what the terminal shows comes back as out.
+  Result RunOnTerminal(const Locale& locale, const QString& command,
+                       const QByteArray& answers) const {
+    QProcess program;
+    program.setProcessEnvironment(Environment(locale));
+    program.start("script", {"-qec",
+                             "exec " + QStringLiteral(BOOTDECK_EXECUTABLE) + " --machine '" +
+                                 m.Root() + "' " + command,
+                             "/dev/null"});
+    program.write(answers);
+    program.closeWriteChannel();
+    EXPECT_TRUE(program.waitForFinished(30000));
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()), {}};
   }
 
   QStringList OnMachine(const QStringList& arguments) const {
@@ -113,6 +133,27 @@ TEST_F(CommandLanguages, TellInGermanOnAGermanDesktop) {
                           "Maschinenverzeichnis bleibt. ja\n"))
       << remove.err.toStdString();
   EXPECT_TRUE(remove.out.startsWith("entfernt: ")) << remove.out.toStdString();
+}
+
+// On a German terminal the question offers [j/N]: "j" and "ja" are a yes, and so are the
+// English answers a script gives; anything else is a no.
+TEST_F(CommandLanguages, AGermanTerminalTakesGermanAndEnglishAnswers) {
+  const struct {
+    const char* answer;
+    bool yes;
+  } answers[] = {{"j\n", true},  {"JA\n", true},    {"yes\n", true}, {"y\n", true},
+                 {"n\n", false}, {"nein\n", false}, {"\n", false}};
+  for (const auto& [answer, yes] : answers) {
+    SCOPED_TRACE(answer);
+    ASSERT_EQ(Run(kGerman, OnMachine({"use", "2", "--yes"})).exitCode, 0);
+    const Result undo = RunOnTerminal(kGerman, "undo", answer);
+    EXPECT_TRUE(undo.out.contains("? [j/N] ")) << undo.out.toStdString();
+    EXPECT_EQ(undo.exitCode, yes ? 0 : 1) << undo.out.toStdString();
+    EXPECT_EQ(m.Get("C:\\AUTOEXEC.BAT"), yes ? "@ECHO OFF\r\n" : "NET START\r\n");
+    if (!yes) {
+      ASSERT_EQ(Run(kGerman, OnMachine({"undo", "--yes"})).exitCode, 0);
+    }
+  }
 }
 
 // gettext's rule: LANGUAGE counts only beside a messages locale other than C; a language

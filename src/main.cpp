@@ -30,9 +30,8 @@ int main(int argc, char* argv[]) {
       break;
   }
 
-  app.reset();
   // The window's program, with the same arguments (QApplication takes its own options, such
   // as -platform and -style, from them).
   return bootdeck::RunWindowLibrary(BOOTDECK_WINDOW_LIBRARY, argc, argv,
-                                    invocation.machineDirectory);
+                                    invocation.machineDirectory, [&app] { app.reset(); });
 }

@@ -1784,6 +1784,21 @@ Verwenden abgebrochen.</translation>
     </message>
 </context>
 <context>
+    <name>WindowLibrary</name>
+    <message>
+        <source>cannot open the window: %1</source>
+        <translation>das Fenster kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own folder is unknown</source>
+        <translation>der Ordner des Programms ist unbekannt</translation>
+    </message>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 hat kein %2</translation>
+    </message>
+</context>
+<context>
     <name>bootdeck::AboutDialog</name>
     <message>
         <source>About Bootdeck</source>
@@ -1810,6 +1825,17 @@ Verwenden abgebrochen.</translation>
     <message>
         <source>Directories</source>
         <translation>Verzeichnisse</translation>
+    </message>
+</context>
+<context>
+    <name>bootdeck::DisplayOpening</name>
+    <message>
+        <source> (DISPLAY is not set)</source>
+        <translation> (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1; the commands (bootdeck --help) work without one</source>
+        <translation>kann keine Anzeige öffnen: %1; die Befehle (bootdeck --help) brauchen keine</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "gui/Application.h"
 
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "core/dos/Environment.h"
 #include "core/dos/Process.h"
 #include "core/interfaces/UserInterface.h"
+#include "core/system/Translations.h"
 
 namespace bootdeck {
 
@@ -25,6 +27,16 @@ struct HeldMessage {
 
 QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage>* heldMessages = nullptr;
+// The user's language for the texts told before the application (and its translators) exists.
+QTranslator* displayTexts = nullptr;
+
+QString DisplayText(const char* text) {
+  if (displayTexts != nullptr) {
+    QString translated = displayTexts->translate("bootdeck::DisplayOpening", text);
+    if (!translated.isEmpty()) return translated;
+  }
+  return QString::fromUtf8(text);
+}
 
 bool IsPlatformCategory(const char* category) {
   return category != nullptr && std::strncmp(category, "qt.qpa.", 7) == 0;
@@ -41,17 +53,18 @@ QString FailureReason(const QString& fatalText) {
   }
   QString text = reason != nullptr ? reason->text.trimmed() : fatalText.section(u'\n', 0, 0);
   if (text.endsWith(QStringLiteral("display")) && !environment::DisplayIsSet()) {
-    text += QStringLiteral(" (DISPLAY is not set)");
+    text += DisplayText(QT_TRANSLATE_NOOP("bootdeck::DisplayOpening", " (DISPLAY is not set)"));
   }
   return text;
 }
 
 void WatchDisplayOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    std::fprintf(stderr,
-                 "bootdeck: cannot open a display: %s; the commands (bootdeck --help) work "
-                 "without one\n",
-                 qUtf8Printable(FailureReason(text)));
+    const char* const message = QT_TRANSLATE_NOOP(
+        "bootdeck::DisplayOpening",
+        "cannot open a display: %1; the commands (bootdeck --help) work without one");
+    std::fprintf(stderr, "bootdeck: %s\n",
+                 qUtf8Printable(DisplayText(message).arg(FailureReason(text))));
     std::fflush(nullptr);
     std::_Exit(1);
   }
@@ -66,6 +79,7 @@ void WatchDisplayOpening(QtMsgType type, const QMessageLogContext& context, cons
 
 DisplayOpening::DisplayOpening() {
   heldMessages = new std::vector<HeldMessage>;
+  displayTexts = ChosenTranslation().release();
   previousHandler = qInstallMessageHandler(WatchDisplayOpening);
 }
 
@@ -82,6 +96,8 @@ void DisplayOpening::Opened() {
   }
   delete heldMessages;
   heldMessages = nullptr;
+  delete displayTexts;
+  displayTexts = nullptr;
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {

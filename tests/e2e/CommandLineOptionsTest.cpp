@@ -92,6 +92,27 @@ TEST(CommandLineOptions, TheWindowWithoutADisplayEndsWithOneLine) {
   }
 }
 
+// The same line in the user's language, which is chosen before Qt (and its translators) is
+// there.
+TEST(CommandLineOptions, TheWindowWithoutADisplaySaysSoInGerman) {
+  QTemporaryDir machine;
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "xcb");
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.remove("LANGUAGE");
+  environment.insert("LC_ALL", "de_DE.UTF-8");
+  program.setProcessEnvironment(environment);
+  program.start(BOOTDECK_EXECUTABLE, {"--machine", machine.path()});
+  ASSERT_TRUE(program.waitForFinished(20000));
+  EXPECT_EQ(program.exitCode(), 1);
+  EXPECT_EQ(
+      QString::fromUtf8(program.readAllStandardError()),
+      QStringLiteral("bootdeck: kann keine Anzeige öffnen: could not connect to display (DISPLAY "
+                     "ist nicht gesetzt); die Befehle (bootdeck --help) brauchen keine\n"));
+}
+
 // --machine wins over BOOTDECK_PREFIX, and Qt's own options still reach Qt.
 TEST(CommandLineOptions, MachineOptionOverridesThePrefix) {
   QTemporaryDir chosen;

@@ -37,6 +37,11 @@ std::unique_ptr<QTranslator> LoadTranslation(const QString& language) {
   return translator;
 }
 
+std::unique_ptr<QTranslator> ChosenTranslation() {
+  const QString language = environment::MessagesLanguage(ShippedLanguages());
+  return language.isEmpty() ? nullptr : LoadTranslation(language);
+}
+
 std::unique_ptr<QTranslator> LoadQtTranslation(const QString& language) {
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   for (const QString& name : {language, language.section(u'_', 0, 0)}) {

@@ -15,6 +15,10 @@ QStringList ShippedLanguages();
 // The translation of Bootdeck's texts into one shipped language; null for another.
 std::unique_ptr<QTranslator> LoadTranslation(const QString& language);
 
+// The translation of the language the environment chooses, not installed: for the texts
+// told before the application exists. Null when the texts stay English.
+std::unique_ptr<QTranslator> ChosenTranslation();
+
 // Qt's own texts (qtbase_LANG.qm of Qt's translations folder) in language, or else in its
 // language alone (de for de_AT); null where Qt's translations are not installed.
 std::unique_ptr<QTranslator> LoadQtTranslation(const QString& language);

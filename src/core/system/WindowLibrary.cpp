@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 #include <string>
 
@@ -19,14 +21,22 @@ std::string ExecutableFolder() {
   return path.substr(0, path.rfind('/') + 1);
 }
 
+int CannotOpen(const QString& why) {
+  std::fprintf(
+      stderr, "bootdeck: %s\n",
+      qUtf8Printable(
+          QCoreApplication::translate("WindowLibrary", "cannot open the window: %1").arg(why)));
+  return 1;
+}
+
 }  // namespace
 
 int RunWindowLibrary(const char* relativePath, int& argc, char** argv,
-                     const QString& machineDirectory) {
+                     const QString& machineDirectory, const std::function<void()>& beforeEntry) {
   const std::string folder = ExecutableFolder();
   if (folder.empty()) {
-    std::fputs("bootdeck: cannot open the window: the program's own folder is unknown\n", stderr);
-    return 1;
+    return CannotOpen(
+        QCoreApplication::translate("WindowLibrary", "the program's own folder is unknown"));
   }
   const std::string path = folder + relativePath;
   // Each library is bound as it was linked to be, as at a program's start: the window's own and
@@ -34,16 +44,13 @@ int RunWindowLibrary(const char* relativePath, int& argc, char** argv,
   // once on every one of them, a third more of the loader's work at each start of the window.
   // Never closed: the window's code runs until the process ends.
   void* library = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
-  if (library == nullptr) {
-    std::fprintf(stderr, "bootdeck: cannot open the window: %s\n", ::dlerror());
-    return 1;
-  }
+  if (library == nullptr) return CannotOpen(QString::fromLocal8Bit(::dlerror()));
   const auto entry = reinterpret_cast<WindowEntryPoint>(::dlsym(library, kWindowEntryPoint));
   if (entry == nullptr) {
-    std::fprintf(stderr, "bootdeck: cannot open the window: %s has no %s\n", path.c_str(),
-                 kWindowEntryPoint);
-    return 1;
+    return CannotOpen(QCoreApplication::translate("WindowLibrary", "%1 has no %2")
+                          .arg(QFile::decodeName(path.c_str()), QLatin1String(kWindowEntryPoint)));
   }
+  beforeEntry();
   return entry(argc, argv, machineDirectory);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace bootdeck {
 
@@ -12,8 +13,10 @@ inline constexpr char kWindowEntryPoint[] = "BootdeckWindowMain";
 using WindowEntryPoint = int (*)(int& argc, char** argv, const QString& machineDirectory);
 
 // Loads the library at relativePath from the folder of the running executable and runs its
-// entry point. When the library cannot be loaded, says why on the standard error and returns 1.
+// entry point, after beforeEntry (which ends the command line's application object: the
+// window makes its own). When the library cannot be loaded, says why on the standard error,
+// in the user's language, and returns 1.
 int RunWindowLibrary(const char* relativePath, int& argc, char** argv,
-                     const QString& machineDirectory);
+                     const QString& machineDirectory, const std::function<void()>& beforeEntry);
 
 }  // namespace bootdeck

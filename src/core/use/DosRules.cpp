@@ -189,7 +189,8 @@ QString NotTextReason(const QByteArray& bytes) {
   }
   qsizetype end = bytes.indexOf('\x1a');
   if (end < 0) end = bytes.size();
-  if (bytes.left(end).contains('\0')) return QStringLiteral("it holds NUL bytes");
+  const qsizetype nul = bytes.indexOf('\0');
+  if (nul >= 0 && nul < end) return QStringLiteral("it holds NUL bytes");
   return {};
 }
 
@@ -201,13 +202,20 @@ bool IsFreedosLine(QStringView line) {
   return digits > 0 && digits < line.size() && line.at(digits) == QLatin1Char('?');
 }
 
+// The commands the rules look at; every other line is kOther.
+enum class Command { kOther, kShell, kDos, kDevice, kDeviceHigh };
+
 // A CONFIG line taken apart: its command (DEVICE, without the "?" of MS-DOS's ask-first
 // form) and what follows "=", both after the FreeDOS and Novell DOS prefixes ("!", "1?",
-// ?"prompt").
+// ?"prompt"). The value is kept only for the commands the rules look at.
 struct ConfigCommand {
-  QString name;
+  Command name = Command::kOther;
   QString value;
 };
+
+bool IsWord(QStringView name, QLatin1StringView word) {
+  return name.compare(word, Qt::CaseInsensitive) == 0;
+}
 
 ConfigCommand CommandOf(QStringView line) {
   line = line.trimmed();
@@ -229,11 +237,27 @@ ConfigCommand CommandOf(QStringView line) {
     }
     break;
   }
+  // Only the command's word is compared, and without a copy in upper case: most lines of a
+  // long CONFIG are none of these commands.
   const qsizetype equals = line.indexOf(QLatin1Char('='));
-  if (equals < 0) return {line.toString().toUpper(), {}};
-  QString name = line.left(equals).trimmed().toString().toUpper();
-  if (name.endsWith(QLatin1Char('?'))) name.chop(1);
-  return {name.trimmed(), line.mid(equals + 1).trimmed().toString()};
+  QStringView name = line;
+  if (equals >= 0) {
+    name = line.left(equals).trimmed();
+    if (name.endsWith(QLatin1Char('?'))) name.chop(1);
+    name = name.trimmed();
+  }
+  Command command = Command::kOther;
+  if (IsWord(name, QLatin1StringView("SHELL")) || IsWord(name, QLatin1StringView("SHELLHIGH"))) {
+    command = Command::kShell;
+  } else if (IsWord(name, QLatin1StringView("DOS"))) {
+    command = Command::kDos;
+  } else if (IsWord(name, QLatin1StringView("DEVICE"))) {
+    command = Command::kDevice;
+  } else if (IsWord(name, QLatin1StringView("DEVICEHIGH"))) {
+    command = Command::kDeviceHigh;
+  }
+  if (command == Command::kOther || equals < 0) return {command, {}};
+  return {command, line.mid(equals + 1).trimmed().toString()};
 }
 
 // The file name of a loader line's program, upper case, without its folder.
@@ -249,8 +273,8 @@ QString BaseName(const QString& fileName) {
   return fileName.section(QLatin1Char('.'), 0, 0);
 }
 
-bool IsLoader(const QString& name) {
-  return name == QStringLiteral("DEVICE") || name == QStringLiteral("DEVICEHIGH");
+bool IsLoader(Command name) {
+  return name == Command::kDevice || name == Command::kDeviceHigh;
 }
 
 bool IsXmsDriver(const QString& base) {
@@ -302,7 +326,7 @@ bool HasSwitchP(const QString& value) {
 // A CONFIG that draws a menu: MS-DOS blocks, Novell DOS labels, FreeDOS digit prefixes.
 bool DrawsMenu(const QList<Line>& lines) {
   for (const Line& line : lines) {
-    const QString text = line.text.trimmed();
+    const QStringView text = QStringView(line.text).trimmed();
     if (text.startsWith(QLatin1Char('[')) || text.startsWith(QLatin1Char(':'))) return true;
     if (IsFreedosLine(text) && !text.startsWith(QLatin1Char('!'))) return true;
   }
@@ -312,21 +336,47 @@ bool DrawsMenu(const QList<Line>& lines) {
 bool LoadsHighInAutoexec(QStringView line) {
   line = line.trimmed();
   while (line.startsWith(QLatin1Char('@'))) line = line.mid(1).trimmed();
-  const QString word = line.toString().section(QLatin1Char(' '), 0, 0).toUpper();
-  return word == QStringLiteral("LH") || word == QStringLiteral("LOADHIGH");
+  const QStringView word = line.left(line.indexOf(QLatin1Char(' ')));
+  return IsWord(word, QLatin1StringView("LH")) || IsWord(word, QLatin1StringView("LOADHIGH"));
 }
 
-bool IsComment(const QString& text) {
+bool IsComment(QStringView text) {
   return text.startsWith(QLatin1Char(';')) ||
-         text.startsWith(QStringLiteral("REM "), Qt::CaseInsensitive) ||
-         text.compare(QStringLiteral("REM"), Qt::CaseInsensitive) == 0;
+         text.startsWith(QLatin1StringView("REM "), Qt::CaseInsensitive) ||
+         IsWord(text, QLatin1StringView("REM"));
 }
 
-bool SetsDosUmb(const ConfigCommand& command) {
-  return command.name == QStringLiteral("DOS") &&
-         command.value.toUpper()
-             .split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts)
-             .contains(QStringLiteral("UMB"));
+// The words of a DOS= line, upper case: DOS=HIGH,UMB.
+QStringList DosWords(const QString& value) {
+  static const QRegularExpression kBetween(QStringLiteral("[ ,]+"));
+  return value.toUpper().split(kBetween, Qt::SkipEmptyParts);
+}
+
+// A CONFIG line taken apart once: the rules of single lines and each choice's rules of order
+// run over these, not over the text again.
+struct ConfigLine {
+  enum class Kind { kComment, kBlock, kCommand };
+  const MenuLine* line = nullptr;
+  QStringView text;  // trimmed
+  Kind kind = Kind::kCommand;
+  ConfigCommand command;
+};
+
+QList<ConfigLine> ClassifiedLines(const QList<MenuLine>& lines) {
+  QList<ConfigLine> classified;
+  classified.reserve(lines.size());
+  for (const MenuLine& line : lines) {
+    ConfigLine entry{&line, QStringView(line.text).trimmed(), ConfigLine::Kind::kCommand, {}};
+    if (IsComment(entry.text)) {
+      entry.kind = ConfigLine::Kind::kComment;
+    } else if (entry.text.startsWith(QLatin1Char('['))) {
+      entry.kind = ConfigLine::Kind::kBlock;
+    } else {
+      entry.command = CommandOf(entry.text);
+    }
+    classified.append(std::move(entry));
+  }
+  return classified;
 }
 
 // A memory manager of DR-DOS or another maker: what gives DOS its extended or upper memory.
@@ -343,7 +393,7 @@ struct Hit {
 };
 
 // The rules of order and count, on the lines one choice gets, in the order DOS runs them.
-QList<Hit> ChoiceHits(DosKind kind, const QList<MenuLine>& config,
+QList<Hit> ChoiceHits(DosKind kind, const QList<ConfigLine>& config,
                       const QList<MenuLine>& autoexec) {
   QList<Hit> hits;
   bool xms = kind == DosKind::kWin9x;  // IO.SYS has loaded HIMEM.SYS before CONFIG.SYS
@@ -351,25 +401,25 @@ QList<Hit> ChoiceHits(DosKind kind, const QList<MenuLine>& config,
   bool manager = false;
   // DOS= takes effect after every driver is loaded, wherever it stands: DOS=HIGH,UMB is
   // often the first line. (Not so on Enhanced DR-DOS, whose own row says so.)
-  const bool dosUmb = std::any_of(config.begin(), config.end(), [](const MenuLine& line) {
-    return SetsDosUmb(CommandOf(line.text));
+  const bool dosUmb = std::any_of(config.begin(), config.end(), [](const ConfigLine& line) {
+    return line.command.name == Command::kDos &&
+           DosWords(line.command.value).contains(QStringLiteral("UMB"));
   });
   bool dosHigh = false;
   const MenuLine* dosLine = nullptr;
   const MenuLine* umbBeforeManager = nullptr;
   int shells = 0;
-  for (const MenuLine& line : config) {
-    const QString text = line.text.trimmed();
-    if (IsComment(text) || text.startsWith(QLatin1Char('['))) continue;
-    const ConfigCommand command = CommandOf(text);
-    if (command.name == QStringLiteral("SHELL") || command.name == QStringLiteral("SHELLHIGH")) {
+  for (const ConfigLine& entry : config) {
+    if (entry.kind != ConfigLine::Kind::kCommand) continue;
+    const MenuLine& line = *entry.line;
+    const ConfigCommand& command = entry.command;
+    if (command.name == Command::kShell) {
       if (++shells == 2) hits.append({QStringLiteral("shell-twice"), line.file, line.number, {}});
       continue;
     }
-    if (command.name == QStringLiteral("DOS")) {
+    if (command.name == Command::kDos) {
       if (dosLine == nullptr) dosLine = &line;
-      const QStringList words = command.value.toUpper().split(
-          QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
+      const QStringList words = DosWords(command.value);
       if (words.contains(QStringLiteral("HIGH"))) dosHigh = true;
       if (words.contains(QStringLiteral("UMB")) && !manager && umbBeforeManager == nullptr) {
         umbBeforeManager = &line;
@@ -378,7 +428,7 @@ QList<Hit> ChoiceHits(DosKind kind, const QList<MenuLine>& config,
     }
     if (!IsLoader(command.name)) continue;
     const QString base = BaseName(ProgramName(command.value));
-    if (command.name == QStringLiteral("DEVICEHIGH")) {
+    if (command.name == Command::kDeviceHigh) {
       if (!umbProvider) {
         hits.append({QStringLiteral("no-umb-provider"), line.file, line.number, {}});
       } else if (!dosUmb) {
@@ -422,9 +472,11 @@ QList<MenuLine> AsMenuLines(const QList<Line>& lines, const QString& file) {
 }
 
 // The choices of the pair's CONFIG, each with the lines it gets; one nameless choice for a
-// CONFIG without a menu.
+// CONFIG without a menu, whose lines are the two files' own (menu false).
 QList<MenuChoice> ChoicesOf(const BootPair& pair, const QList<Line>& config,
-                            const QList<Line>& autoexec, const MenuFileReader& followed) {
+                            const QList<Line>& autoexec, const MenuFileReader& followed,
+                            bool* menu) {
+  *menu = false;
   if (DrawsMenu(config)) {
     const MenuFileReader read = [&](const QString& path) -> QStringList {
       if (path.compare(pair.configFile, Qt::CaseInsensitive) == 0) {
@@ -438,7 +490,10 @@ QList<MenuChoice> ChoicesOf(const BootPair& pair, const QList<Line>& config,
     };
     try {
       MenuExpansion expansion = ExpandMenu(pair.configFile, pair.autoexecFile, read);
-      if (expansion.language != MenuLanguage::kNone) return expansion.choices;
+      if (expansion.language != MenuLanguage::kNone) {
+        *menu = true;
+        return expansion.choices;
+      }
     } catch (const DosError&) {
       // The pair's own bytes are always there; a menu that cannot be taken apart is one choice.
     }
@@ -469,7 +524,8 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
   }
   const QList<Line> config = LinesOf(pair.config);
   const QList<Line> autoexec = LinesOf(pair.autoexec);
-  const QList<MenuChoice> choices = ChoicesOf(pair, config, autoexec, followed);
+  bool menu = false;
+  const QList<MenuChoice> choices = ChoicesOf(pair, config, autoexec, followed, &menu);
 
   // The rules of one line hold wherever the line stands: on each line of the two files as
   // written (a FreeDOS prefix is part of its length), and on the lines of the files a choice
@@ -477,15 +533,18 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
   QList<MenuLine> configLines = AsMenuLines(config, pair.configFile);
   QList<MenuLine> autoexecLines = AsMenuLines(autoexec, pair.autoexecFile);
   QSet<QString> seen;
-  for (const MenuChoice& choice : choices) {
-    for (const auto& [from, into, own] :
-         {std::tuple(&choice.config, &configLines, &pair.configFile),
-          std::tuple(&choice.autoexec, &autoexecLines, &pair.autoexecFile)}) {
-      for (const MenuLine& line : *from) {
-        if (line.file.compare(*own, Qt::CaseInsensitive) == 0) continue;
-        if (seen.contains(line.file + QLatin1Char('\n') + QString::number(line.number))) continue;
-        seen.insert(line.file + QLatin1Char('\n') + QString::number(line.number));
-        into->append(line);
+  // Without a menu the one choice has the two files' own lines and no others.
+  if (menu) {
+    for (const MenuChoice& choice : choices) {
+      for (const auto& [from, into, own] :
+           {std::tuple(&choice.config, &configLines, &pair.configFile),
+            std::tuple(&choice.autoexec, &autoexecLines, &pair.autoexecFile)}) {
+        for (const MenuLine& line : *from) {
+          if (line.file.compare(*own, Qt::CaseInsensitive) == 0) continue;
+          if (seen.contains(line.file + QLatin1Char('\n') + QString::number(line.number))) continue;
+          seen.insert(line.file + QLatin1Char('\n') + QString::number(line.number));
+          into->append(line);
+        }
       }
     }
   }
@@ -493,23 +552,25 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
   int lastBlockLine = 0;
   const DosRule* configLimit = DosRuleFor(QStringLiteral("config-line-too-long"), kind, major);
   const DosRule* shellLimit = DosRuleFor(QStringLiteral("shell-too-long"), kind, major);
-  for (const MenuLine& line : configLines) {
-    const QString text = line.text.trimmed();
+  const QList<ConfigLine> classified = ClassifiedLines(configLines);
+  for (const ConfigLine& entry : classified) {
+    const MenuLine& line = *entry.line;
     if (configLimit != nullptr && line.text.size() > configLimit->limit) {
       hits.append({configLimit->code, line.file, line.number, {}});
     }
-    if (IsComment(text)) continue;
-    if (text.startsWith(QLatin1Char('['))) {
+    if (entry.kind == ConfigLine::Kind::kComment) continue;
+    if (entry.kind == ConfigLine::Kind::kBlock) {
       if (line.file == pair.configFile) {
-        lastBlock = text.section(QLatin1Char(']'), 0, 0).mid(1).trimmed().toUpper();
+        lastBlock =
+            entry.text.toString().section(QLatin1Char(']'), 0, 0).mid(1).trimmed().toUpper();
         lastBlockLine = line.number;
       }
       continue;
     }
-    if (IsFreedosLine(text))
+    if (IsFreedosLine(entry.text))
       hits.append({QStringLiteral("freedos-line"), line.file, line.number, {}});
-    const ConfigCommand command = CommandOf(text);
-    if (command.name == QStringLiteral("SHELL") || command.name == QStringLiteral("SHELLHIGH")) {
+    const ConfigCommand& command = entry.command;
+    if (command.name == Command::kShell) {
       if (IsCommandShell(ProgramName(command.value)) && !HasSwitchP(command.value)) {
         hits.append({QStringLiteral("shell-no-p"), line.file, line.number, {}});
       }
@@ -532,7 +593,10 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
   QList<Hit> ordered;
   QHash<QString, QStringList> choicesOf;
   for (const MenuChoice& choice : choices) {
-    for (const Hit& hit : ChoiceHits(kind, choice.config, choice.autoexec)) {
+    // Without a menu the one choice's lines are the file's own, taken apart above already.
+    const QList<Hit> choiceHits =
+        ChoiceHits(kind, menu ? ClassifiedLines(choice.config) : classified, choice.autoexec);
+    for (const Hit& hit : choiceHits) {
       if (DosRuleFor(hit.code, kind, major) == nullptr) continue;
       const QString key =
           hit.code + QLatin1Char('\n') + hit.file + QLatin1Char('\n') + QString::number(hit.line);
@@ -554,10 +618,17 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
   constexpr qsizetype kAutoexecRank = 1000;
   QHash<QString, qsizetype> ranks{{pair.configFile.toUpper(), 0},
                                   {pair.autoexecFile.toUpper(), kAutoexecRank}};
+  // A file's lines follow each other: its name is upper-cased once per run of them.
+  const QString* lastFile = nullptr;
   for (const MenuLine& line : configLines) {
+    if (lastFile != nullptr && line.file == *lastFile) continue;
+    lastFile = &line.file;
     if (!ranks.contains(line.file.toUpper())) ranks.insert(line.file.toUpper(), ranks.size());
   }
+  lastFile = nullptr;
   for (const MenuLine& line : autoexecLines) {
+    if (lastFile != nullptr && line.file == *lastFile) continue;
+    lastFile = &line.file;
     if (!ranks.contains(line.file.toUpper())) {
       ranks.insert(line.file.toUpper(), kAutoexecRank + ranks.size());
     }
@@ -583,8 +654,8 @@ QList<Finding> DosboxRuleFindings(bool upperMemory, bool configTaken, const Boot
   QList<Finding> found;
   if (configTaken) {
     for (const Line& line : LinesOf(pair.config)) {
-      const QString text = line.text.trimmed();
-      if (!IsComment(text) && CommandOf(text).name == QStringLiteral("DEVICEHIGH")) {
+      const QStringView text = QStringView(line.text).trimmed();
+      if (!IsComment(text) && CommandOf(text).name == Command::kDeviceHigh) {
         found.append({pair.configFile, line.number, rule->kind, rule->code, rule->text});
       }
     }

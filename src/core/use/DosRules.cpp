@@ -159,16 +159,27 @@ const DosRule* DosboxRuleFor(const QString& code) {
 
 namespace {
 
+// One line where the rules see it: a view into its file's text or into a menu choice's line,
+// both kept until the check ends. No line is copied: a long file is mostly comments.
 struct Line {
-  QString text;
+  QStringView text;
+  const QString* file = nullptr;
   int number = 0;
 };
 
-// The lines as DOS reads them: up to a Ctrl+Z, without their ends.
-QList<Line> LinesOf(const QByteArray& bytes) {
-  QList<Line> lines;
+// The text as DOS reads it: up to a Ctrl+Z.
+QString TextOf(const QByteArray& bytes) {
   qsizetype end = bytes.indexOf('\x1a');
   if (end < 0) end = bytes.size();
+  return QString::fromLatin1(bytes.constData(), end);
+}
+
+// The lines of text, which TextOf made of bytes, without their ends. The ends are looked for
+// in the bytes, where each character is one byte still and the search is a plain memchr.
+QList<Line> LinesOf(const QByteArray& bytes, const QString& text, const QString& file) {
+  QList<Line> lines;
+  const QStringView all = text;
+  const qsizetype end = all.size();
   qsizetype start = 0;
   int number = 0;
   while (start < end) {
@@ -176,9 +187,16 @@ QList<Line> LinesOf(const QByteArray& bytes) {
     if (feed < 0 || feed > end) feed = end;
     qsizetype stop = feed;
     if (stop > start && bytes.at(stop - 1) == '\r') --stop;
-    lines.append({QString::fromLatin1(bytes.constData() + start, stop - start), ++number});
+    lines.append({all.mid(start, stop - start), &file, ++number});
     start = feed + 1;
   }
+  return lines;
+}
+
+QList<Line> LinesOf(const QList<MenuLine>& menuLines) {
+  QList<Line> lines;
+  lines.reserve(menuLines.size());
+  for (const MenuLine& line : menuLines) lines.append({line.text, &line.file, line.number});
   return lines;
 }
 
@@ -214,7 +232,7 @@ struct ConfigCommand {
 };
 
 bool IsWord(QStringView name, QLatin1StringView word) {
-  return name.compare(word, Qt::CaseInsensitive) == 0;
+  return name.size() == word.size() && name.compare(word, Qt::CaseInsensitive) == 0;
 }
 
 ConfigCommand CommandOf(QStringView line) {
@@ -326,7 +344,7 @@ bool HasSwitchP(const QString& value) {
 // A CONFIG that draws a menu: MS-DOS blocks, Novell DOS labels, FreeDOS digit prefixes.
 bool DrawsMenu(const QList<Line>& lines) {
   for (const Line& line : lines) {
-    const QStringView text = QStringView(line.text).trimmed();
+    const QStringView text = line.text.trimmed();
     if (text.startsWith(QLatin1Char('[')) || text.startsWith(QLatin1Char(':'))) return true;
     if (IsFreedosLine(text) && !text.startsWith(QLatin1Char('!'))) return true;
   }
@@ -356,17 +374,17 @@ QStringList DosWords(const QString& value) {
 // run over these, not over the text again.
 struct ConfigLine {
   enum class Kind { kComment, kBlock, kCommand };
-  const MenuLine* line = nullptr;
+  const Line* line = nullptr;
   QStringView text;  // trimmed
   Kind kind = Kind::kCommand;
   ConfigCommand command;
 };
 
-QList<ConfigLine> ClassifiedLines(const QList<MenuLine>& lines) {
+QList<ConfigLine> ClassifiedLines(const QList<Line>& lines) {
   QList<ConfigLine> classified;
   classified.reserve(lines.size());
-  for (const MenuLine& line : lines) {
-    ConfigLine entry{&line, QStringView(line.text).trimmed(), ConfigLine::Kind::kCommand, {}};
+  for (const Line& line : lines) {
+    ConfigLine entry{&line, line.text.trimmed(), ConfigLine::Kind::kCommand, {}};
     if (IsComment(entry.text)) {
       entry.kind = ConfigLine::Kind::kComment;
     } else if (entry.text.startsWith(QLatin1Char('['))) {
@@ -393,8 +411,7 @@ struct Hit {
 };
 
 // The rules of order and count, on the lines one choice gets, in the order DOS runs them.
-QList<Hit> ChoiceHits(DosKind kind, const QList<ConfigLine>& config,
-                      const QList<MenuLine>& autoexec) {
+QList<Hit> ChoiceHits(DosKind kind, const QList<ConfigLine>& config, const QList<Line>& autoexec) {
   QList<Hit> hits;
   bool xms = kind == DosKind::kWin9x;  // IO.SYS has loaded HIMEM.SYS before CONFIG.SYS
   bool umbProvider = false;
@@ -406,15 +423,15 @@ QList<Hit> ChoiceHits(DosKind kind, const QList<ConfigLine>& config,
            DosWords(line.command.value).contains(QStringLiteral("UMB"));
   });
   bool dosHigh = false;
-  const MenuLine* dosLine = nullptr;
-  const MenuLine* umbBeforeManager = nullptr;
+  const Line* dosLine = nullptr;
+  const Line* umbBeforeManager = nullptr;
   int shells = 0;
   for (const ConfigLine& entry : config) {
     if (entry.kind != ConfigLine::Kind::kCommand) continue;
-    const MenuLine& line = *entry.line;
+    const Line& line = *entry.line;
     const ConfigCommand& command = entry.command;
     if (command.name == Command::kShell) {
-      if (++shells == 2) hits.append({QStringLiteral("shell-twice"), line.file, line.number, {}});
+      if (++shells == 2) hits.append({QStringLiteral("shell-twice"), *line.file, line.number, {}});
       continue;
     }
     if (command.name == Command::kDos) {
@@ -430,20 +447,20 @@ QList<Hit> ChoiceHits(DosKind kind, const QList<ConfigLine>& config,
     const QString base = BaseName(ProgramName(command.value));
     if (command.name == Command::kDeviceHigh) {
       if (!umbProvider) {
-        hits.append({QStringLiteral("no-umb-provider"), line.file, line.number, {}});
+        hits.append({QStringLiteral("no-umb-provider"), *line.file, line.number, {}});
       } else if (!dosUmb) {
-        hits.append({QStringLiteral("no-dos-umb"), line.file, line.number, {}});
+        hits.append({QStringLiteral("no-dos-umb"), *line.file, line.number, {}});
       }
     }
     if (base == QStringLiteral("EMM386") && !xms) {
-      hits.append({QStringLiteral("emm386-before-himem"), line.file, line.number, {}});
+      hits.append({QStringLiteral("emm386-before-himem"), *line.file, line.number, {}});
     }
     if (IsXmsDriver(base)) xms = true;
     if (ProvidesUmbs(base, command.value, kind)) umbProvider = true;
     if (IsMemoryManager(base, command.value, kind)) {
       if (!manager && umbBeforeManager != nullptr) {
         hits.append({QStringLiteral("dos-umb-before-manager"),
-                     umbBeforeManager->file,
+                     *umbBeforeManager->file,
                      umbBeforeManager->number,
                      {}});
       }
@@ -451,31 +468,23 @@ QList<Hit> ChoiceHits(DosKind kind, const QList<ConfigLine>& config,
     }
   }
   if (dosHigh && !xms) {
-    hits.append({QStringLiteral("dos-high-no-xms"), dosLine->file, dosLine->number, {}});
+    hits.append({QStringLiteral("dos-high-no-xms"), *dosLine->file, dosLine->number, {}});
   }
-  for (const MenuLine& line : autoexec) {
+  for (const Line& line : autoexec) {
     if (!LoadsHighInAutoexec(line.text)) continue;
     if (!umbProvider) {
-      hits.append({QStringLiteral("no-umb-provider"), line.file, line.number, {}});
+      hits.append({QStringLiteral("no-umb-provider"), *line.file, line.number, {}});
     } else if (!dosUmb) {
-      hits.append({QStringLiteral("no-dos-umb"), line.file, line.number, {}});
+      hits.append({QStringLiteral("no-dos-umb"), *line.file, line.number, {}});
     }
   }
   return hits;
 }
 
-QList<MenuLine> AsMenuLines(const QList<Line>& lines, const QString& file) {
-  QList<MenuLine> menuLines;
-  menuLines.reserve(lines.size());
-  for (const Line& line : lines) menuLines.append({line.text, file, line.number});
-  return menuLines;
-}
-
-// The choices of the pair's CONFIG, each with the lines it gets; one nameless choice for a
-// CONFIG without a menu, whose lines are the two files' own (menu false).
+// The choices of the pair's CONFIG, each with the lines it gets; one nameless choice without
+// lines for a CONFIG without a menu, whose one choice gets the two files' own lines.
 QList<MenuChoice> ChoicesOf(const BootPair& pair, const QList<Line>& config,
-                            const QList<Line>& autoexec, const MenuFileReader& followed,
-                            bool* menu) {
+                            const MenuFileReader& followed, bool* menu) {
   *menu = false;
   if (DrawsMenu(config)) {
     const MenuFileReader read = [&](const QString& path) -> QStringList {
@@ -498,8 +507,7 @@ QList<MenuChoice> ChoicesOf(const BootPair& pair, const QList<Line>& config,
       // The pair's own bytes are always there; a menu that cannot be taken apart is one choice.
     }
   }
-  return {MenuChoice{
-      {}, {}, {}, AsMenuLines(config, pair.configFile), AsMenuLines(autoexec, pair.autoexecFile)}};
+  return {MenuChoice{}};
 }
 
 // "(menu choice NET)", "(menu choices NET, GAME)".
@@ -522,16 +530,18 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
   if (!autoexecReason.isEmpty()) {
     hits.append({QStringLiteral("not-text"), pair.autoexecFile, 1, autoexecReason});
   }
-  const QList<Line> config = LinesOf(pair.config);
-  const QList<Line> autoexec = LinesOf(pair.autoexec);
+  const QString configText = TextOf(pair.config);
+  const QString autoexecText = TextOf(pair.autoexec);
+  const QList<Line> config = LinesOf(pair.config, configText, pair.configFile);
+  const QList<Line> autoexec = LinesOf(pair.autoexec, autoexecText, pair.autoexecFile);
   bool menu = false;
-  const QList<MenuChoice> choices = ChoicesOf(pair, config, autoexec, followed, &menu);
+  const QList<MenuChoice> choices = ChoicesOf(pair, config, followed, &menu);
 
   // The rules of one line hold wherever the line stands: on each line of the two files as
   // written (a FreeDOS prefix is part of its length), and on the lines of the files a choice
   // is handed on to.
-  QList<MenuLine> configLines = AsMenuLines(config, pair.configFile);
-  QList<MenuLine> autoexecLines = AsMenuLines(autoexec, pair.autoexecFile);
+  QList<Line> configLines = config;
+  QList<Line> autoexecLines = autoexec;
   QSet<QString> seen;
   // Without a menu the one choice has the two files' own lines and no others.
   if (menu) {
@@ -543,7 +553,7 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
           if (line.file.compare(*own, Qt::CaseInsensitive) == 0) continue;
           if (seen.contains(line.file + QLatin1Char('\n') + QString::number(line.number))) continue;
           seen.insert(line.file + QLatin1Char('\n') + QString::number(line.number));
-          into->append(line);
+          into->append({line.text, &line.file, line.number});
         }
       }
     }
@@ -554,13 +564,13 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
   const DosRule* shellLimit = DosRuleFor(QStringLiteral("shell-too-long"), kind, major);
   const QList<ConfigLine> classified = ClassifiedLines(configLines);
   for (const ConfigLine& entry : classified) {
-    const MenuLine& line = *entry.line;
+    const Line& line = *entry.line;
     if (configLimit != nullptr && line.text.size() > configLimit->limit) {
-      hits.append({configLimit->code, line.file, line.number, {}});
+      hits.append({configLimit->code, *line.file, line.number, {}});
     }
     if (entry.kind == ConfigLine::Kind::kComment) continue;
     if (entry.kind == ConfigLine::Kind::kBlock) {
-      if (line.file == pair.configFile) {
+      if (*line.file == pair.configFile) {
         lastBlock =
             entry.text.toString().section(QLatin1Char(']'), 0, 0).mid(1).trimmed().toUpper();
         lastBlockLine = line.number;
@@ -568,23 +578,23 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
       continue;
     }
     if (IsFreedosLine(entry.text))
-      hits.append({QStringLiteral("freedos-line"), line.file, line.number, {}});
+      hits.append({QStringLiteral("freedos-line"), *line.file, line.number, {}});
     const ConfigCommand& command = entry.command;
     if (command.name == Command::kShell) {
       if (IsCommandShell(ProgramName(command.value)) && !HasSwitchP(command.value)) {
-        hits.append({QStringLiteral("shell-no-p"), line.file, line.number, {}});
+        hits.append({QStringLiteral("shell-no-p"), *line.file, line.number, {}});
       }
       if (shellLimit != nullptr && command.value.size() > shellLimit->limit) {
-        hits.append({shellLimit->code, line.file, line.number, {}});
+        hits.append({shellLimit->code, *line.file, line.number, {}});
       }
     }
   }
   if (!lastBlock.isEmpty() && lastBlock != QStringLiteral("COMMON")) {
     hits.append({QStringLiteral("menu-last-not-common"), pair.configFile, lastBlockLine, {}});
   }
-  for (const MenuLine& line : autoexecLines) {
+  for (const Line& line : autoexecLines) {
     if (line.text.size() > kMsdosBatchLine) {
-      hits.append({QStringLiteral("line-too-long"), line.file, line.number, {}});
+      hits.append({QStringLiteral("line-too-long"), *line.file, line.number, {}});
     }
   }
 
@@ -593,9 +603,12 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
   QList<Hit> ordered;
   QHash<QString, QStringList> choicesOf;
   for (const MenuChoice& choice : choices) {
-    // Without a menu the one choice's lines are the file's own, taken apart above already.
+    // Without a menu the one choice's lines are the files' own, the CONFIG's taken apart
+    // above already.
+    const QList<Line> choiceConfig = menu ? LinesOf(choice.config) : QList<Line>();
+    const QList<Line> choiceAutoexec = menu ? LinesOf(choice.autoexec) : autoexec;
     const QList<Hit> choiceHits =
-        ChoiceHits(kind, menu ? ClassifiedLines(choice.config) : classified, choice.autoexec);
+        ChoiceHits(kind, menu ? ClassifiedLines(choiceConfig) : classified, choiceAutoexec);
     for (const Hit& hit : choiceHits) {
       if (DosRuleFor(hit.code, kind, major) == nullptr) continue;
       const QString key =
@@ -620,17 +633,17 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
                                   {pair.autoexecFile.toUpper(), kAutoexecRank}};
   // A file's lines follow each other: its name is upper-cased once per run of them.
   const QString* lastFile = nullptr;
-  for (const MenuLine& line : configLines) {
-    if (lastFile != nullptr && line.file == *lastFile) continue;
-    lastFile = &line.file;
-    if (!ranks.contains(line.file.toUpper())) ranks.insert(line.file.toUpper(), ranks.size());
+  for (const Line& line : configLines) {
+    if (lastFile != nullptr && *line.file == *lastFile) continue;
+    lastFile = line.file;
+    if (!ranks.contains(line.file->toUpper())) ranks.insert(line.file->toUpper(), ranks.size());
   }
   lastFile = nullptr;
-  for (const MenuLine& line : autoexecLines) {
-    if (lastFile != nullptr && line.file == *lastFile) continue;
-    lastFile = &line.file;
-    if (!ranks.contains(line.file.toUpper())) {
-      ranks.insert(line.file.toUpper(), kAutoexecRank + ranks.size());
+  for (const Line& line : autoexecLines) {
+    if (lastFile != nullptr && *line.file == *lastFile) continue;
+    lastFile = line.file;
+    if (!ranks.contains(line.file->toUpper())) {
+      ranks.insert(line.file->toUpper(), kAutoexecRank + ranks.size());
     }
   }
   std::stable_sort(hits.begin(), hits.end(), [&](const Hit& a, const Hit& b) {
@@ -653,14 +666,16 @@ QList<Finding> DosboxRuleFindings(bool upperMemory, bool configTaken, const Boot
   if (upperMemory || rule == nullptr) return {};
   QList<Finding> found;
   if (configTaken) {
-    for (const Line& line : LinesOf(pair.config)) {
-      const QStringView text = QStringView(line.text).trimmed();
+    const QString configText = TextOf(pair.config);
+    for (const Line& line : LinesOf(pair.config, configText, pair.configFile)) {
+      const QStringView text = line.text.trimmed();
       if (!IsComment(text) && CommandOf(text).name == Command::kDeviceHigh) {
         found.append({pair.configFile, line.number, rule->kind, rule->code, rule->text});
       }
     }
   }
-  for (const Line& line : LinesOf(pair.autoexec)) {
+  const QString autoexecText = TextOf(pair.autoexec);
+  for (const Line& line : LinesOf(pair.autoexec, autoexecText, pair.autoexecFile)) {
     if (LoadsHighInAutoexec(line.text)) {
       found.append({pair.autoexecFile, line.number, rule->kind, rule->code, rule->text});
     }

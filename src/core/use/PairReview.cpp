@@ -88,9 +88,9 @@ bool FolderOnDrive(const Platform& platform, const QString& dosPath) {
 // nothing, silently, where bootdeck.conf names no emulator whose cards are known, or its file
 // cannot be read. realDos: the machine boots a real DOS (DOSBox's own sets BLASTER and
 // ULTRASND itself).
-QList<Finding> SoundFindings(const Platform& platform, const QString& autoexecFile,
-                             const QByteArray& autoexec, bool realDos) {
-  const MachineConfig config = MachineConfig::Read(platform.machine.ConfigFile());
+QList<Finding> SoundFindings(const Platform& platform, const MachineConfig& config,
+                             const QString& autoexecFile, const QByteArray& autoexec,
+                             bool realDos) {
   const QStringList layers = EmulatorLayers(config, platform.machine.Directory());
   if (layers.isEmpty()) return {};
   QList<QByteArray> files;
@@ -125,6 +125,7 @@ PairCheck CheckPair(const Platform& platform, const PairSelection& pair) {
   const std::optional<DosboxLivePair> dosbox = DosboxLivePair::Of(platform.machine);
   const LiveFiles live = LivePairFor(platform);
   const DosInfo dos = DetectOperatingSystem(platform.system);
+  const MachineConfig config = MachineConfig::Read(platform.machine.ConfigFile());
   // DOSBox loads no driver of a Config: only the Autoexec's programs are looked for, also on
   // the drives its section mounts.
   QStringList missing =
@@ -141,14 +142,14 @@ PairCheck CheckPair(const Platform& platform, const PairSelection& pair) {
         MachineFileReader(platform.machine));
     // A DOSBox file that reaches none of the machine's start-up files leaves DOSBox's own DOS
     // in charge; one that boots an image runs the real DOS in it.
-    const MachineConfig config = MachineConfig::Read(platform.machine.ConfigFile());
     bool realDos = true;
     if (config.emulator && IsDosbox(*config.emulator) && !config.emulatorConfig.isEmpty()) {
       const std::optional<EmulatorMachine> read =
           ReadEmulatorMachine(MachineHostPath(config.emulatorConfig, platform.machine.Directory()));
       realDos = read && read->bootsImage;
     }
-    check.findings += SoundFindings(platform, live.autoexec.toUpper(), pair.autoexecBytes, realDos);
+    check.findings +=
+        SoundFindings(platform, config, live.autoexec.toUpper(), pair.autoexecBytes, realDos);
     return check;
   }
   // A DOSBox machine follows none of the rules of a real DOS: what it cannot take is told.
@@ -169,8 +170,8 @@ PairCheck CheckPair(const Platform& platform, const PairSelection& pair) {
       {pair.config.toUpper(), pair.configBytes, pair.autoexec.toUpper(), pair.autoexecBytes});
   // DOSBox's own DOS sets BLASTER itself: only a line that says otherwise is told, by the
   // preset's file, whose lines the section holds after its own.
-  check.findings +=
-      SoundFindings(platform, pair.autoexec.toUpper(), pair.autoexecBytes, /*realDos=*/false);
+  check.findings += SoundFindings(platform, config, pair.autoexec.toUpper(), pair.autoexecBytes,
+                                  /*realDos=*/false);
   return check;
 }
 

@@ -211,6 +211,25 @@ TEST(DosRules, FindingsByDosKindAndVersion) {
        "?DEVICE=C:\\DOS\\EMM386.EXE NOEMS\r\nDEVICE=C:\\DOS\\HIMEM.SYS\r\n",
        "",
        {"emm386-before-himem CONFIG.SYS:1 warning"}},
+      {"a DOS=UMB in a comment counts for nothing; bare line feeds, a blank line",
+       DosKind::kMsdos,
+       6,
+       "DEVICE=C:\\DOS\\HIMEM.SYS\nREM DOS=UMB\n;DOS=UMB\n\nDEVICE=C:\\DOS\\EMM386.EXE NOEMS\n"
+       "devicehigh = C:\\DOS\\ANSI.SYS\n",
+       "",
+       {"no-dos-umb CONFIG.SYS:6 warning"}},
+      {"loading high in the AUTOEXEC, in any case and after @, not in a longer word",
+       DosKind::kMsdos,
+       6,
+       "DEVICE=C:\\DOS\\HIMEM.SYS\r\n",
+       "lh c:\\dos\\mouse.com\r\n@ @LoadHigh C:\\DOS\\DOSKEY.COM\r\nLHX.COM\r\nREM LH X\r\n",
+       {"no-umb-provider AUTOEXEC.BAT:1 warning", "no-umb-provider AUTOEXEC.BAT:2 warning"}},
+      {"a line cut by DOS's end of text, and a last line with no line end",
+       DosKind::kMsdos,
+       6,
+       "FILES=30\r\nSHELL=C:\\COMMAND.COM\x1a /P\r\n",
+       "@ECHO OFF\r\n" + kLongLine,
+       {"shell-no-p CONFIG.SYS:2 error", "line-too-long AUTOEXEC.BAT:2 error"}},
   };
   for (const RuleCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -354,11 +354,17 @@ bool DrawsMenu(const QList<Line>& lines) {
 bool LoadsHighInAutoexec(QStringView line) {
   line = line.trimmed();
   while (line.startsWith(QLatin1Char('@'))) line = line.mid(1).trimmed();
+  if (!line.startsWith(QLatin1Char('L'), Qt::CaseInsensitive)) return false;  // most lines
   const QStringView word = line.left(line.indexOf(QLatin1Char(' ')));
   return IsWord(word, QLatin1StringView("LH")) || IsWord(word, QLatin1StringView("LOADHIGH"));
 }
 
 bool IsComment(QStringView text) {
+  if (text.isEmpty()) return false;
+  if (text.front() != QLatin1Char(';') && text.front() != QLatin1Char('R') &&
+      text.front() != QLatin1Char('r')) {
+    return false;  // most lines, cheaply
+  }
   return text.startsWith(QLatin1Char(';')) ||
          text.startsWith(QLatin1StringView("REM "), Qt::CaseInsensitive) ||
          IsWord(text, QLatin1StringView("REM"));
@@ -408,6 +414,7 @@ struct Hit {
   QString file;
   int line = 0;
   QString more;
+  qsizetype rank = 0;  // of its file, for the order of the findings
 };
 
 // The rules of order and count, on the lines one choice gets, in the order DOS runs them.
@@ -646,10 +653,10 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
       ranks.insert(line.file->toUpper(), kAutoexecRank + ranks.size());
     }
   }
-  std::stable_sort(hits.begin(), hits.end(), [&](const Hit& a, const Hit& b) {
-    const qsizetype rankA = ranks.value(a.file.toUpper(), 2 * kAutoexecRank);
-    const qsizetype rankB = ranks.value(b.file.toUpper(), 2 * kAutoexecRank);
-    return rankA != rankB ? rankA < rankB : a.line < b.line;
+  // Each hit's rank is looked up once, not at every comparison of the sort.
+  for (Hit& hit : hits) hit.rank = ranks.value(hit.file.toUpper(), 2 * kAutoexecRank);
+  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    return a.rank != b.rank ? a.rank < b.rank : a.line < b.line;
   });
 
   QList<Finding> found;

@@ -67,13 +67,14 @@ QString OverwriteDetails(const Platform& platform, const Copy& copy, const QStri
 bool BootCheckPassed(UserInterface& ui, int16_t preset, const QList<Finding>& findings,
                      bool refuse) {
   if (findings.isEmpty()) return true;
-  const QString text = FindingsText(preset, findings);
   const bool errors = HasErrors(findings);
+  // Warnings alone ask nothing: the text is made only to be shown.
+  if (!errors && !refuse) return true;
+  const QString text = FindingsText(preset, findings);
   if (refuse) {
     ui.MsgBox(text, errors ? BoxStyle::kExclamation : BoxStyle::kInformation);
     return !errors;
   }
-  if (!errors) return true;
   return ui.MsgBox(text + kLineFeed + QCoreApplication::translate("UseLivePair", "Use anyway?"),
                    BoxStyle::kConfirmQuestion, ConfirmTitle()) == BoxAnswer::kYes;
 }

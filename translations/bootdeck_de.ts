@@ -29,6 +29,10 @@
         <source>The preset number, 1 to 11.</source>
         <translation>Die Nummer der Vorgabe, 1 bis 11.</translation>
     </message>
+    <message>
+        <source>The line %1 would end the [autoexec] section.</source>
+        <translation>Die Zeile %1 würde den Abschnitt [autoexec] beenden.</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>
@@ -284,6 +288,85 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>DosRules</name>
+    <message>
+        <source>SHELL= has no /P, so AUTOEXEC.BAT will not run</source>
+        <translation>SHELL= hat kein /P, daher wird AUTOEXEC.BAT nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>a second SHELL= in the same boot: only one shell starts</source>
+        <translation>ein zweites SHELL= im selben Start: nur ein Befehlsinterpreter startet</translation>
+    </message>
+    <message>
+        <source>the file is not plain text: </source>
+        <translation>die Datei ist kein reiner Text: </translation>
+    </message>
+    <message>
+        <source>the line is longer than the 127 characters that COMMAND.COM reads of a batch line</source>
+        <translation>die Zeile ist länger als die 127 Zeichen, die COMMAND.COM von einer Zeile einer Stapelverarbeitungsdatei liest</translation>
+    </message>
+    <message>
+        <source>EMM386 is loaded before HIMEM, whose memory it needs</source>
+        <translation>EMM386 wird vor HIMEM geladen, dessen Speicher es braucht</translation>
+    </message>
+    <message>
+        <source>DOS=HIGH with no XMS driver loaded before it: DOS stays low</source>
+        <translation>DOS=HIGH ohne vorher geladenen XMS-Treiber: DOS bleibt im konventionellen Speicher</translation>
+    </message>
+    <message>
+        <source>loads high with no upper memory provider (EMM386 with NOEMS or RAM, UMBPCI, JEMM, QEMM) loaded before it: DOS loads it low</source>
+        <translation>lädt hoch, ohne dass vorher ein Anbieter von oberem Speicher (EMM386 mit NOEMS oder RAM, UMBPCI, JEMM, QEMM) geladen ist: DOS lädt es in den konventionellen Speicher</translation>
+    </message>
+    <message>
+        <source>loads high without DOS=UMB: DOS loads it low</source>
+        <translation>lädt hoch ohne DOS=UMB: DOS lädt es in den konventionellen Speicher</translation>
+    </message>
+    <message>
+        <source>a FreeDOS line (&quot;!&quot; or &quot;n?&quot;): this DOS reports an unrecognised command</source>
+        <translation>eine FreeDOS-Zeile (&quot;!&quot; oder &quot;n?&quot;): dieses DOS meldet einen unbekannten Befehl</translation>
+    </message>
+    <message>
+        <source>the menu&apos;s last block is not [COMMON]: lines an installer adds at the end reach only that block&apos;s choice</source>
+        <translation>der letzte Block des Menüs ist nicht [COMMON]: Zeilen, die ein Installationsprogramm am Ende anfügt, erreichen nur den Menüpunkt dieses Blocks</translation>
+    </message>
+    <message>
+        <source>the line is longer than the 252 characters that FreeDOS reads of a CONFIG line</source>
+        <translation>die Zeile ist länger als die 252 Zeichen, die FreeDOS von einer CONFIG-Zeile liest</translation>
+    </message>
+    <message>
+        <source>the SHELL= line is longer than the 128 characters this DOS reads of it</source>
+        <translation>die Zeile SHELL= ist länger als die 128 Zeichen, die dieses DOS davon liest</translation>
+    </message>
+    <message>
+        <source>the SHELL= line is longer than the 255 characters this DOS reads of it</source>
+        <translation>die Zeile SHELL= ist länger als die 255 Zeichen, die dieses DOS davon liest</translation>
+    </message>
+    <message>
+        <source>DOS=UMB comes before the memory manager&apos;s line: Enhanced DR-DOS finds no upper memory to use</source>
+        <translation>DOS=UMB steht vor der Zeile des Speicherverwalters: Enhanced DR-DOS findet keinen oberen Speicher</translation>
+    </message>
+    <message>
+        <source>loads high, but the emulator gives no upper memory ([dos] umb is off): DOS loads it low</source>
+        <translation>lädt hoch, aber der Emulator bietet keinen oberen Speicher ([dos] umb ist aus): DOS lädt es in den konventionellen Speicher</translation>
+    </message>
+    <message>
+        <source>it begins with a UTF-16 mark</source>
+        <translation>sie beginnt mit einer UTF-16-Markierung</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes</source>
+        <translation>sie enthält NUL-Bytes</translation>
+    </message>
+    <message>
+        <source> (menu choice %1)</source>
+        <translation> (Menüpunkt %1)</translation>
+    </message>
+    <message>
+        <source> (menu choices %1)</source>
+        <translation> (Menüpunkte %1)</translation>
+    </message>
+</context>
+<context>
     <name>DosboxFile</name>
     <message>
         <source>no mount c or imgmount c in [autoexec]</source>
@@ -295,6 +378,18 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     <message>
         <source>%1 has no boot menu of CONFIG.SYS: a DOSBox machine has no multi-configuration menu (its presets are used one at a time).</source>
         <translation>%1 hat kein Startmenü in CONFIG.SYS: eine DOSBox-Maschine hat kein Menü mit mehreren Konfigurationen (ihre Vorgaben werden einzeln verwendet).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; gives DOS programs %2, outside the machine&apos;s drives.</source>
+        <translation>&quot;%1&quot; gibt DOS-Programmen %2, außerhalb der Laufwerke der Maschine.</translation>
+    </message>
+    <message>
+        <source>%1 ignores: %2</source>
+        <translation>%1 übergeht: %2</translation>
+    </message>
+    <message>
+        <source>[autoexec] is not the last section of %1: dosbox-staging runs %2 after it as commands.</source>
+        <translation>[autoexec] ist nicht der letzte Abschnitt von %1: dosbox-staging führt %2 danach als Befehle aus.</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1614,65 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>SoundCheck</name>
+    <message>
+        <source>BLASTER says port %1, the emulator&apos;s Sound Blaster is at %2</source>
+        <translation>BLASTER nennt Port %1, der Sound Blaster des Emulators liegt auf %2</translation>
+    </message>
+    <message>
+        <source>BLASTER says IRQ %1, the emulator&apos;s Sound Blaster uses IRQ %2</source>
+        <translation>BLASTER nennt IRQ %1, der Sound Blaster des Emulators nutzt IRQ %2</translation>
+    </message>
+    <message>
+        <source>BLASTER says DMA %1, the emulator&apos;s Sound Blaster uses DMA %2</source>
+        <translation>BLASTER nennt DMA %1, der Sound Blaster des Emulators nutzt DMA %2</translation>
+    </message>
+    <message>
+        <source>BLASTER gives a high DMA, which only a Sound Blaster 16 has</source>
+        <translation>BLASTER gibt einen hohen DMA an, den nur ein Sound Blaster 16 hat</translation>
+    </message>
+    <message>
+        <source>BLASTER says high DMA %1, the emulator&apos;s Sound Blaster uses %2</source>
+        <translation>BLASTER nennt hohen DMA %1, der Sound Blaster des Emulators nutzt %2</translation>
+    </message>
+    <message>
+        <source>BLASTER says type %1, which the emulator&apos;s %2 cannot be</source>
+        <translation>BLASTER nennt Typ %1, der der %2 des Emulators nicht sein kann</translation>
+    </message>
+    <message>
+        <source>BLASTER says type T%1, the emulator&apos;s Sound Blaster is type T%2</source>
+        <translation>BLASTER nennt Typ T%1, der Sound Blaster des Emulators ist Typ T%2</translation>
+    </message>
+    <message>
+        <source>The emulator has a Sound Blaster but no SET BLASTER= line tells DOS programs where it is.</source>
+        <translation>Der Emulator hat einen Sound Blaster, aber keine Zeile SET BLASTER= sagt DOS-Programmen, wo er liegt.</translation>
+    </message>
+    <message>
+        <source>ULTRASND describes a Gravis Ultrasound, but the emulator has none</source>
+        <translation>ULTRASND beschreibt eine Gravis Ultrasound, aber der Emulator hat keine</translation>
+    </message>
+    <message>
+        <source>ULTRASND says port %1, the emulator&apos;s Gravis Ultrasound is at %2</source>
+        <translation>ULTRASND nennt Port %1, die Gravis Ultrasound des Emulators liegt auf %2</translation>
+    </message>
+    <message>
+        <source>ULTRASND says DMA %1, the emulator&apos;s Gravis Ultrasound uses DMA %2</source>
+        <translation>ULTRASND nennt DMA %1, die Gravis Ultrasound des Emulators nutzt DMA %2</translation>
+    </message>
+    <message>
+        <source>ULTRASND says IRQ %1, the emulator&apos;s Gravis Ultrasound uses IRQ %2</source>
+        <translation>ULTRASND nennt IRQ %1, die Gravis Ultrasound des Emulators nutzt IRQ %2</translation>
+    </message>
+    <message>
+        <source>The emulator has a Gravis Ultrasound but no SET ULTRASND= line tells DOS programs where it is.</source>
+        <translation>Der Emulator hat eine Gravis Ultrasound, aber keine Zeile SET ULTRASND= sagt DOS-Programmen, wo sie liegt.</translation>
+    </message>
+    <message>
+        <source>ULTRADIR names %1, a folder that is not on the DOS machine</source>
+        <translation>ULTRADIR nennt %1, einen Ordner, der auf der DOS-Maschine nicht vorhanden ist</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+#include <QTranslator>
 
 #include "cli/OpenSettings.h"
 #include "cli/PresetNumberArgument.h"
@@ -36,6 +37,26 @@ QJsonObject Json(const Finding& finding) {
       {QStringLiteral("code"), finding.code},
       {QStringLiteral("text"), finding.text}};
 }
+
+// While it lives, the texts are English: the installed translations are taken out, and put
+// back in their order when it ends. --json's findings are read by scripts in every language.
+class EnglishTexts {
+ public:
+  EnglishTexts() {
+    if (QCoreApplication::instance() == nullptr) return;
+    for (QTranslator* translation : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+      if (QCoreApplication::removeTranslator(translation)) removed_.append(translation);
+    }
+  }
+  ~EnglishTexts() {
+    for (QTranslator* translation : removed_) QCoreApplication::installTranslator(translation);
+  }
+  EnglishTexts(const EnglishTexts&) = delete;
+  EnglishTexts& operator=(const EnglishTexts&) = delete;
+
+ private:
+  QList<QTranslator*> removed_;
+};
 
 }  // namespace
 
@@ -75,22 +96,29 @@ int CheckCommand::Execute(const CommandContext& context, const QCommandLineParse
   const std::optional<PairSelection> pair =
       ReadPairSelection(platform, preset->autoexec, preset->config);
   if (!pair) return kCannotCheck;
+  const bool json = parser.isSet(QStringLiteral("json"));
   PairCheck check;
-  try {
-    check = CheckPair(platform, *pair);
-  } catch (const DosError& error) {
-    ReportUseError(platform.ui, error.number, error.hostPath, error.HostDetails());
-    return kCannotCheck;
-  }
-  if (check.sectionBreak) {
-    check.findings.prepend({pair->autoexec, 0, FindingKind::kError,
-                            QStringLiteral("dosbox-section-break"),
-                            QStringLiteral("The line ") + *check.sectionBreak +
-                                QStringLiteral(" would end the [autoexec] section.")});
+  {
+    std::optional<EnglishTexts> english;
+    if (json) english.emplace();
+    try {
+      check = CheckPair(platform, *pair);
+    } catch (const DosError& error) {
+      english.reset();
+      ReportUseError(platform.ui, error.number, error.hostPath, error.HostDetails());
+      return kCannotCheck;
+    }
+    if (check.sectionBreak) {
+      check.findings.prepend({pair->autoexec, 0, FindingKind::kError,
+                              QStringLiteral("dosbox-section-break"),
+                              QCoreApplication::translate(
+                                  "CheckCommand", "The line %1 would end the [autoexec] section.")
+                                  .arg(*check.sectionBreak)});
+    }
   }
   const int status = HasErrors(check.findings) ? kSomeError : kNoError;
   // The findings are the command's output; only the errors above go to standard error.
-  if (parser.isSet(QStringLiteral("json"))) {
+  if (json) {
     QJsonArray array;
     for (const Finding& finding : check.findings) array.append(Json(finding));
     context.out << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));

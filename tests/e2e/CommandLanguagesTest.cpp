@@ -28,7 +28,8 @@ struct Locale {
 constexpr Locale kGerman{"de", "", "de_DE.UTF-8"};
 constexpr Locale kEnglish{"", "", "C"};
 
-// Preset 3 loads a driver that is not there: check finds something to tell.
+// Preset 3 loads a driver that is not there and starts its shell without /P: check finds
+// something to tell.
 const QByteArray kDriverPreset =
     "[Button 3]\r\nLabel=&3 Drivers\r\nAutoexec=C:\\CFG\\NET.BAT\r\n"
     "Config=C:\\CFG\\DRV.SYS\r\nDescription=Drivers\r\n";
@@ -39,7 +40,7 @@ class CommandLanguages : public ::testing::Test {
  protected:
   void SetUp() override {
     m.PutNetworkMachine(kDriverPreset);
-    m.Put("C:\\CFG\\DRV.SYS", "DEVICE=C:\\DOS\\HIMEM.SYS\r\n");
+    m.Put("C:\\CFG\\DRV.SYS", "DEVICE=C:\\DOS\\HIMEM.SYS\r\nSHELL=C:\\COMMAND.COM\r\n");
   }
 
   QProcessEnvironment Environment(const Locale& locale) const {
@@ -188,8 +189,17 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"NoTranslation", {"fr", "", "fr_FR.UTF-8"}, false}),
     ::bootdeck::testing::CaseName());
 
-// Scripts read --json: the same bytes in every language.
+// Scripts read --json: the same bytes in every language, while the findings a person reads
+// are in German.
 TEST_F(CommandLanguages, JsonIsTheSameInEveryLanguage) {
+  const Result check = Run(kGerman, OnMachine({"check", "3"}));
+  EXPECT_TRUE(
+      check.out.contains("Zeile 2: SHELL= hat kein /P, daher wird AUTOEXEC.BAT nicht "
+                         "ausgeführt\n"))
+      << check.out.toStdString();
+  EXPECT_TRUE(Run(kGerman, OnMachine({"check", "3", "--json"}))
+                  .out.contains("\"text\": \"SHELL= has no /P, so AUTOEXEC.BAT will not run\""));
+
   ASSERT_EQ(Run(kEnglish, OnMachine({"use", "2", "--yes"})).exitCode, 0);
   ASSERT_EQ(Run(kEnglish, {"machines", "add", "m", m.Root(), "--no-launcher"}).exitCode, 0);
   const QStringList commands[] = {{"list", "--json"},

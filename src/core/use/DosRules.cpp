@@ -1,5 +1,6 @@
 #include "core/use/DosRules.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -46,77 +47,95 @@ constexpr int kFreedosConfigLine = 252;
 const QList<DosRule>& DosRules() {
   static const QList<DosRule> kRules = {
       {kRealDoses, 0, 99, FindingKind::kError, QStringLiteral("shell-no-p"),
-       QStringLiteral("SHELL= has no /P, so AUTOEXEC.BAT will not run")},
+       QLatin1String(
+           QT_TRANSLATE_NOOP("DosRules", "SHELL= has no /P, so AUTOEXEC.BAT will not run"))},
       {kRealDoses, 0, 99, FindingKind::kWarning, QStringLiteral("shell-twice"),
-       QStringLiteral("a second SHELL= in the same boot: only one shell starts")},
+       QLatin1String(QT_TRANSLATE_NOOP("DosRules",
+                                       "a second SHELL= in the same boot: only one shell starts"))},
       {kRealDoses, 0, 99, FindingKind::kError, QStringLiteral("not-text"),
-       QStringLiteral("the file is not plain text: ")},
+       QLatin1String(QT_TRANSLATE_NOOP("DosRules", "the file is not plain text: "))},
       {{K::kMsdos},
        3,
        6,
        FindingKind::kError,
        QStringLiteral("line-too-long"),
-       QStringLiteral("the line is longer than the 127 characters that COMMAND.COM reads of a "
-                      "batch line")},
+       QLatin1String(QT_TRANSLATE_NOOP(
+           "DosRules",
+           "the line is longer than the 127 characters that COMMAND.COM reads of a "
+           "batch line"))},
       // MS-DOS 7 is Windows 9x's, whose IO.SYS loads HIMEM first; PC DOS 7 and 2000 do not.
       {{K::kMsdos},
        5,
        6,
        FindingKind::kWarning,
        QStringLiteral("emm386-before-himem"),
-       QStringLiteral("EMM386 is loaded before HIMEM, whose memory it needs")},
+       QLatin1String(
+           QT_TRANSLATE_NOOP("DosRules", "EMM386 is loaded before HIMEM, whose memory it needs"))},
       {{K::kPcdos},
        5,
        7,
        FindingKind::kWarning,
        QStringLiteral("emm386-before-himem"),
-       QStringLiteral("EMM386 is loaded before HIMEM, whose memory it needs")},
+       QLatin1String(
+           QT_TRANSLATE_NOOP("DosRules", "EMM386 is loaded before HIMEM, whose memory it needs"))},
       {{K::kMsdos, K::kPcdos, K::kFreedos},
        5,
        99,
        FindingKind::kWarning,
        QStringLiteral("dos-high-no-xms"),
-       QStringLiteral("DOS=HIGH with no XMS driver loaded before it: DOS stays low")},
+       QLatin1String(QT_TRANSLATE_NOOP(
+           "DosRules", "DOS=HIGH with no XMS driver loaded before it: DOS stays low"))},
       {{K::kMsdos, K::kPcdos, K::kWin9x, K::kFreedos},
        5,
        99,
        FindingKind::kWarning,
        QStringLiteral("no-umb-provider"),
-       QStringLiteral("loads high with no upper memory provider (EMM386 with NOEMS or RAM, "
-                      "UMBPCI, JEMM, QEMM) loaded before it: DOS loads it low")},
+       QLatin1String(
+           QT_TRANSLATE_NOOP("DosRules",
+                             "loads high with no upper memory provider (EMM386 with NOEMS or RAM, "
+                             "UMBPCI, JEMM, QEMM) loaded before it: DOS loads it low"))},
       {{K::kMsdos, K::kPcdos, K::kWin9x, K::kFreedos},
        5,
        99,
        FindingKind::kWarning,
        QStringLiteral("no-dos-umb"),
-       QStringLiteral("loads high without DOS=UMB: DOS loads it low")},
+       QLatin1String(
+           QT_TRANSLATE_NOOP("DosRules", "loads high without DOS=UMB: DOS loads it low"))},
       {{K::kMsdos, K::kPcdos, K::kWin9x, K::kDrdos, K::kNwdos},
        0,
        99,
        FindingKind::kWarning,
        QStringLiteral("freedos-line"),
-       QStringLiteral("a FreeDOS line (\"!\" or \"n?\"): this DOS reports an unrecognised "
-                      "command")},
+       QLatin1String(
+           QT_TRANSLATE_NOOP("DosRules",
+                             "a FreeDOS line (\"!\" or \"n?\"): this DOS reports an unrecognised "
+                             "command"))},
       {kMicrosoftLike, 6, 99, FindingKind::kWarning, QStringLiteral("menu-last-not-common"),
-       QStringLiteral("the menu's last block is not [COMMON]: lines an installer adds at the end "
-                      "reach only that block's choice")},
+       QLatin1String(QT_TRANSLATE_NOOP(
+           "DosRules",
+           "the menu's last block is not [COMMON]: lines an installer adds at the end "
+           "reach only that block's choice"))},
       {{K::kFreedos},
        0,
        99,
        FindingKind::kError,
        QStringLiteral("config-line-too-long"),
-       QStringLiteral("the line is longer than the 252 characters that FreeDOS reads of a "
-                      "CONFIG line"),
+       QLatin1String(
+           QT_TRANSLATE_NOOP("DosRules",
+                             "the line is longer than the 252 characters that FreeDOS reads of a "
+                             "CONFIG line")),
        kFreedosConfigLine},
       {kMicrosoftLike, 5, 99, FindingKind::kError, QStringLiteral("shell-too-long"),
-       QStringLiteral("the SHELL= line is longer than the 128 characters this DOS reads of it"),
+       QLatin1String(QT_TRANSLATE_NOOP(
+           "DosRules", "the SHELL= line is longer than the 128 characters this DOS reads of it")),
        128},
       {{K::kDrdos, K::kNwdos},
        0,
        99,
        FindingKind::kError,
        QStringLiteral("shell-too-long"),
-       QStringLiteral("the SHELL= line is longer than the 255 characters this DOS reads of it"),
+       QLatin1String(QT_TRANSLATE_NOOP(
+           "DosRules", "the SHELL= line is longer than the 255 characters this DOS reads of it")),
        255},
       // Enhanced DR-DOS (7.01 and later) takes DOS=UMB where it stands, so the upper memory
       // must be there by then; its version number alone does not tell it from DR-DOS 7.03,
@@ -126,15 +145,19 @@ const QList<DosRule>& DosRules() {
        99,
        FindingKind::kWarning,
        QStringLiteral("dos-umb-before-manager"),
-       QStringLiteral("DOS=UMB comes before the memory manager's line: Enhanced DR-DOS finds no "
-                      "upper memory to use")},
+       QLatin1String(QT_TRANSLATE_NOOP(
+           "DosRules",
+           "DOS=UMB comes before the memory manager's line: Enhanced DR-DOS finds no "
+           "upper memory to use"))},
       {{},
        0,
        99,
        FindingKind::kWarning,
        QStringLiteral("dosbox-no-umb"),
-       QStringLiteral("loads high, but the emulator gives no upper memory ([dos] umb is off): "
-                      "DOS loads it low")},
+       QLatin1String(QT_TRANSLATE_NOOP(
+           "DosRules",
+           "loads high, but the emulator gives no upper memory ([dos] umb is off): "
+           "DOS loads it low"))},
   };
   return kRules;
 }
@@ -200,15 +223,20 @@ QList<Line> LinesOf(const QList<MenuLine>& menuLines) {
   return lines;
 }
 
+// A rule's text in the language of the texts; the table keeps it in English.
+QString RuleText(const DosRule& rule) {
+  return QCoreApplication::translate("DosRules", rule.text.toUtf8().constData());
+}
+
 // Why the bytes are no text DOS reads, or nothing.
 QString NotTextReason(const QByteArray& bytes) {
   if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff")) {
-    return QStringLiteral("it begins with a UTF-16 mark");
+    return QCoreApplication::translate("DosRules", "it begins with a UTF-16 mark");
   }
   qsizetype end = bytes.indexOf('\x1a');
   if (end < 0) end = bytes.size();
   const qsizetype nul = bytes.indexOf('\0');
-  if (nul >= 0 && nul < end) return QStringLiteral("it holds NUL bytes");
+  if (nul >= 0 && nul < end) return QCoreApplication::translate("DosRules", "it holds NUL bytes");
   return {};
 }
 
@@ -519,9 +547,9 @@ QList<MenuChoice> ChoicesOf(const BootPair& pair, const QList<Line>& config,
 
 // "(menu choice NET)", "(menu choices NET, GAME)".
 QString ChoicesNote(const QStringList& names) {
-  return (names.size() == 1 ? QStringLiteral(" (menu choice ")
-                            : QStringLiteral(" (menu choices ")) +
-         names.join(QStringLiteral(", ")) + QLatin1Char(')');
+  return (names.size() == 1 ? QCoreApplication::translate("DosRules", " (menu choice %1)")
+                            : QCoreApplication::translate("DosRules", " (menu choices %1)"))
+      .arg(names.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -663,7 +691,7 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
   for (const Hit& hit : hits) {
     const DosRule* rule = DosRuleFor(hit.code, kind, major);
     if (rule == nullptr) continue;
-    found.append({hit.file, hit.line, rule->kind, rule->code, rule->text + hit.more});
+    found.append({hit.file, hit.line, rule->kind, rule->code, RuleText(*rule) + hit.more});
   }
   return found;
 }
@@ -677,14 +705,14 @@ QList<Finding> DosboxRuleFindings(bool upperMemory, bool configTaken, const Boot
     for (const Line& line : LinesOf(pair.config, configText, pair.configFile)) {
       const QStringView text = line.text.trimmed();
       if (!IsComment(text) && CommandOf(text).name == Command::kDeviceHigh) {
-        found.append({pair.configFile, line.number, rule->kind, rule->code, rule->text});
+        found.append({pair.configFile, line.number, rule->kind, rule->code, RuleText(*rule)});
       }
     }
   }
   const QString autoexecText = TextOf(pair.autoexec);
   for (const Line& line : LinesOf(pair.autoexec, autoexecText, pair.autoexecFile)) {
     if (LoadsHighInAutoexec(line.text)) {
-      found.append({pair.autoexecFile, line.number, rule->kind, rule->code, rule->text});
+      found.append({pair.autoexecFile, line.number, rule->kind, rule->code, RuleText(*rule)});
     }
   }
   return found;

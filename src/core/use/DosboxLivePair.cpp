@@ -168,10 +168,11 @@ DosboxLivePair::Check DosboxLivePair::CheckPreset(const Machine& machine,
       const QString host = MountedHostPath(path, folder);
       if (std::none_of(roots.begin(), roots.end(),
                        [&](const QString& root) { return Beneath(host, root); })) {
-        check.outsideMounts.append(QStringLiteral("\"") +
-                                   QString::fromLatin1(preset.Trimmed(mount.line)) +
-                                   QStringLiteral("\" gives DOS programs ") + host +
-                                   QStringLiteral(", outside the machine's drives."));
+        check.outsideMounts.append(
+            QCoreApplication::translate("DosboxLivePair",
+                                        "\"%1\" gives DOS programs %2, outside the machine's "
+                                        "drives.")
+                .arg(QString::fromLatin1(preset.Trimmed(mount.line)), host));
         break;
       }
     }
@@ -204,7 +205,8 @@ DosboxLivePair::Check DosboxLivePair::CheckPreset(const Machine& machine,
                           ? MemoryOf(config).umb
                           : MemoryOf(LiveDosboxConfig(whole, Emulator::kDosbox)).umb;
   for (const QString& line : IgnoredConfigLines(config, emulator_)) {
-    check.notes.append(DosboxName(emulator_) + QStringLiteral(" ignores: ") + line);
+    check.notes.append(QCoreApplication::translate("DosboxLivePair", "%1 ignores: %2")
+                           .arg(DosboxName(emulator_), line));
   }
   if (emulator_ == Emulator::kDosboxStaging) {
     // dosbox-staging runs the lines of any section placed after [autoexec] as part of it.
@@ -216,9 +218,10 @@ DosboxLivePair::Check DosboxLivePair::CheckPreset(const Machine& machine,
       if (section.name.compare(u"autoexec", Qt::CaseInsensitive) == 0) after = true;
     }
     if (!later.isEmpty()) {
-      check.notes.append(QStringLiteral("[autoexec] is not the last section of ") + configFile_ +
-                         QStringLiteral(": dosbox-staging runs ") + later.join(u' ') +
-                         QStringLiteral(" after it as commands."));
+      check.notes.append(QCoreApplication::translate("DosboxLivePair",
+                                                     "[autoexec] is not the last section of %1: "
+                                                     "dosbox-staging runs %2 after it as commands.")
+                             .arg(configFile_, later.join(u' ')));
     }
   }
   return check;

@@ -1,5 +1,6 @@
 #include "core/use/SoundCheck.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace bootdeck {
@@ -57,44 +58,51 @@ QList<Finding> BlasterFindings(const SoundBlasterCard& card, const QString& auto
       const int value = word.mid(1).toInt(&ok, letter == QLatin1Char('A') ? 16 : 10);
       if (!ok) continue;
       if (letter == QLatin1Char('A') && value != card.base) {
-        warn(mismatch, QStringLiteral("BLASTER says port ") + Hex(value) +
-                           QStringLiteral(", the emulator's Sound Blaster is at ") +
-                           Hex(card.base));
+        warn(mismatch,
+             QCoreApplication::translate(
+                 "SoundCheck", "BLASTER says port %1, the emulator's Sound Blaster is at %2")
+                 .arg(Hex(value), Hex(card.base)));
       } else if (letter == QLatin1Char('I') && value != card.irq) {
-        warn(mismatch, QStringLiteral("BLASTER says IRQ ") + QString::number(value) +
-                           QStringLiteral(", the emulator's Sound Blaster uses IRQ ") +
-                           QString::number(card.irq));
+        warn(mismatch,
+             QCoreApplication::translate(
+                 "SoundCheck", "BLASTER says IRQ %1, the emulator's Sound Blaster uses IRQ %2")
+                 .arg(QString::number(value), QString::number(card.irq)));
       } else if (letter == QLatin1Char('D') && value != card.dma) {
-        warn(mismatch, QStringLiteral("BLASTER says DMA ") + QString::number(value) +
-                           QStringLiteral(", the emulator's Sound Blaster uses DMA ") +
-                           QString::number(card.dma));
+        warn(mismatch,
+             QCoreApplication::translate(
+                 "SoundCheck", "BLASTER says DMA %1, the emulator's Sound Blaster uses DMA %2")
+                 .arg(QString::number(value), QString::number(card.dma)));
       } else if (letter == QLatin1Char('H') && (card.type != 6 || value != card.hdma)) {
-        warn(mismatch, card.type != 6
-                           ? QStringLiteral("BLASTER gives a high DMA, which only a Sound "
-                                            "Blaster 16 has")
-                           : QStringLiteral("BLASTER says high DMA ") + QString::number(value) +
-                                 QStringLiteral(", the emulator's Sound Blaster uses ") +
-                                 QString::number(card.hdma));
+        warn(mismatch,
+             card.type != 6
+                 ? QCoreApplication::translate(
+                       "SoundCheck", "BLASTER gives a high DMA, which only a Sound Blaster 16 has")
+                 : QCoreApplication::translate(
+                       "SoundCheck",
+                       "BLASTER says high DMA %1, the emulator's Sound Blaster uses %2")
+                       .arg(QString::number(value), QString::number(card.hdma)));
       } else if (letter == QLatin1Char('T') && value != card.type) {
         // A newer card drives as an older one (programs then use less of it); no card
         // drives as a newer one, whose commands it lacks.
         if (!SoundBlasterName(value).isEmpty() && !SoundBlasterCanBe(card.type, value)) {
           warn(QStringLiteral("blaster-type"),
-               QStringLiteral("BLASTER says type ") + TypeText(value) +
-                   QStringLiteral(", which the emulator's ") + SoundBlasterName(card.type) +
-                   QStringLiteral(" cannot be"));
+               QCoreApplication::translate(
+                   "SoundCheck", "BLASTER says type %1, which the emulator's %2 cannot be")
+                   .arg(TypeText(value), SoundBlasterName(card.type)));
         } else {
-          warn(mismatch, QStringLiteral("BLASTER says type T") + QString::number(value) +
-                             QStringLiteral(", the emulator's Sound Blaster is type T") +
-                             QString::number(card.type));
+          warn(mismatch,
+               QCoreApplication::translate(
+                   "SoundCheck", "BLASTER says type T%1, the emulator's Sound Blaster is type T%2")
+                   .arg(QString::number(value), QString::number(card.type)));
         }
       }
     }
   }
   if (lines.isEmpty() && realDos) {
     found.append({autoexecFile, 0, FindingKind::kWarning, QStringLiteral("blaster-missing"),
-                  QStringLiteral("The emulator has a Sound Blaster but no SET BLASTER= line "
-                                 "tells DOS programs where it is.")});
+                  QCoreApplication::translate("SoundCheck",
+                                              "The emulator has a Sound Blaster but no SET "
+                                              "BLASTER= line tells DOS programs where it is.")});
   }
   return found;
 }
@@ -110,7 +118,8 @@ QList<Finding> UltrasoundFindings(const std::optional<UltrasoundCard>& card,
   for (const SetLine& line : ultrasnd) {
     if (!card) {
       warn(line.number, QStringLiteral("ultrasnd-no-card"),
-           QStringLiteral("ULTRASND describes a Gravis Ultrasound, but the emulator has none"));
+           QCoreApplication::translate(
+               "SoundCheck", "ULTRASND describes a Gravis Ultrasound, but the emulator has none"));
       continue;
     }
     const QStringList fields = line.value.split(QLatin1Char(','));
@@ -119,8 +128,9 @@ QList<Finding> UltrasoundFindings(const std::optional<UltrasoundCard>& card,
     const int port = fields.value(0).trimmed().toInt(&ok, 16);
     if (ok && port != card->base) {
       warn(line.number, mismatch,
-           QStringLiteral("ULTRASND says port ") + Hex(port) +
-               QStringLiteral(", the emulator's Gravis Ultrasound is at ") + Hex(card->base));
+           QCoreApplication::translate(
+               "SoundCheck", "ULTRASND says port %1, the emulator's Gravis Ultrasound is at %2")
+               .arg(Hex(port), Hex(card->base)));
     }
     // DOSBox's card has one DMA channel and one IRQ: both fields of each must name it.
     for (int field = 1; field <= 4; ++field) {
@@ -128,17 +138,21 @@ QList<Finding> UltrasoundFindings(const std::optional<UltrasoundCard>& card,
       const bool dma = field <= 2;
       const int wanted = dma ? card->dma : card->irq;
       if (!ok || value == wanted) continue;
-      const QString what = dma ? QStringLiteral("DMA ") : QStringLiteral("IRQ ");
       warn(line.number, mismatch,
-           QStringLiteral("ULTRASND says ") + what + QString::number(value) +
-               QStringLiteral(", the emulator's Gravis Ultrasound uses ") + what +
-               QString::number(wanted));
+           (dma ? QCoreApplication::translate(
+                      "SoundCheck",
+                      "ULTRASND says DMA %1, the emulator's Gravis Ultrasound uses DMA %2")
+                : QCoreApplication::translate(
+                      "SoundCheck",
+                      "ULTRASND says IRQ %1, the emulator's Gravis Ultrasound uses IRQ %2"))
+               .arg(QString::number(value), QString::number(wanted)));
     }
   }
   if (card && ultrasnd.isEmpty() && realDos) {
     warn(0, QStringLiteral("ultrasnd-missing"),
-         QStringLiteral("The emulator has a Gravis Ultrasound but no SET ULTRASND= line tells "
-                        "DOS programs where it is."));
+         QCoreApplication::translate("SoundCheck",
+                                     "The emulator has a Gravis Ultrasound but no SET ULTRASND= "
+                                     "line tells DOS programs where it is."));
   }
 
   const QList<SetLine> ultradir = SetLines(autoexec, QStringLiteral("ULTRADIR"));
@@ -152,8 +166,9 @@ QList<Finding> UltrasoundFindings(const std::optional<UltrasoundCard>& card,
   }
   if (!folder.isEmpty() && !folderExists(folder)) {
     warn(line, QStringLiteral("ultradir-missing"),
-         QStringLiteral("ULTRADIR names ") + folder.toUpper() +
-             QStringLiteral(", a folder that is not on the DOS machine"));
+         QCoreApplication::translate("SoundCheck",
+                                     "ULTRADIR names %1, a folder that is not on the DOS machine")
+             .arg(folder.toUpper()));
   }
   return found;
 }

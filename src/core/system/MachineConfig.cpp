@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <cerrno>
+#include <utility>
 
 #include "core/dos/DosError.h"
 #include "core/dos/Environment.h"
@@ -48,16 +48,40 @@ QString EmulatorDriveC(const QString& machineDirectory) {
 
 std::optional<DosVersion> ParseDosVersion(const QString& text) {
   // "6.22", "5.0", "7": the minor part counts hundredths, so "6.2" is 6.20 as DOS has it.
-  static const QRegularExpression kVersion(
-      QStringLiteral(R"(^\s*(\d{1,3})\s*(?:\.\s*(\d{1,2})\s*)?$)"));
-  const QRegularExpressionMatch match = kVersion.match(text);
-  if (!match.hasMatch()) return std::nullopt;
-  const uint32_t major = match.captured(1).toUInt();
-  if (major > 255) return std::nullopt;
-  QString minorText = match.captured(2);
-  if (minorText.size() == 1) minorText += u'0';
-  const uint32_t minor = minorText.isEmpty() ? 0u : minorText.toUInt();
-  return DosVersion{static_cast<uint8_t>(major), static_cast<uint8_t>(minor)};
+  // Read by hand: every start reads the machine's version, and compiling a regular expression
+  // for it cost more than the rest of a command's start-up work.
+  const qsizetype end = text.size();
+  qsizetype at = 0;
+  const auto skipBlanks = [&] {
+    while (at < end && (text[at] == u' ' || (text[at] >= u'\t' && text[at] <= u'\r'))) ++at;
+  };
+  // A run of one to `most` ASCII digits and how many there were; nothing for none or more.
+  const auto digits = [&](qsizetype most) -> std::optional<std::pair<uint32_t, qsizetype>> {
+    const qsizetype start = at;
+    uint32_t value = 0;
+    while (at < end && text[at] >= u'0' && text[at] <= u'9') {
+      if (at - start == most) return std::nullopt;
+      value = value * 10 + (text[at].unicode() - u'0');
+      ++at;
+    }
+    if (at == start) return std::nullopt;
+    return std::pair{value, at - start};
+  };
+  skipBlanks();
+  const auto major = digits(3);
+  if (!major || major->first > 255) return std::nullopt;
+  skipBlanks();
+  uint32_t minor = 0;
+  if (at < end && text[at] == u'.') {
+    ++at;
+    skipBlanks();
+    const auto after = digits(2);
+    if (!after) return std::nullopt;
+    minor = after->second == 1 ? after->first * 10 : after->first;
+    skipBlanks();
+  }
+  if (at != end) return std::nullopt;
+  return DosVersion{static_cast<uint8_t>(major->first), static_cast<uint8_t>(minor)};
 }
 
 MachineConfig MachineConfig::Read(const QString& hostPath) {

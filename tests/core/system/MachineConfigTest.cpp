@@ -5,6 +5,42 @@
 namespace bootdeck {
 namespace {
 
+// A version as bootdeck.conf and BOOTDECK_DOS_VERSION give it: one to three digits, then at
+// most two after a point, blanks around each part; one digit after the point is tenths.
+TEST(MachineConfig, DosVersionsAreReadAsDosWritesThem) {
+  const struct {
+    const char* text;
+    std::optional<DosVersion> version;
+  } cases[] = {
+      {"6.22", DosVersion{6, 22}},
+      {"5.0", DosVersion{5, 0}},
+      {"7", DosVersion{7, 0}},
+      {"6.2", DosVersion{6, 20}},
+      {"7.10", DosVersion{7, 10}},
+      {" 6 . 22 ", DosVersion{6, 22}},
+      {"\t3.3\r\n", DosVersion{3, 30}},
+      {"255.99", DosVersion{255, 99}},
+      {"007.05", DosVersion{7, 5}},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"six", std::nullopt},
+      {"6.", std::nullopt},
+      {".22", std::nullopt},
+      {"6.225", std::nullopt},
+      {"1234", std::nullopt},
+      {"256", std::nullopt},
+      {"6,22", std::nullopt},
+      {"6.22a", std::nullopt},
+      {"6 22", std::nullopt},
+      {"-6", std::nullopt},
+      {"6..2", std::nullopt},
+      {"\u0666.22", std::nullopt},  // an Arabic-Indic six is no digit of a DOS version
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseDosVersion(QString::fromUtf8(c.text)), c.version) << c.text;
+  }
+}
+
 TEST(MachineConfig, ReadsTheMachineSectionInAnyCase) {
   const MachineConfig config = MachineConfig::Parse(
       "; the living-room PC\n"

@@ -11,9 +11,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/system/Translations.h"
 #include "gui/controls/QtUserInterface.h"
@@ -74,6 +76,28 @@ QString CaptionOf(const QWidget& window, const QString& name) {
   return QStringLiteral("(no control %1)").arg(name);
 }
 
+// A German desktop (LANGUAGE=de LANG=de_DE.UTF-8) and the translations the window installs
+// at its start there, taken out again at the end.
+class GermanDesktop {
+ public:
+  GermanDesktop() { language_ = InstallTranslations(QtTexts::kInclude); }
+  ~GermanDesktop() {
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+      delete translator;
+    }
+  }
+  GermanDesktop(const GermanDesktop&) = delete;
+  GermanDesktop& operator=(const GermanDesktop&) = delete;
+  QString Language() const { return language_; }
+
+ private:
+  testing::ScopedEnvironment languageList_{"LANGUAGE", QByteArray("de")};
+  testing::ScopedEnvironment all_{"LC_ALL", std::nullopt};
+  testing::ScopedEnvironment messages_{"LC_MESSAGES", std::nullopt};
+  testing::ScopedEnvironment lang_{"LANG", QByteArray("de_DE.UTF-8")};
+  QString language_;
+};
+
 struct GermanText {
   const char* name;
   Window window;
@@ -84,8 +108,8 @@ struct GermanText {
 class GermanWindows : public ::testing::TestWithParam<GermanText> {};
 
 TEST_P(GermanWindows, ShowTheirTextsInGerman) {
-  const ScopedTranslation german(QStringLiteral("de"));
-  ASSERT_TRUE(german.Loaded());
+  const GermanDesktop german;
+  ASSERT_EQ(german.Language(), QStringLiteral("de"));
   const BuiltWindow built(GetParam().window);
   EXPECT_EQ(CaptionOf(*built.window, QString::fromLatin1(GetParam().control)),
             QString::fromUtf8(GetParam().text));
@@ -123,7 +147,7 @@ TEST(GermanPicker, ListsTheDefaultMachineInGerman) {
 class GermanMessages : public testing::MainWindowTest {};
 
 TEST_F(GermanMessages, TheDeleteQuestionAndItsButtons) {
-  const ScopedTranslation german(QStringLiteral("de"));
+  const GermanDesktop german;
   tm.Put("C:\\NET.BAT", "REM\r\n");
   Start();
   SelectFile(QStringLiteral("NET.BAT"));

@@ -704,6 +704,13 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>LineDiff</name>
+    <message>
+        <source>The files are identical.</source>
+        <translation>Die Dateien sind gleich.</translation>
+    </message>
+</context>
+<context>
     <name>ListCommand</name>
     <message>
         <source>List the presets that name a file: number, label, the two files and the description, tab-separated; &quot;*&quot; marks those whose files are the live pair byte for byte. A preset that cannot be read is told on standard error, and the others are listed.</source>
@@ -1309,6 +1316,10 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     <message>
         <source>The line %1 would end the [autoexec] section.</source>
         <translation>Die Zeile %1 würde den Abschnitt [autoexec] beenden.</translation>
+    </message>
+    <message>
+        <source>The files differ only in their line ends.</source>
+        <translation>Die Dateien unterscheiden sich nur in ihren Zeilenenden.</translation>
     </message>
 </context>
 <context>

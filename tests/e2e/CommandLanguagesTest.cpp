@@ -121,6 +121,9 @@ TEST_F(CommandLanguages, TellInGermanOnAGermanDesktop) {
   EXPECT_TRUE(
       use.err.contains("Bestätigung: c:\\autoexec.bat mit C:\\CFG\\NET.BAT überschreiben? ja\n"))
       << use.err.toStdString();
+  EXPECT_EQ(
+      Run(kGerman, OnMachine({"diff", "2"})).out,
+      "c:\\autoexec.bat: Die Dateien sind gleich.\nc:\\config.sys: Die Dateien sind gleich.\n");
 
   ASSERT_EQ(Run(kGerman, OnMachine({"machines", "add", "m", m.Root(), "--no-launcher"})).exitCode,
             0);

@@ -1,11 +1,16 @@
 #include "core/use/LineDiff.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QList>
 #include <algorithm>
 #include <vector>
 
 namespace bootdeck {
+
+QString FilesIdenticalText() {
+  return QCoreApplication::translate("LineDiff", "The files are identical.");
+}
 
 namespace {
 
@@ -118,7 +123,7 @@ QString UnifiedLineDiff(const QByteArray& oldText, const QByteArray& newText,
   while (suffix < n - prefix && suffix < m - prefix && a[n - 1 - suffix] == b[m - 1 - suffix]) {
     ++suffix;
   }
-  if (prefix == n && prefix == m) return kFilesIdentical;
+  if (prefix == n && prefix == m) return FilesIdenticalText();
 
   std::vector<Op> ops(static_cast<size_t>(prefix), Op::kKeep);
   if (!ShortestEdit(a, b, prefix, n - suffix, prefix, m - suffix, ops)) {

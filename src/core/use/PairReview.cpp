@@ -27,11 +27,13 @@ QString FileChanges(const Platform& platform, const QString& file, const QString
   const QByteArray live = LiveBytes(platform, file);
   const QByteArray bytes = LiveBytesAfter(platform, file, given);
   const QString changes = UnifiedLineDiff(live, bytes, file, source);
-  if (changes != kFilesIdentical) return changes;
+  if (changes != FilesIdenticalText()) return changes;
   // The lines are compared without their ends, but a Use copies bytes: a file that differs
   // only there is still rewritten, and diff's status says so too.
   const QString verdict =
-      live == bytes ? changes : QStringLiteral("The files differ only in their line ends.");
+      live == bytes
+          ? changes
+          : QCoreApplication::translate("PairReview", "The files differ only in their line ends.");
   return file + QStringLiteral(": ") + verdict + QLatin1Char('\n');
 }
 

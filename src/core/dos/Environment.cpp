@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QtGlobal>
+#include <optional>
 
 // The process environment in its own order (QProcessEnvironment sorts it by name).
 extern char** environ;
@@ -91,6 +92,15 @@ bool IsPosixLocale(const QString& locale) {
 }  // namespace
 
 QString MessagesLanguage(const QStringList& translated) {
+  return MessagesLanguage([&translated] { return translated; });
+}
+
+QString MessagesLanguage(const std::function<QStringList()>& translatedLanguages) {
+  std::optional<QStringList> asked;
+  const auto translated = [&]() -> const QStringList& {
+    if (!asked) asked = translatedLanguages();
+    return *asked;
+  };
   const QString locale = MessagesLocale();
   if (IsPosixLocale(locale)) return {};
   const QString languages = Value("LANGUAGE");
@@ -101,8 +111,8 @@ QString MessagesLanguage(const QStringList& translated) {
     QString name = entry.section(u'@', 0, 0).section(u'.', 0, 0);
     QString language = name.section(u'_', 0, 0);
     if (IsPosixLocale(name) || language == u"en") return {};
-    if (translated.contains(name)) return name;
-    if (translated.contains(language)) return language;
+    if (translated().contains(name)) return name;
+    if (translated().contains(language)) return language;
   }
   return {};
 }

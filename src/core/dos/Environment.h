@@ -3,6 +3,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <span>
 
 namespace bootdeck::environment {
@@ -43,6 +44,9 @@ QString MessagesLocale();
 // translated ones wins, each tried as written and then by its language alone (de_AT.UTF-8@euro
 // is de_AT, then de); English (en, C) ends the search. Empty when the texts stay English.
 QString MessagesLanguage(const QStringList& translated);
+// The same with the translated languages asked for only when a language other than English is
+// wanted: listing them costs more than the rest of a command's start.
+QString MessagesLanguage(const std::function<QStringList()>& translated);
 // XDG_RUNTIME_DIR (DriveLock) and the XDG base directories (Machine, DriveLock, MimeApps):
 // the raw value, empty when not set; the callers apply the fallbacks of the XDG rules.
 QString XdgRuntimeDir();

@@ -38,7 +38,7 @@ std::unique_ptr<QTranslator> LoadTranslation(const QString& language) {
 }
 
 std::unique_ptr<QTranslator> ChosenTranslation() {
-  const QString language = environment::MessagesLanguage(ShippedLanguages());
+  const QString language = environment::MessagesLanguage(ShippedLanguages);
   return language.isEmpty() ? nullptr : LoadTranslation(language);
 }
 
@@ -53,7 +53,7 @@ std::unique_ptr<QTranslator> LoadQtTranslation(const QString& language) {
 
 QString InstallTranslations(QtTexts qtTexts) {
   QCoreApplication* app = QCoreApplication::instance();
-  QString language = environment::MessagesLanguage(ShippedLanguages());
+  QString language = environment::MessagesLanguage(ShippedLanguages);
   if (app == nullptr || language.isEmpty()) return {};
   std::unique_ptr<QTranslator> own = LoadTranslation(language);
   if (!own) return {};

@@ -185,5 +185,29 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"EmptyEntriesAreSkipped", "::de", nullptr, nullptr, "fr_FR.UTF-8", "de"}),
     ::bootdeck::testing::CaseName());
 
+// The translated languages are listed only for a locale that wants another language than
+// English, and then once: every start asks, and most are English.
+TEST(MessagesLanguageList, IsAskedForOnlyWhenALanguageIsWanted) {
+  const struct {
+    const char* lang;
+    int asked;
+    const char* chosen;
+  } cases[] = {
+      {"C.UTF-8", 0, ""}, {"en_US.UTF-8", 0, ""}, {"de_DE.UTF-8", 1, "de"}, {"fr_FR.UTF-8", 1, ""}};
+  const ScopedEnvironment language("LANGUAGE", std::nullopt);
+  const ScopedEnvironment all("LC_ALL", std::nullopt);
+  const ScopedEnvironment messages("LC_MESSAGES", std::nullopt);
+  for (const auto& c : cases) {
+    const ScopedEnvironment lang("LANG", QByteArray(c.lang));
+    int asked = 0;
+    const QString chosen = environment::MessagesLanguage([&] {
+      ++asked;
+      return QStringList{QStringLiteral("de")};
+    });
+    EXPECT_EQ(chosen, QString::fromLatin1(c.chosen)) << c.lang;
+    EXPECT_EQ(asked, c.asked) << c.lang;
+  }
+}
+
 }  // namespace
 }  // namespace bootdeck

@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
   // The drives' lock files go into the runtime folder: the suite's own, never the user's.
   const QTemporaryDir runtime;
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+  // The texts the tests compare are the English ones: a German desktop's language must not
+  // reach the programs the end-to-end tests start (a test of the languages sets its own).
+  qputenv("LC_ALL", "C.UTF-8");
+  qunsetenv("LANGUAGE");
   QLocale::setDefault(QLocale::c());
   QApplication app(argc, argv);
   // Windows closed by a test must not end the application under the tests that follow.

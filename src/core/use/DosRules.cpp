@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 
 #include "core/dos/DosError.h"
@@ -206,8 +207,9 @@ QList<Line> LinesOf(const QByteArray& bytes, const QString& text, const QString&
   qsizetype start = 0;
   int number = 0;
   while (start < end) {
-    qsizetype feed = bytes.indexOf('\n', start);
-    if (feed < 0 || feed > end) feed = end;
+    const void* found = std::memchr(bytes.constData() + start, '\n', end - start);
+    const qsizetype feed =
+        found == nullptr ? end : static_cast<const char*>(found) - bytes.constData();
     qsizetype stop = feed;
     if (stop > start && bytes.at(stop - 1) == '\r') --stop;
     lines.append({all.mid(start, stop - start), &file, ++number});
@@ -306,13 +308,16 @@ ConfigCommand CommandOf(QStringView line) {
   return {command, line.mid(equals + 1).trimmed().toString()};
 }
 
-// The file name of a loader line's program, upper case, without its folder.
+// The file name of a loader line's program, upper case, without its folder: its first word,
+// up to a switch.
 QString ProgramName(const QString& value) {
-  QString program = value.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-  program = program.section(QLatin1Char('/'), 0, 0);
+  QStringView program = value;
+  while (program.startsWith(QLatin1Char(' '))) program = program.mid(1);
+  program = program.left(program.indexOf(QLatin1Char(' ')));
+  program = program.left(program.indexOf(QLatin1Char('/')));
   const qsizetype slash =
       std::max(program.lastIndexOf(QLatin1Char('\\')), program.lastIndexOf(QLatin1Char(':')));
-  return program.mid(slash + 1).toUpper();
+  return program.mid(slash + 1).toString().toUpper();
 }
 
 QString BaseName(const QString& fileName) {
@@ -373,29 +378,41 @@ bool HasSwitchP(const QString& value) {
 bool DrawsMenu(const QList<Line>& lines) {
   for (const Line& line : lines) {
     const QStringView text = line.text.trimmed();
-    if (text.startsWith(QLatin1Char('[')) || text.startsWith(QLatin1Char(':'))) return true;
-    if (IsFreedosLine(text) && !text.startsWith(QLatin1Char('!'))) return true;
+    if (text.isEmpty()) continue;
+    const QChar first = text.front();
+    if (first == QLatin1Char('[') || first == QLatin1Char(':')) return true;
+    // A FreeDOS line of one choice begins with its digits ("1?"); a "!" line is every choice's.
+    if (first.isDigit() && IsFreedosLine(text)) return true;
   }
   return false;
 }
 
+// Whether c is the ASCII letter upper, in either case.
+bool IsLetter(QChar c, char upper) {
+  return c.unicode() == static_cast<char16_t>(upper) ||
+         c.unicode() == static_cast<char16_t>(upper + ('a' - 'A'));
+}
+
 bool LoadsHighInAutoexec(QStringView line) {
-  line = line.trimmed();
-  while (line.startsWith(QLatin1Char('@'))) line = line.mid(1).trimmed();
-  if (!line.startsWith(QLatin1Char('L'), Qt::CaseInsensitive)) return false;  // most lines
+  // Past the blanks and "@"s, most lines are told by their first letter alone.
+  qsizetype first = 0;
+  while (first < line.size() && (line[first].isSpace() || line[first] == QLatin1Char('@'))) {
+    ++first;
+  }
+  if (first == line.size() || !IsLetter(line[first], 'L')) return false;
+  line = line.mid(first).trimmed();
   const QStringView word = line.left(line.indexOf(QLatin1Char(' ')));
   return IsWord(word, QLatin1StringView("LH")) || IsWord(word, QLatin1StringView("LOADHIGH"));
 }
 
+// ";", "REM" and "REM ...": told by hand, as a long file is mostly comments.
 bool IsComment(QStringView text) {
-  if (text.isEmpty()) return false;
-  if (text.front() != QLatin1Char(';') && text.front() != QLatin1Char('R') &&
-      text.front() != QLatin1Char('r')) {
-    return false;  // most lines, cheaply
+  if (text.startsWith(QLatin1Char(';'))) return true;
+  if (text.size() < 3 || !IsLetter(text[0], 'R') || !IsLetter(text[1], 'E') ||
+      !IsLetter(text[2], 'M')) {
+    return false;
   }
-  return text.startsWith(QLatin1Char(';')) ||
-         text.startsWith(QLatin1StringView("REM "), Qt::CaseInsensitive) ||
-         IsWord(text, QLatin1StringView("REM"));
+  return text.size() == 3 || text[3] == QLatin1Char(' ');
 }
 
 // The words of a DOS= line, upper case: DOS=HIGH,UMB.
@@ -669,13 +686,13 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
   // A file's lines follow each other: its name is upper-cased once per run of them.
   const QString* lastFile = nullptr;
   for (const Line& line : configLines) {
-    if (lastFile != nullptr && *line.file == *lastFile) continue;
+    if (lastFile != nullptr && (line.file == lastFile || *line.file == *lastFile)) continue;
     lastFile = line.file;
     if (!ranks.contains(line.file->toUpper())) ranks.insert(line.file->toUpper(), ranks.size());
   }
   lastFile = nullptr;
   for (const Line& line : autoexecLines) {
-    if (lastFile != nullptr && *line.file == *lastFile) continue;
+    if (lastFile != nullptr && (line.file == lastFile || *line.file == *lastFile)) continue;
     lastFile = line.file;
     if (!ranks.contains(line.file->toUpper())) {
       ranks.insert(line.file->toUpper(), kAutoexecRank + ranks.size());

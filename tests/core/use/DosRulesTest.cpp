@@ -320,6 +320,17 @@ TEST(DosRules, AChainedFileIsPartOfItsChoice) {
                    "dos-umb-before-manager B.SYS:1 warning (menu choice B)"}));
   // Without a reader the chained files are not read, and nothing is found in them.
   EXPECT_EQ(Lines(Brief(DosRuleFindings(DosKind::kDrdos, 7, pair))), "");
+  // A CONFIG without a menu hands on to nothing, even with a CHAIN= line: on a disk image
+  // each read would be one more run of mtools.
+  int reads = 0;
+  const MenuFileReader counted = [&](const QString& path) {
+    ++reads;
+    return followed(path);
+  };
+  const BootPair plain{QStringLiteral("C:\\DCONFIG.SYS"), "FILES=30\r\nCHAIN=C:\\SETS\\A.SYS\r\n",
+                       QStringLiteral("C:\\AUTOEXEC.BAT"), "@ECHO OFF\r\n"};
+  EXPECT_EQ(Lines(Brief(DosRuleFindings(DosKind::kDrdos, 7, plain, counted))), "");
+  EXPECT_EQ(reads, 0);
 }
 
 // The menus this program writes: the scaffolding of each generator finds nothing, and a

@@ -1,0 +1,121 @@
+// How many mtools processes the check of a preset starts on a disk image, when its CONFIG
+// draws a menu that hands on to other files (CHAIN=) and when it draws none: stand-ins for
+// the mtools commands, first on PATH, write each run (tool and arguments) to a log and hand
+// over to the real ones.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "support/CaseNames.h"
+#include "support/TempMachine.h"
+
+namespace bootdeck {
+namespace {
+
+using ::bootdeck::testing::DriveCKind;
+using ::bootdeck::testing::PrintTo;
+
+class LoggingStandIns {
+ public:
+  LoggingStandIns() {
+    for (const char* tool : {"mattrib", "mcopy", "mdel", "mdir", "mmd", "mmove", "mren", "mtype"}) {
+      const QString real = QStandardPaths::findExecutable(tool);
+      if (real.isEmpty()) continue;
+      QFile script(dir_.filePath(tool));
+      EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+      script.write("#!/bin/sh\necho " + QByteArray(tool) + " \"$@\" >> '" + Log().toUtf8() +
+                   "'\nexec '" + real.toUtf8() + "' \"$@\"\n");
+      script.close();
+      script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+  }
+
+  // Runs bootdeck with the stand-ins first on PATH; the runs it started, one a line.
+  QStringList Run(const QString& machine, const QStringList& command, int* code) const {
+    QFile::remove(Log());
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("BOOTDECK_RESTART", "true");
+    environment.insert("PATH", dir_.path() + ':' + environment.value("PATH"));
+    environment.remove("OS");
+    run.setProcessEnvironment(environment);
+    run.start(BOOTDECK_EXECUTABLE, QStringList{"--machine", machine} + command);
+    run.closeWriteChannel();
+    EXPECT_TRUE(run.waitForFinished(60000));
+    *code = run.exitCode();
+    QFile log(Log());
+    if (!log.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  }
+
+ private:
+  QString Log() const { return dir_.filePath("runs.log"); }
+  QTemporaryDir dir_;
+};
+
+// The runs that list the folder C:\SETS.
+qsizetype ListingsOfSets(const QStringList& runs) {
+  qsizetype listings = 0;
+  for (const QString& run : runs) {
+    if (run.startsWith(u"mdir ") && run.contains(u"SETS", Qt::CaseInsensitive)) ++listings;
+  }
+  return listings;
+}
+
+struct Case {
+  const char* name;
+  DriveCKind kind;
+};
+
+class ImageCheckRuns : public ::testing::TestWithParam<Case> {};
+
+// Preset 3 is a Novell DOS menu whose two choices chain to files of one folder, which the
+// check reads through the drive: the folder is listed once, for those reads and the look for
+// missing files alike, and each chained file is read once. Preset 2 draws no menu and
+// follows nothing.
+TEST_P(ImageCheckRuns, ChainedFilesReuseTheDrivesListing) {
+  testing::TempMachine m(GetParam().kind);
+  m.Put("C:\\AUTOEXEC.BAT", "@ECHO OFF\r\n");
+  m.Put("C:\\CONFIG.SYS", "FILES=30\r\n");
+  m.Put("C:\\CFG\\NET.BAT", "@ECHO OFF\r\n");
+  m.Put("C:\\CFG\\NET.SYS", "FILES=60\r\n");
+  m.Put("C:\\CFG\\MENU.SYS",
+        "SWITCH A, B\r\n:A\r\nCHAIN=C:\\SETS\\A.SYS\r\n:B\r\nCHAIN=C:\\SETS\\B.SYS\r\n");
+  m.Put("C:\\SETS\\A.SYS", "FILES=40\r\nSHELL=C:\\COMMAND.COM C:\\\r\n");
+  m.Put("C:\\SETS\\B.SYS", "FILES=50\r\n");
+  m.Put("C:\\COMMAND.COM", "x");
+  m.PutIni(
+      "[Button 2]\r\nLabel=&2 Net\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
+      "[Button 3]\r\nLabel=&3 Menu\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\MENU.SYS\r\n");
+  const LoggingStandIns standIns;
+  int code = -1;
+
+  const QStringList menu = standIns.Run(m.Root(), {"check", "3"}, &code);
+  // The SHELL= of the chained A.SYS, without /P, is found: the file was read.
+  EXPECT_EQ(code, 1) << menu.join(u'\n').toStdString();
+  EXPECT_EQ(ListingsOfSets(menu), 1) << menu.join(u'\n').toStdString();
+
+  const QStringList plain = standIns.Run(m.Root(), {"check", "2"}, &code);
+  EXPECT_EQ(code, 0) << plain.join(u'\n').toStdString();
+  EXPECT_EQ(ListingsOfSets(plain), 0) << plain.join(u'\n').toStdString();
+  for (const char* file : {"::/SETS/A.SYS", "::/SETS/B.SYS"}) {
+    EXPECT_EQ(menu.filter(QString::fromLatin1(file)).size(), 1) << file << "\n"
+                                                                << menu.join(u'\n').toStdString();
+  }
+  // Without a menu, the two reads and the listing of C:\SETS are all that is left out.
+  EXPECT_EQ(plain.size(), menu.size() - 3) << "menu:\n"
+                                           << menu.join(u'\n').toStdString() << "\nwithout:\n"
+                                           << plain.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ImageCheckRuns,
+                         ::testing::Values(Case{"Floppy", DriveCKind::kFloppyImage},
+                                           Case{"Fat32", DriveCKind::kFat32Image}),
+                         ::bootdeck::testing::CaseName());
+
+}  // namespace
+}  // namespace bootdeck

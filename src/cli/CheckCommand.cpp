@@ -38,24 +38,24 @@ QJsonObject Json(const Finding& finding) {
       {QStringLiteral("text"), finding.text}};
 }
 
-// While it lives, the texts are English: the installed translations are taken out, and put
-// back in their order when it ends. --json's findings are read by scripts in every language.
-class EnglishTexts {
+// While it lives, the texts are English: it answers every look-up with the English text, and
+// the last installed translator is asked first. Taking the others out instead would miss
+// those the application does not own and change their order when they come back.
+// --json's findings are read by scripts in every language.
+class EnglishTexts : public QTranslator {
  public:
   EnglishTexts() {
-    if (QCoreApplication::instance() == nullptr) return;
-    for (QTranslator* translation : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-      if (QCoreApplication::removeTranslator(translation)) removed_.append(translation);
-    }
+    if (QCoreApplication::instance() != nullptr) QCoreApplication::installTranslator(this);
   }
-  ~EnglishTexts() {
-    for (QTranslator* translation : removed_) QCoreApplication::installTranslator(translation);
-  }
+  // A translator takes itself out of the application when it goes.
+  ~EnglishTexts() override = default;
   EnglishTexts(const EnglishTexts&) = delete;
   EnglishTexts& operator=(const EnglishTexts&) = delete;
 
- private:
-  QList<QTranslator*> removed_;
+  QString translate(const char*, const char* sourceText, const char*, int) const override {
+    return QString::fromUtf8(sourceText);
+  }
+  bool isEmpty() const override { return false; }
 };
 
 }  // namespace

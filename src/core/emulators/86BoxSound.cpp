@@ -35,15 +35,6 @@ constexpr Card kCards[] = {
 };
 constexpr const char* kSlots[] = {"sndcard", "sndcard2", "sndcard3", "sndcard4"};
 
-int Number(const ConfigText& text, QStringView section, QByteArrayView key, int base,
-           int fallback) {
-  const std::optional<QByteArray> value = text.Value(section, key);
-  if (!value) return fallback;
-  bool ok = false;
-  const int number = value->trimmed().toInt(&ok, base);
-  return ok ? number : fallback;
-}
-
 }  // namespace
 
 EmulatorSound Box86Sound(const QByteArray& cfg) {
@@ -59,10 +50,10 @@ EmulatorSound Box86Sound(const QByteArray& cfg) {
           QString::fromLatin1(card.name) + QStringLiteral(" #") + QString::number(slot + 1);
       SoundBlasterCard found;
       found.type = card.type;
-      found.base = Number(text, section, "base", 16, card.base);
-      found.irq = Number(text, section, "irq", 10, card.irq);
-      found.dma = Number(text, section, "dma", 10, card.dma);
-      found.hdma = card.hdma != 0 ? Number(text, section, "dma16", 10, card.hdma) : 0;
+      found.base = CardSetting(text.Value(section, "base"), 16, card.base);
+      found.irq = CardSetting(text.Value(section, "irq"), 10, card.irq);
+      found.dma = CardSetting(text.Value(section, "dma"), 10, card.dma);
+      found.hdma = card.hdma != 0 ? CardSetting(text.Value(section, "dma16"), 10, card.hdma) : 0;
       sound.blaster = found;
       return sound;  // the first Sound Blaster is the one BLASTER describes
     }

@@ -54,11 +54,7 @@ class Layers {
   }
 
   int Number(QStringView section, QByteArrayView key, int base, int fallback) const {
-    const std::optional<QByteArray> value = Value(section, key);
-    if (!value) return fallback;
-    bool ok = false;
-    const int number = value->toInt(&ok, base);
-    return ok ? number : fallback;
+    return CardSetting(Value(section, key), base, fallback);
   }
 
  private:

@@ -31,14 +31,6 @@ constexpr int kDefaultIrq = 7;
 constexpr int kDefaultDma = 1;
 constexpr int kDefaultHdma = 5;
 
-int Number(const ConfigText& text, QStringView section, QByteArrayView key, int fallback) {
-  const std::optional<QByteArray> value = text.Value(section, key);
-  if (!value) return fallback;
-  bool ok = false;
-  const int number = value->trimmed().toInt(&ok, 0);  // as %i: 0x for hex, 0 for octal
-  return ok ? number : fallback;
-}
-
 }  // namespace
 
 EmulatorSound PcemSound(const QByteArray& cfg) {
@@ -52,9 +44,11 @@ EmulatorSound PcemSound(const QByteArray& cfg) {
     const QString section = QString::fromLatin1(card.name);
     SoundBlasterCard found;
     found.type = card.type;
-    found.base = Number(text, section, "addr", kDefaultAddr);
-    found.irq = card.irqDmaKeys ? Number(text, section, "irq", kDefaultIrq) : kDefaultIrq;
-    found.dma = card.irqDmaKeys ? Number(text, section, "dma", kDefaultDma) : kDefaultDma;
+    found.base = CardSetting(text.Value(section, "addr"), 0, kDefaultAddr);
+    found.irq =
+        card.irqDmaKeys ? CardSetting(text.Value(section, "irq"), 0, kDefaultIrq) : kDefaultIrq;
+    found.dma =
+        card.irqDmaKeys ? CardSetting(text.Value(section, "dma"), 0, kDefaultDma) : kDefaultDma;
     found.hdma = card.type == 6 ? kDefaultHdma : 0;
     sound.blaster = found;
   }

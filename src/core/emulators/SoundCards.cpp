@@ -4,6 +4,13 @@
 
 namespace bootdeck {
 
+int CardSetting(const std::optional<QByteArray>& value, int base, int fallback) {
+  if (!value) return fallback;
+  bool ok = false;
+  const int number = value->trimmed().toInt(&ok, base);
+  return ok ? number : fallback;
+}
+
 QString SoundBlasterName(int type) {
   switch (type) {
     case 1:

@@ -46,6 +46,10 @@ EmulatorSound Box86Sound(const QByteArray& cfg);
 // ("[Sound Blaster 16]"). Its Gravis Ultrasound is not read.
 EmulatorSound PcemSound(const QByteArray& cfg);
 
+// A card's setting read as a number in `base` (0: as C's %i reads it, "0x" for hexadecimal),
+// or `fallback`, the emulator's default, where it is not set or is no number.
+int CardSetting(const std::optional<QByteArray>& value, int base, int fallback);
+
 // The type a BLASTER T names, as the check words it ("Sound Blaster Pro 2"); empty for a
 // number that names none.
 QString SoundBlasterName(int type);

@@ -6,7 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
-#include <QTranslator>
 
 #include "cli/OpenSettings.h"
 #include "cli/PresetNumberArgument.h"
@@ -37,26 +36,6 @@ QJsonObject Json(const Finding& finding) {
       {QStringLiteral("code"), finding.code},
       {QStringLiteral("text"), finding.text}};
 }
-
-// While it lives, the texts are English: it answers every look-up with the English text, and
-// the last installed translator is asked first. Taking the others out instead would miss
-// those the application does not own and change their order when they come back.
-// --json's findings are read by scripts in every language.
-class EnglishTexts : public QTranslator {
- public:
-  EnglishTexts() {
-    if (QCoreApplication::instance() != nullptr) QCoreApplication::installTranslator(this);
-  }
-  // A translator takes itself out of the application when it goes.
-  ~EnglishTexts() override = default;
-  EnglishTexts(const EnglishTexts&) = delete;
-  EnglishTexts& operator=(const EnglishTexts&) = delete;
-
-  QString translate(const char*, const char* sourceText, const char*, int) const override {
-    return QString::fromUtf8(sourceText);
-  }
-  bool isEmpty() const override { return false; }
-};
 
 }  // namespace
 
@@ -99,7 +78,7 @@ int CheckCommand::Execute(const CommandContext& context, const QCommandLineParse
   const bool json = parser.isSet(QStringLiteral("json"));
   PairCheck check;
   {
-    std::optional<EnglishTexts> english;
+    std::optional<EnglishFindingTexts> english;
     if (json) english.emplace();
     try {
       check = CheckPair(platform, *pair);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "core/use/BootCheck.h"
 
@@ -50,6 +52,23 @@ QList<Finding> MissingFileFindings(const QStringList& missing) {
         {blank < 0 ? path : path.left(blank), 0, FindingKind::kError, kMissingFileCode, path});
   }
   return findings;
+}
+
+EnglishFindingTexts::EnglishFindingTexts() {
+  if (QCoreApplication::instance() != nullptr) QCoreApplication::installTranslator(this);
+}
+
+QString EnglishFindingTexts::translate(const char* context, const char* sourceText, const char*,
+                                       int) const {
+  // The files whose texts a finding's text is made of: the rules, the sound check, DOSBox's
+  // check, a drive's "leads outside" note on a missing file, and check's own.
+  static constexpr std::string_view kContexts[] = {"DosRules", "SoundCheck", "DosboxLivePair",
+                                                   "Drive", "CheckCommand"};
+  const std::string_view asked(context != nullptr ? context : "");
+  if (std::find(std::begin(kContexts), std::end(kContexts), asked) == std::end(kContexts)) {
+    return {};  // the next translator's, or the English text where none has it
+  }
+  return QString::fromUtf8(sourceText);
 }
 
 QString FindingKindName(FindingKind kind) {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTranslator>
 #include <cstdint>
 
 #include "core/dos/DosKind.h"
@@ -44,5 +45,21 @@ QList<Finding> MissingFileFindings(const QStringList& missing);
 
 // "error" or "warning", as `check --json` writes it.
 QString FindingKindName(FindingKind kind);
+
+// While it lives, the texts findings are made of are English in every language, as check
+// --json writes them for scripts; every other text, such as a drive's notice told while the
+// check reads it, stays in the user's language. It is the first translator asked, and takes
+// itself out when it goes.
+class EnglishFindingTexts : public QTranslator {
+ public:
+  EnglishFindingTexts();
+  ~EnglishFindingTexts() override = default;
+  EnglishFindingTexts(const EnglishFindingTexts&) = delete;
+  EnglishFindingTexts& operator=(const EnglishFindingTexts&) = delete;
+
+  QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                    int n) const override;
+  bool isEmpty() const override { return false; }
+};
 
 }  // namespace bootdeck

@@ -183,45 +183,95 @@ const DosRule* DosboxRuleFor(const QString& code) {
 
 namespace {
 
-// One line where the rules see it: a view into its file's text or into a menu choice's line,
-// both kept until the check ends. No line is copied: a long file is mostly comments.
+// A line's text as DOS reads it: its bytes, one character each (Latin-1, as the rest of the
+// program decodes them), looked at where they are.
+using Text = QLatin1StringView;
+
+// One line where the rules see it: a view into its file's bytes or into a copy of a menu
+// choice's line, both kept until the check ends. No line is decoded: a long file is mostly
+// comments, and a decoded copy of the whole file cost more than the rules.
 struct Line {
-  QStringView text;
+  Text text;
   const QString* file = nullptr;
   int number = 0;
 };
 
-// The text as DOS reads it: up to a Ctrl+Z.
-QString TextOf(const QByteArray& bytes) {
-  qsizetype end = bytes.indexOf('\x1a');
-  if (end < 0) end = bytes.size();
-  return QString::fromLatin1(bytes.constData(), end);
+// The blanks QString::trimmed takes off, among Latin-1 characters.
+bool IsBlank(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u == ' ' || (u >= '\t' && u <= '\r') || u == 0x85 || u == 0xa0;
 }
 
-// The lines of text, which TextOf made of bytes, without their ends. The ends are looked for
-// in the bytes, where each character is one byte still and the search is a plain memchr.
-QList<Line> LinesOf(const QByteArray& bytes, const QString& text, const QString& file) {
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Whether c is the ASCII letter upper, in either case.
+bool IsLetter(char c, char upper) {
+  return c == upper || c == upper + ('a' - 'A');
+}
+
+Text Trimmed(Text text) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  while (begin < end && IsBlank(*begin)) ++begin;
+  while (end > begin && IsBlank(end[-1])) --end;
+  return {begin, end - begin};
+}
+
+Text Mid(Text text, qsizetype from) {
+  return {text.data() + from, text.size() - from};
+}
+
+bool StartsWith(Text text, char c) {
+  return !text.isEmpty() && text.data()[0] == c;
+}
+
+qsizetype IndexOf(Text text, char c, qsizetype from = 0) {
+  for (qsizetype i = from; i < text.size(); ++i) {
+    if (text.data()[i] == c) return i;
+  }
+  return -1;
+}
+
+// Whether text is word (upper-case ASCII letters), in any case.
+bool IsWord(Text text, const char* word) {
+  const auto size = static_cast<qsizetype>(std::strlen(word));
+  if (text.size() != size) return false;
+  for (qsizetype i = 0; i < size; ++i) {
+    if (!IsLetter(text.data()[i], word[i])) return false;
+  }
+  return true;
+}
+
+// The lines of the bytes up to a Ctrl+Z, without their ends.
+QList<Line> LinesOf(const QByteArray& bytes, const QString& file) {
   QList<Line> lines;
-  const QStringView all = text;
-  const qsizetype end = all.size();
+  qsizetype end = bytes.indexOf('\x1a');
+  if (end < 0) end = bytes.size();
+  const char* data = bytes.constData();
   qsizetype start = 0;
   int number = 0;
   while (start < end) {
-    const void* found = std::memchr(bytes.constData() + start, '\n', end - start);
-    const qsizetype feed =
-        found == nullptr ? end : static_cast<const char*>(found) - bytes.constData();
+    const void* found = std::memchr(data + start, '\n', end - start);
+    const qsizetype feed = found == nullptr ? end : static_cast<const char*>(found) - data;
     qsizetype stop = feed;
-    if (stop > start && bytes.at(stop - 1) == '\r') --stop;
-    lines.append({all.mid(start, stop - start), &file, ++number});
+    if (stop > start && data[stop - 1] == '\r') --stop;
+    lines.append({Text(data + start, stop - start), &file, ++number});
     start = feed + 1;
   }
   return lines;
 }
 
-QList<Line> LinesOf(const QList<MenuLine>& menuLines) {
+// A menu choice's lines, their texts copied into kept (whose bytes the lines view). They were
+// read as Latin-1, so the copy gives back their bytes.
+QList<Line> LinesOf(const QList<MenuLine>& menuLines, QByteArrayList& kept) {
   QList<Line> lines;
   lines.reserve(menuLines.size());
-  for (const MenuLine& line : menuLines) lines.append({line.text, &line.file, line.number});
+  for (const MenuLine& line : menuLines) {
+    kept.append(line.text.toLatin1());
+    lines.append({Text(kept.last().constData(), kept.last().size()), &line.file, line.number});
+  }
   return lines;
 }
 
@@ -242,12 +292,12 @@ QString NotTextReason(const QByteArray& bytes) {
   return {};
 }
 
-bool IsFreedosLine(QStringView line) {
-  line = line.trimmed();
-  if (line.startsWith(QLatin1Char('!'))) return true;
+bool IsFreedosLine(Text line) {
+  line = Trimmed(line);
+  if (StartsWith(line, '!')) return true;
   qsizetype digits = 0;
-  while (digits < line.size() && line.at(digits).isDigit()) ++digits;
-  return digits > 0 && digits < line.size() && line.at(digits) == QLatin1Char('?');
+  while (digits < line.size() && IsDigit(line.data()[digits])) ++digits;
+  return digits > 0 && digits < line.size() && line.data()[digits] == '?';
 }
 
 // The commands the rules look at; every other line is kOther.
@@ -261,25 +311,21 @@ struct ConfigCommand {
   QString value;
 };
 
-bool IsWord(QStringView name, QLatin1StringView word) {
-  return name.size() == word.size() && name.compare(word, Qt::CaseInsensitive) == 0;
-}
-
-ConfigCommand CommandOf(QStringView line) {
-  line = line.trimmed();
+ConfigCommand CommandOf(Text line) {
+  line = Trimmed(line);
   for (;;) {
-    if (line.startsWith(QLatin1Char('!'))) {
-      line = line.mid(1).trimmed();
+    if (StartsWith(line, '!')) {
+      line = Trimmed(Mid(line, 1));
       continue;
     }
     qsizetype digits = 0;
-    while (digits < line.size() && line.at(digits).isDigit()) ++digits;
-    if (digits < line.size() && line.at(digits) == QLatin1Char('?')) {
-      line = line.mid(digits + 1).trimmed();
+    while (digits < line.size() && IsDigit(line.data()[digits])) ++digits;
+    if (digits < line.size() && line.data()[digits] == '?') {
+      line = Trimmed(Mid(line, digits + 1));
       // Novell DOS and DR-DOS: ?"Load the network" DEVICE=...
-      if (digits == 0 && line.startsWith(QLatin1Char('"'))) {
-        const qsizetype close = line.indexOf(QLatin1Char('"'), 1);
-        line = close < 0 ? QStringView() : line.mid(close + 1).trimmed();
+      if (digits == 0 && StartsWith(line, '"')) {
+        const qsizetype close = IndexOf(line, '"', 1);
+        line = close < 0 ? Text() : Trimmed(Mid(line, close + 1));
       }
       continue;
     }
@@ -287,25 +333,25 @@ ConfigCommand CommandOf(QStringView line) {
   }
   // Only the command's word is compared, and without a copy in upper case: most lines of a
   // long CONFIG are none of these commands.
-  const qsizetype equals = line.indexOf(QLatin1Char('='));
-  QStringView name = line;
+  const qsizetype equals = IndexOf(line, '=');
+  Text name = line;
   if (equals >= 0) {
-    name = line.left(equals).trimmed();
-    if (name.endsWith(QLatin1Char('?'))) name.chop(1);
-    name = name.trimmed();
+    name = Trimmed(Text(line.data(), equals));
+    if (!name.isEmpty() && name.data()[name.size() - 1] == '?') name.chop(1);
+    name = Trimmed(name);
   }
   Command command = Command::kOther;
-  if (IsWord(name, QLatin1StringView("SHELL")) || IsWord(name, QLatin1StringView("SHELLHIGH"))) {
+  if (IsWord(name, "SHELL") || IsWord(name, "SHELLHIGH")) {
     command = Command::kShell;
-  } else if (IsWord(name, QLatin1StringView("DOS"))) {
+  } else if (IsWord(name, "DOS")) {
     command = Command::kDos;
-  } else if (IsWord(name, QLatin1StringView("DEVICE"))) {
+  } else if (IsWord(name, "DEVICE")) {
     command = Command::kDevice;
-  } else if (IsWord(name, QLatin1StringView("DEVICEHIGH"))) {
+  } else if (IsWord(name, "DEVICEHIGH")) {
     command = Command::kDeviceHigh;
   }
   if (command == Command::kOther || equals < 0) return {command, {}};
-  return {command, line.mid(equals + 1).trimmed().toString()};
+  return {command, QString(Trimmed(Mid(line, equals + 1)))};
 }
 
 // The file name of a loader line's program, upper case, without its folder: its first word,
@@ -377,42 +423,37 @@ bool HasSwitchP(const QString& value) {
 // A CONFIG that draws a menu: MS-DOS blocks, Novell DOS labels, FreeDOS digit prefixes.
 bool DrawsMenu(const QList<Line>& lines) {
   for (const Line& line : lines) {
-    const QStringView text = line.text.trimmed();
+    const Text text = Trimmed(line.text);
     if (text.isEmpty()) continue;
-    const QChar first = text.front();
-    if (first == QLatin1Char('[') || first == QLatin1Char(':')) return true;
+    const char first = text.data()[0];
+    if (first == '[' || first == ':') return true;
     // A FreeDOS line of one choice begins with its digits ("1?"); a "!" line is every choice's.
-    if (first.isDigit() && IsFreedosLine(text)) return true;
+    if (IsDigit(first) && IsFreedosLine(text)) return true;
   }
   return false;
 }
 
-// Whether c is the ASCII letter upper, in either case.
-bool IsLetter(QChar c, char upper) {
-  return c.unicode() == static_cast<char16_t>(upper) ||
-         c.unicode() == static_cast<char16_t>(upper + ('a' - 'A'));
-}
-
-bool LoadsHighInAutoexec(QStringView line) {
+bool LoadsHighInAutoexec(Text line) {
   // Past the blanks and "@"s, most lines are told by their first letter alone.
   qsizetype first = 0;
-  while (first < line.size() && (line[first].isSpace() || line[first] == QLatin1Char('@'))) {
+  while (first < line.size() && (IsBlank(line.data()[first]) || line.data()[first] == '@')) {
     ++first;
   }
-  if (first == line.size() || !IsLetter(line[first], 'L')) return false;
-  line = line.mid(first).trimmed();
-  const QStringView word = line.left(line.indexOf(QLatin1Char(' ')));
-  return IsWord(word, QLatin1StringView("LH")) || IsWord(word, QLatin1StringView("LOADHIGH"));
+  if (first == line.size() || !IsLetter(line.data()[first], 'L')) return false;
+  line = Trimmed(Mid(line, first));
+  const qsizetype blank = IndexOf(line, ' ');
+  const Text word = blank < 0 ? line : Text(line.data(), blank);
+  return IsWord(word, "LH") || IsWord(word, "LOADHIGH");
 }
 
 // ";", "REM" and "REM ...": told by hand, as a long file is mostly comments.
-bool IsComment(QStringView text) {
-  if (text.startsWith(QLatin1Char(';'))) return true;
-  if (text.size() < 3 || !IsLetter(text[0], 'R') || !IsLetter(text[1], 'E') ||
-      !IsLetter(text[2], 'M')) {
+bool IsComment(Text text) {
+  if (StartsWith(text, ';')) return true;
+  const char* c = text.data();
+  if (text.size() < 3 || !IsLetter(c[0], 'R') || !IsLetter(c[1], 'E') || !IsLetter(c[2], 'M')) {
     return false;
   }
-  return text.size() == 3 || text[3] == QLatin1Char(' ');
+  return text.size() == 3 || c[3] == ' ';
 }
 
 // The words of a DOS= line, upper case: DOS=HIGH,UMB.
@@ -426,7 +467,7 @@ QStringList DosWords(const QString& value) {
 struct ConfigLine {
   enum class Kind { kComment, kBlock, kCommand };
   const Line* line = nullptr;
-  QStringView text;  // trimmed
+  Text text;  // trimmed
   Kind kind = Kind::kCommand;
   ConfigCommand command;
 };
@@ -435,10 +476,10 @@ QList<ConfigLine> ClassifiedLines(const QList<Line>& lines) {
   QList<ConfigLine> classified;
   classified.reserve(lines.size());
   for (const Line& line : lines) {
-    ConfigLine entry{&line, line.text.trimmed(), ConfigLine::Kind::kCommand, {}};
+    ConfigLine entry{&line, Trimmed(line.text), ConfigLine::Kind::kCommand, {}};
     if (IsComment(entry.text)) {
       entry.kind = ConfigLine::Kind::kComment;
-    } else if (entry.text.startsWith(QLatin1Char('['))) {
+    } else if (StartsWith(entry.text, '[')) {
       entry.kind = ConfigLine::Kind::kBlock;
     } else {
       entry.command = CommandOf(entry.text);
@@ -582,10 +623,9 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
   if (!autoexecReason.isEmpty()) {
     hits.append({QStringLiteral("not-text"), pair.autoexecFile, 1, autoexecReason});
   }
-  const QString configText = TextOf(pair.config);
-  const QString autoexecText = TextOf(pair.autoexec);
-  const QList<Line> config = LinesOf(pair.config, configText, pair.configFile);
-  const QList<Line> autoexec = LinesOf(pair.autoexec, autoexecText, pair.autoexecFile);
+  const QList<Line> config = LinesOf(pair.config, pair.configFile);
+  const QList<Line> autoexec = LinesOf(pair.autoexec, pair.autoexecFile);
+  QByteArrayList kept;  // the bytes of a menu's lines, which the lines view
   bool menu = false;
   const QList<MenuChoice> choices = ChoicesOf(pair, config, followed, &menu);
 
@@ -605,7 +645,9 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
           if (line.file.compare(*own, Qt::CaseInsensitive) == 0) continue;
           if (seen.contains(line.file + QLatin1Char('\n') + QString::number(line.number))) continue;
           seen.insert(line.file + QLatin1Char('\n') + QString::number(line.number));
-          into->append({line.text, &line.file, line.number});
+          kept.append(line.text.toLatin1());
+          into->append(
+              {Text(kept.last().constData(), kept.last().size()), &line.file, line.number});
         }
       }
     }
@@ -623,8 +665,7 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
     if (entry.kind == ConfigLine::Kind::kComment) continue;
     if (entry.kind == ConfigLine::Kind::kBlock) {
       if (*line.file == pair.configFile) {
-        lastBlock =
-            entry.text.toString().section(QLatin1Char(']'), 0, 0).mid(1).trimmed().toUpper();
+        lastBlock = QString(entry.text).section(QLatin1Char(']'), 0, 0).mid(1).trimmed().toUpper();
         lastBlockLine = line.number;
       }
       continue;
@@ -657,8 +698,8 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
   for (const MenuChoice& choice : choices) {
     // Without a menu the one choice's lines are the files' own, the CONFIG's taken apart
     // above already.
-    const QList<Line> choiceConfig = menu ? LinesOf(choice.config) : QList<Line>();
-    const QList<Line> choiceAutoexec = menu ? LinesOf(choice.autoexec) : autoexec;
+    const QList<Line> choiceConfig = menu ? LinesOf(choice.config, kept) : QList<Line>();
+    const QList<Line> choiceAutoexec = menu ? LinesOf(choice.autoexec, kept) : autoexec;
     const QList<Hit> choiceHits =
         ChoiceHits(kind, menu ? ClassifiedLines(choiceConfig) : classified, choiceAutoexec);
     for (const Hit& hit : choiceHits) {
@@ -718,16 +759,14 @@ QList<Finding> DosboxRuleFindings(bool upperMemory, bool configTaken, const Boot
   if (upperMemory || rule == nullptr) return {};
   QList<Finding> found;
   if (configTaken) {
-    const QString configText = TextOf(pair.config);
-    for (const Line& line : LinesOf(pair.config, configText, pair.configFile)) {
-      const QStringView text = line.text.trimmed();
+    for (const Line& line : LinesOf(pair.config, pair.configFile)) {
+      const Text text = Trimmed(line.text);
       if (!IsComment(text) && CommandOf(text).name == Command::kDeviceHigh) {
         found.append({pair.configFile, line.number, rule->kind, rule->code, RuleText(*rule)});
       }
     }
   }
-  const QString autoexecText = TextOf(pair.autoexec);
-  for (const Line& line : LinesOf(pair.autoexec, autoexecText, pair.autoexecFile)) {
+  for (const Line& line : LinesOf(pair.autoexec, pair.autoexecFile)) {
     if (LoadsHighInAutoexec(line.text)) {
       found.append({pair.autoexecFile, line.number, rule->kind, rule->code, RuleText(*rule)});
     }

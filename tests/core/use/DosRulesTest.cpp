@@ -224,6 +224,13 @@ TEST(DosRules, FindingsByDosKindAndVersion) {
        "DEVICE=C:\\DOS\\HIMEM.SYS\r\n",
        "lh c:\\dos\\mouse.com\r\n@ @LoadHigh C:\\DOS\\DOSKEY.COM\r\nLHX.COM\r\nREM LH X\r\n",
        {"no-umb-provider AUTOEXEC.BAT:1 warning", "no-umb-provider AUTOEXEC.BAT:2 warning"}},
+      {"blanks around a line: tabs, and Latin-1's no-break space and next line",
+       DosKind::kMsdos,
+       6,
+       "\tREM SHELL=C:\\COMMAND.COM\r\n SHELL=C:\\COMMAND.COM /P\xa0\r\n\x85"
+       "DOS=HIGH\t\r\n",
+       "\t@ lh\xa0\r\n",
+       {"dos-high-no-xms CONFIG.SYS:3 warning", "no-umb-provider AUTOEXEC.BAT:1 warning"}},
       {"a line cut by DOS's end of text, and a last line with no line end",
        DosKind::kMsdos,
        6,

@@ -218,10 +218,11 @@ DosboxLivePair::Check DosboxLivePair::CheckPreset(const Machine& machine,
       if (section.name.compare(u"autoexec", Qt::CaseInsensitive) == 0) after = true;
     }
     if (!later.isEmpty()) {
-      check.notes.append(QCoreApplication::translate("DosboxLivePair",
-                                                     "[autoexec] is not the last section of %1: "
-                                                     "dosbox-staging runs %2 after it as commands.")
-                             .arg(configFile_, later.join(u' ')));
+      check.sectionsAfterAutoexec =
+          QCoreApplication::translate("DosboxLivePair",
+                                      "[autoexec] is not the last section of %1: "
+                                      "dosbox-staging runs %2 after it as commands.")
+              .arg(configFile_, later.join(u' '));
     }
   }
   return check;

@@ -60,7 +60,10 @@ class DosboxLivePair {
     // preset's or the file's) makes a host folder, and which that folder lacks.
     QStringList missing;
     QStringList outsideMounts;
-    QStringList notes;
+    QStringList notes;  // the Config lines the emulator ignores
+    // dosbox-staging runs the lines of the sections after [autoexec] as commands: a finding
+    // of its own, as it is no Config line ignored.
+    std::optional<QString> sectionsAfterAutoexec;
     // Whether DOS has upper memory after the Use: the [dos] umb that the preset's Config
     // writes on DOSBox and dosbox-staging, the file's own elsewhere (DOSBox-X) and where
     // the Use leaves the Config alone.

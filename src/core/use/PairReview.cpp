@@ -167,6 +167,11 @@ PairCheck CheckPair(const Platform& platform, const PairSelection& pair) {
     check.findings.append(
         {dosbox->configFile(), 0, FindingKind::kWarning, QStringLiteral("dosbox-ignores"), note});
   }
+  if (found.sectionsAfterAutoexec) {
+    check.findings.append({dosbox->configFile(), 0, FindingKind::kWarning,
+                           QStringLiteral("dosbox-sections-after-autoexec"),
+                           *found.sectionsAfterAutoexec});
+  }
   check.findings += DosboxRuleFindings(
       found.upperMemory, ConfigFormOf(dosbox->emulator()) == DosboxConfigForm::kConfigSection,
       {pair.config.toUpper(), pair.configBytes, pair.autoexec.toUpper(), pair.autoexecBytes});

@@ -322,6 +322,23 @@ TEST_F(DosboxUse, LoadingHighWithoutUpperMemoryIsTold) {
   }
 }
 
+// dosbox-staging runs a section after [autoexec] as commands: told under a code of its own,
+// as it is no Config line that DOSBox ignores.
+TEST_F(DosboxUse, SectionsAfterTheAutoexecHaveTheirOwnCode) {
+  MakeMachine("dosbox-staging", kStaging);
+  tm.Put("C:\\CFG\\GAME.BAT", "game\r\n");
+  const std::optional<PairSelection> pair =
+      ReadPairSelection(tm.platform(), "C:\\CFG\\GAME.BAT", settings::kNoFile);
+  ASSERT_TRUE(pair.has_value());
+  QStringList found;
+  for (const Finding& finding : CheckPair(tm.platform(), *pair).findings) {
+    found.append(finding.code + u' ' + finding.text);
+  }
+  EXPECT_EQ(found.join(u'\n').toStdString(),
+            "dosbox-sections-after-autoexec [autoexec] is not the last section of " +
+                ConfPath().toStdString() + ": dosbox-staging runs [dos] after it as commands.");
+}
+
 // What use --once made live is told by the parts of the file: a change to them since is seen.
 TEST_F(DosboxUse, OncePutBackSeesTheSectionsChange) {
   MakeMachine("dosbox", kDosbox);

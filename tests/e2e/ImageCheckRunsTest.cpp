@@ -106,11 +106,13 @@ TEST_P(ImageCheckRuns, ChainedFilesReuseTheDrivesListing) {
     EXPECT_EQ(menu.filter(QString::fromLatin1(file)).size(), 1) << file << "\n"
                                                                 << menu.join(u'\n').toStdString();
   }
-  // Without a menu nothing is added: at most the menu's runs but its two reads and the
-  // listing of C:\SETS (the first run of a new machine may start a few of its own).
-  EXPECT_LE(plain.size(), menu.size() - 3) << "menu:\n"
-                                           << menu.join(u'\n').toStdString() << "\nwithout:\n"
-                                           << plain.join(u'\n').toStdString();
+  // Without a menu nothing is added: at most the menu's runs but its reads and the listing
+  // of C:\SETS (the two files may come in one run; the first run of a new machine may start a
+  // few of its own).
+  const qsizetype ofSets = menu.filter(QStringLiteral("::/SETS/"), Qt::CaseInsensitive).size();
+  EXPECT_LE(plain.size(), menu.size() - ofSets) << "menu:\n"
+                                                << menu.join(u'\n').toStdString() << "\nwithout:\n"
+                                                << plain.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ImageCheckRuns,

@@ -123,7 +123,7 @@ TEST_P(ImageUseRuns, AUseStartsFewMtoolsRuns) {
     total += run.value();
     seen += QString(" %1 %2").arg(run.value()).arg(run.key());
   }
-  EXPECT_LE(total, 13) << seen.toStdString();
+  EXPECT_LE(total, 11) << seen.toStdString();
   EXPECT_EQ(m.Get("C:\\AUTOEXEC.BAT"), "NET START\r\n");
   EXPECT_EQ(m.Get("C:\\CONFIG.SYS"), "FILES=60\r\n");
   EXPECT_EQ(m.FsckProblems(), QString());

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include "core/dos/DosError.h"
 #include "core/dos/DosPath.h"
@@ -159,6 +160,68 @@ std::optional<QByteArray> DiskImage::Copy(const QStringList& folder, const QStri
   return content;
 }
 
+namespace {
+
+// A batch file or a driver file beside the one read is likely to be read next (a preset's
+// pair, the live pair before a Use): small ones come along in the same mcopy.
+constexpr qsizetype kCompanions = 7;
+constexpr qint64 kLargestCompanion = 64 << 10;
+
+bool IsStartupKind(const QString& name) {
+  return name.endsWith(QLatin1String(".BAT"), Qt::CaseInsensitive) ||
+         name.endsWith(QLatin1String(".SYS"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+QStringList DiskImage::Companions(const QStringList& folder, const QList<MdirEntry>& entries,
+                                  const ImageEntry& file) const {
+  QStringList names{file.name};
+  if (!IsStartupKind(file.name)) return names;
+  const QString base = file.name.left(file.name.indexOf(QLatin1Char('.')) + 1);
+  QStringList sameBase;
+  QStringList others;
+  for (const MdirEntry& line : entries) {
+    const ImageEntry& entry = line.entry;
+    if (entry.isDirectory || entry.size > kLargestCompanion || !IsStartupKind(entry.name) ||
+        entry.name.compare(file.name, Qt::CaseInsensitive) == 0 ||
+        entry.name.startsWith(QLatin1String("~BD")) || !IsMtoolsPathStep(entry.name) ||
+        cache_.KeptContent(ImageCache::Key(QStringList(folder) << entry.name)) != nullptr) {
+      continue;
+    }
+    (entry.name.startsWith(base, Qt::CaseInsensitive) ? sameBase : others).append(entry.name);
+  }
+  names += sameBase + others;
+  return names.mid(0, kCompanions + 1);
+}
+
+// Several files of one folder in one mcopy, into a folder of the private folder, where each
+// gets its name in the image; nothing when the run failed.
+std::optional<QHash<QString, QByteArray>> DiskImage::CopyAll(const QStringList& folder,
+                                                             const QStringList& names) const {
+  const QString target = mtools_->ScratchPath();
+  if (!QDir().mkdir(target)) return std::nullopt;
+  const struct Cleanup {
+    QString folder;
+    ~Cleanup() { QDir(folder).removeRecursively(); }
+  } cleanup{target};
+  QStringList arguments{QStringLiteral("-n"), QStringLiteral("-i"), Image()};
+  for (const QString& name : names) arguments.append(MtoolsRunner::EntryArgument(folder, name));
+  arguments.append(target + QLatin1Char('/'));
+  const MtoolsOutcome copied = mtools_->Run(MtoolsCall{QStringLiteral("mcopy"), arguments});
+  if (!copied.Succeeded()) return std::nullopt;
+  QHash<QString, QByteArray> contents;
+  const QDir made(target);
+  for (const QString& hostName : made.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString& name : names) {
+      if (name.compare(hostName, Qt::CaseInsensitive) != 0) continue;
+      QFile file(made.filePath(hostName));
+      if (file.open(QIODevice::ReadOnly)) contents.insert(name, file.readAll());
+    }
+  }
+  return contents;
+}
+
 QByteArray DiskImage::Read(const QStringList& path) const {
   const DriveLock lock(path_, DriveLock::Mode::kShared);
   const QStringList components = Normalized(path);
@@ -179,7 +242,20 @@ QByteArray DiskImage::Read(const QStringList& path) const {
     const ImageEntry* entry = FindEntry(listed.entries, components.last());
     if (entry == nullptr) throw DosError{FileNotFound};
     if (entry->isDirectory) throw DosError{PathFileAccessError};
-    content = Copy(folder, entry->name);
+    const QStringList names = Companions(folder, listed.entries, *entry);
+    if (names.size() > 1) {
+      if (const std::optional<QHash<QString, QByteArray>> read = CopyAll(folder, names)) {
+        for (auto file = read->cbegin(); file != read->cend(); ++file) {
+          if (file.key() == entry->name) {
+            content = file.value();
+          } else {
+            cache_.KeepContent(ImageCache::Key(QStringList(folder) << file.key()), file.value(),
+                               state);
+          }
+        }
+      }
+    }
+    if (!content) content = Copy(folder, entry->name);
     if (!content) throw DosError{FileNotFound};
   }
   cache_.KeepContent(key, *content, state);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -88,6 +89,11 @@ class DiskImage {
   // The folder's listing, kept or read, after putting right what an interrupted write left.
   Folder Listing(const QStringList& folder, bool attributes) const;
   std::optional<QByteArray> Copy(const QStringList& folder, const QString& name) const;
+  // The file's name and those of the small files beside it that come along when it is read.
+  QStringList Companions(const QStringList& folder, const QList<MdirEntry>& entries,
+                         const ImageEntry& file) const;
+  std::optional<QHash<QString, QByteArray>> CopyAll(const QStringList& folder,
+                                                    const QStringList& names) const;
   // The staged write's target, after the checks: the existing entry's name, or the new
   // plain 8.3 name.
   QString WriteTarget(const QStringList& components, const Folder& listed) const;

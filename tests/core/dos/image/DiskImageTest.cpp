@@ -13,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <functional>
 #include <map>
 #include <memory>
@@ -251,6 +252,33 @@ TEST(DiskImageTest, ListingAFolderPutsRightWhatAnInterruptedWriteLeft) {
     EXPECT_EQ(after, c.after);
     EXPECT_EQ(FsckProblems(floppy.path, 0), QString());
   }
+}
+
+// A batch or driver file is read with the small ones beside it in one run; each must come
+// back with its own bytes (a national name too), and a change by another process shows.
+TEST(DiskImageTest, FilesReadTogetherKeepEachItsOwnContent) {
+  Floppy floppy;
+  const QString national = QString::fromUtf8("MEN\xc3\x9c.SYS");
+  const std::map<QString, QByteArray> files{
+      {QStringLiteral("NET.BAT"), "NET START\r\n"},
+      {QStringLiteral("NET.SYS"), "FILES=60\r\n"},
+      {QStringLiteral("BIG.SYS"), QByteArray(100 << 10, 'b')},
+      {QStringLiteral("README.TXT"), "text"},
+      {national, "DEVICE=X\r\n"},
+  };
+  floppy.image.MakeFolder(Path("CFG"));
+  for (const auto& [name, content] : files) {
+    PutInImage(floppy.path, 0, QStringLiteral("::/CFG/") + name, content);
+  }
+  floppy.image.List(Path("CFG"));
+  for (const auto& [name, content] : files) {
+    EXPECT_EQ(floppy.image.Read({QStringLiteral("CFG"), name}), content) << name.toStdString();
+  }
+  QThread::msleep(10);  // a change within the same time stamp would not show
+  const DiskImage other(floppy.path);
+  other.Write(Path("CFG\\NET.SYS"), "FILES=70\r\n");
+  EXPECT_EQ(floppy.image.Read(Path("CFG\\NET.SYS")), "FILES=70\r\n");
+  EXPECT_EQ(floppy.image.Read(Path("CFG\\NET.BAT")), "NET START\r\n");
 }
 
 // DOS names may hold national letters (stored in the disk's code page); the name file must

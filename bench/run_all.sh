@@ -10,7 +10,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-bench}
 benches=(profile_bench menu_bench use_bench command_bench command_start_bench startup_bench
-  image_startup_bench image_bench)
+  image_startup_bench image_bench image_use_bench)
 # Its figures are milliseconds over a raw image, with a target in milliseconds as well.
 benches+=(image_formats_bench)
 for bench in "${benches[@]}"; do

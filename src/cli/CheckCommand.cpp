@@ -88,7 +88,8 @@ int CheckCommand::Execute(const CommandContext& context, const QCommandLineParse
       return kCannotCheck;
     }
     if (check.sectionBreak) {
-      check.findings.prepend({pair->autoexec, 0, FindingKind::kError,
+      // Named as DOS names it, in capitals, as the check's own findings name their files.
+      check.findings.prepend({pair->autoexec.toUpper(), 0, FindingKind::kError,
                               QStringLiteral("dosbox-section-break"),
                               QCoreApplication::translate(
                                   "CheckCommand", "The line %1 would end the [autoexec] section.")

@@ -85,7 +85,7 @@ TEST(CheckCommand, JsonNamesEachFileInCapitals) {
     check.Run(CommandContext{tm.platform(), stream, stream}, {"check", "3", "--json"});
     stream.flush();
     QStringList found;
-    for (const QJsonValue& finding : QJsonDocument::fromJson(out.toUtf8()).array()) {
+    for (const QJsonValue finding : QJsonDocument::fromJson(out.toUtf8()).array()) {
       found.append(finding[QStringLiteral("code")].toString() + u' ' +
                    finding[QStringLiteral("file")].toString());
     }

@@ -298,10 +298,6 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
         <translation>ein zweites SHELL= im selben Start: nur ein Befehlsinterpreter startet</translation>
     </message>
     <message>
-        <source>the file is not plain text: </source>
-        <translation>die Datei ist kein reiner Text: </translation>
-    </message>
-    <message>
         <source>the line is longer than the 127 characters that COMMAND.COM reads of a batch line</source>
         <translation>die Zeile ist länger als die 127 Zeichen, die COMMAND.COM von einer Zeile einer Stapelverarbeitungsdatei liest</translation>
     </message>
@@ -358,12 +354,16 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
         <translation>sie enthält NUL-Bytes</translation>
     </message>
     <message>
-        <source> (menu choice %1)</source>
-        <translation> (Menüpunkt %1)</translation>
+        <source>the file is not plain text: %1</source>
+        <translation>die Datei ist kein reiner Text: %1</translation>
     </message>
     <message>
-        <source> (menu choices %1)</source>
-        <translation> (Menüpunkte %1)</translation>
+        <source>%1 (menu choice %2)</source>
+        <translation>%1 (Menüpunkt %2)</translation>
+    </message>
+    <message>
+        <source>%1 (menu choices %2)</source>
+        <translation>%1 (Menüpunkte %2)</translation>
     </message>
 </context>
 <context>

@@ -54,7 +54,7 @@ const QList<DosRule>& DosRules() {
        QLatin1String(QT_TRANSLATE_NOOP("DosRules",
                                        "a second SHELL= in the same boot: only one shell starts"))},
       {kRealDoses, 0, 99, FindingKind::kError, QStringLiteral("not-text"),
-       QLatin1String(QT_TRANSLATE_NOOP("DosRules", "the file is not plain text: "))},
+       QLatin1String(QT_TRANSLATE_NOOP("DosRules", "the file is not plain text: %1"))},
       {{K::kMsdos},
        3,
        6,
@@ -494,12 +494,14 @@ bool IsMemoryManager(const QString& base, const QString& value, DosKind kind) {
   return base == QStringLiteral("EMM386") || IsXmsDriver(base) || ProvidesUmbs(base, value, kind);
 }
 
-// What one rule found at one line: where, and the text added to the rule's.
+// What one rule found at one line: where, what the rule's text says for its %1, and the menu
+// choices it is found in where not every choice has it.
 struct Hit {
   QString code;
   QString file;
   int line = 0;
-  QString more;
+  QString reason;
+  QStringList choices = {};
   qsizetype rank = 0;  // of its file, for the order of the findings
 };
 
@@ -603,11 +605,15 @@ QList<MenuChoice> ChoicesOf(const BootPair& pair, const QList<Line>& config,
   return {MenuChoice{}};
 }
 
-// "(menu choice NET)", "(menu choices NET, GAME)".
-QString ChoicesNote(const QStringList& names) {
-  return (names.size() == 1 ? QCoreApplication::translate("DosRules", " (menu choice %1)")
-                            : QCoreApplication::translate("DosRules", " (menu choices %1)"))
-      .arg(names.join(QStringLiteral(", ")));
+// The finding's whole text: "... (menu choice NET)", "... (menu choices NET, GAME)". The
+// choices are part of one sentence, so that a language can put them where it needs them.
+QString HitText(const DosRule& rule, const Hit& hit) {
+  QString text = RuleText(rule);
+  if (!hit.reason.isEmpty()) text = text.arg(hit.reason);
+  if (hit.choices.isEmpty()) return text;
+  return (hit.choices.size() == 1 ? QCoreApplication::translate("DosRules", "%1 (menu choice %2)")
+                                  : QCoreApplication::translate("DosRules", "%1 (menu choices %2)"))
+      .arg(text, hit.choices.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -714,7 +720,7 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
   for (Hit& hit : ordered) {
     const QStringList& names = choicesOf.value(hit.code + QLatin1Char('\n') + hit.file +
                                                QLatin1Char('\n') + QString::number(hit.line));
-    if (choices.size() > 1 && names.size() < choices.size()) hit.more = ChoicesNote(names);
+    if (choices.size() > 1 && names.size() < choices.size()) hit.choices = names;
     hits.append(hit);
   }
 
@@ -749,7 +755,7 @@ QList<Finding> DosRuleFindings(DosKind kind, int major, const BootPair& pair,
   for (const Hit& hit : hits) {
     const DosRule* rule = DosRuleFor(hit.code, kind, major);
     if (rule == nullptr) continue;
-    found.append({hit.file, hit.line, rule->kind, rule->code, RuleText(*rule) + hit.more});
+    found.append({hit.file, hit.line, rule->kind, rule->code, HitText(*rule, hit)});
   }
   return found;
 }

@@ -12,7 +12,9 @@
 #include "core/menus/NwdosMenu.h"
 #include "core/use/BootCheck.h"
 #include "core/use/Findings.h"
+#include "support/BracketedTexts.h"
 #include "support/CaseNames.h"
+#include "support/ScopedTranslation.h"
 
 namespace bootdeck {
 namespace {
@@ -391,6 +393,64 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneratorCase{"Drdos", &BuildNwdosMenu, DosKind::kDrdos, 7},
                       GeneratorCase{"Freedos", &BuildFreedosMenu, DosKind::kFreedos, 7}),
     ::bootdeck::testing::CaseName());
+
+// A finding's text is one sentence with its reason and its menu choices in it, so that a
+// language can order them; in English it reads as it always has.
+TEST(DosRules, EachFindingIsOneText) {
+  const struct {
+    const char* name;
+    QByteArray config;
+    QByteArray autoexec;
+    QStringList english;
+    QStringList german;
+    QStringList bracketed;  // each text as a translator gets it
+  } cases[] = {
+      {"the reasons a file is no text",
+       QByteArray("FILES=30\r\n\0", 11),
+       "\xff\xfe@",
+       {"the file is not plain text: it holds NUL bytes",
+        "the file is not plain text: it begins with a UTF-16 mark"},
+       {"die Datei ist kein reiner Text: sie enthält NUL-Bytes",
+        "die Datei ist kein reiner Text: sie beginnt mit einer UTF-16-Markierung"},
+       {"[the file is not plain text: [it holds NUL bytes]]",
+        "[the file is not plain text: [it begins with a UTF-16 mark]]"}},
+      {"one menu choice of two",
+       "[MENU]\r\nMENUITEM=A\r\nMENUITEM=B\r\n[SHELLS]\r\nSHELL=C:\\4DOS.COM /P\r\n[A]\r\n"
+       "SHELL=C:\\COMMAND.COM /P\r\nINCLUDE=SHELLS\r\n[B]\r\nINCLUDE=SHELLS\r\n[COMMON]\r\n",
+       "",
+       {"a second SHELL= in the same boot: only one shell starts (menu choice A)"},
+       {"ein zweites SHELL= im selben Start: nur ein Befehlsinterpreter startet (Menüpunkt A)"},
+       {"[[a second SHELL= in the same boot: only one shell starts] (menu choice A)]"}},
+      {"two menu choices of three",
+       "[MENU]\r\nMENUITEM=A\r\nMENUITEM=B\r\nMENUITEM=C\r\n[SHELLS]\r\n"
+       "SHELL=C:\\4DOS.COM /P\r\n[A]\r\nSHELL=C:\\COMMAND.COM /P\r\nINCLUDE=SHELLS\r\n[B]\r\n"
+       "SHELL=C:\\COMMAND.COM /P\r\nINCLUDE=SHELLS\r\n[C]\r\nINCLUDE=SHELLS\r\n[COMMON]\r\n",
+       "",
+       {"a second SHELL= in the same boot: only one shell starts (menu choices A, B)"},
+       {"ein zweites SHELL= im selben Start: nur ein Befehlsinterpreter startet (Menüpunkte A, "
+        "B)"},
+       {"[[a second SHELL= in the same boot: only one shell starts] (menu choices A, B)]"}},
+  };
+  for (const auto& c : cases) {
+    const BootPair pair{QStringLiteral("C:\\CONFIG.SYS"), c.config,
+                        QStringLiteral("C:\\AUTOEXEC.BAT"), c.autoexec};
+    const auto texts = [&pair] {
+      QStringList found;
+      for (const Finding& finding : DosRuleFindings(DosKind::kMsdos, 6, pair)) {
+        found.append(finding.text);
+      }
+      return Lines(found);
+    };
+    EXPECT_EQ(texts(), Lines(c.english)) << c.name;
+    {
+      const testing::ScopedTranslation german(QStringLiteral("de"));
+      ASSERT_TRUE(german.Loaded());
+      EXPECT_EQ(texts(), Lines(c.german)) << c.name;
+    }
+    const testing::BracketedTexts bracketed("DosRules");
+    EXPECT_EQ(texts(), Lines(c.bracketed)) << c.name;
+  }
+}
 
 // Each row has a text, and a code has one row for each DOS at most: launchers act on the
 // codes. A row of no DOS kind is one of DOSBox machines.

@@ -1268,24 +1268,36 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
 <context>
     <name>MultiConfigCommand</name>
     <message>
-        <source>A FreeDOS</source>
-        <translation>Ein FreeDOS-</translation>
-    </message>
-    <message>
-        <source>An %1</source>
-        <translation>Ein %1-</translation>
-    </message>
-    <message>
-        <source>A %1</source>
-        <translation>Ein %1-</translation>
-    </message>
-    <message>
         <source>Unknown Operating System: %1</source>
         <translation>Unbekanntes Betriebssystem: %1</translation>
     </message>
     <message>
-        <source>%1 Multi-Configuration has been built%2and assigned to the &apos;DOS MultiConfig&apos; Preset%2Button.</source>
-        <translation>%1Startmenü für mehrere Konfigurationen wurde erstellt%2und dem Vorgabeknopf%2&apos;DOS-MultiConfig&apos; zugewiesen.</translation>
+        <source>An MSDOS Multi-Configuration has been built%1and assigned to the &apos;DOS MultiConfig&apos; Preset%1Button.</source>
+        <translation>Ein MSDOS-Startmenü für mehrere Konfigurationen wurde erstellt%1und dem Vorgabeknopf%1&apos;DOS-MultiConfig&apos; zugewiesen.</translation>
+    </message>
+    <message>
+        <source>An NWDOS Multi-Configuration has been built%1and assigned to the &apos;DOS MultiConfig&apos; Preset%1Button.</source>
+        <translation>Ein NWDOS-Startmenü für mehrere Konfigurationen wurde erstellt%1und dem Vorgabeknopf%1&apos;DOS-MultiConfig&apos; zugewiesen.</translation>
+    </message>
+    <message>
+        <source>A FreeDOS Multi-Configuration has been built%1and assigned to the &apos;DOS MultiConfig&apos; Preset%1Button.</source>
+        <translation>Ein FreeDOS-Startmenü für mehrere Konfigurationen wurde erstellt%1und dem Vorgabeknopf%1&apos;DOS-MultiConfig&apos; zugewiesen.</translation>
+    </message>
+    <message>
+        <source>A DRDOS Multi-Configuration has been built%1and assigned to the &apos;DOS MultiConfig&apos; Preset%1Button.</source>
+        <translation>Ein DRDOS-Startmenü für mehrere Konfigurationen wurde erstellt%1und dem Vorgabeknopf%1&apos;DOS-MultiConfig&apos; zugewiesen.</translation>
+    </message>
+    <message>
+        <source>A PCDOS Multi-Configuration has been built%1and assigned to the &apos;DOS MultiConfig&apos; Preset%1Button.</source>
+        <translation>Ein PCDOS-Startmenü für mehrere Konfigurationen wurde erstellt%1und dem Vorgabeknopf%1&apos;DOS-MultiConfig&apos; zugewiesen.</translation>
+    </message>
+    <message>
+        <source>A WIN9X Multi-Configuration has been built%1and assigned to the &apos;DOS MultiConfig&apos; Preset%1Button.</source>
+        <translation>Ein WIN9X-Startmenü für mehrere Konfigurationen wurde erstellt%1und dem Vorgabeknopf%1&apos;DOS-MultiConfig&apos; zugewiesen.</translation>
+    </message>
+    <message>
+        <source>A %1 Multi-Configuration has been built%2and assigned to the &apos;DOS MultiConfig&apos; Preset%2Button.</source>
+        <translation>Ein %1-Startmenü für mehrere Konfigurationen wurde erstellt%2und dem Vorgabeknopf%2&apos;DOS-MultiConfig&apos; zugewiesen.</translation>
     </message>
 </context>
 <context>

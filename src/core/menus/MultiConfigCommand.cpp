@@ -21,21 +21,53 @@ namespace {
 
 const QChar kLineFeed(10);
 
-// The system the menu was built for, with its article: FreeDOS spelled as its makers spell it.
-QString BuiltFor(const DosInfo& dos) {
+// What the window says when the menu is built: one whole sentence for each system, so that
+// a language can make its article and its words agree with the system's name (FreeDOS
+// spelled as its makers spell it). %1 breaks the line.
+QString BuiltText(const DosInfo& dos) {
+  const char* text = nullptr;
   switch (dos.kind) {
-    case DosKind::kFreedos:
-      return QCoreApplication::translate("MultiConfigCommand", "A FreeDOS");
     case DosKind::kMsdos:
+      text = QT_TRANSLATE_NOOP("MultiConfigCommand",
+                               "An MSDOS Multi-Configuration has been built%1and assigned to the "
+                               "'DOS MultiConfig' Preset%1Button.");
+      break;
     case DosKind::kNwdos:
-      return QCoreApplication::translate("MultiConfigCommand", "An %1").arg(dos.OsName());
+      text = QT_TRANSLATE_NOOP("MultiConfigCommand",
+                               "An NWDOS Multi-Configuration has been built%1and assigned to the "
+                               "'DOS MultiConfig' Preset%1Button.");
+      break;
+    case DosKind::kFreedos:
+      text = QT_TRANSLATE_NOOP("MultiConfigCommand",
+                               "A FreeDOS Multi-Configuration has been built%1and assigned to the "
+                               "'DOS MultiConfig' Preset%1Button.");
+      break;
     case DosKind::kDrdos:
+      text = QT_TRANSLATE_NOOP("MultiConfigCommand",
+                               "A DRDOS Multi-Configuration has been built%1and assigned to the "
+                               "'DOS MultiConfig' Preset%1Button.");
+      break;
     case DosKind::kPcdos:
+      text = QT_TRANSLATE_NOOP("MultiConfigCommand",
+                               "A PCDOS Multi-Configuration has been built%1and assigned to the "
+                               "'DOS MultiConfig' Preset%1Button.");
+      break;
     case DosKind::kWin9x:
+      text = QT_TRANSLATE_NOOP("MultiConfigCommand",
+                               "A WIN9X Multi-Configuration has been built%1and assigned to the "
+                               "'DOS MultiConfig' Preset%1Button.");
+      break;
     case DosKind::kUnknown:
       break;
   }
-  return QCoreApplication::translate("MultiConfigCommand", "A %1").arg(dos.OsName());
+  if (text == nullptr) {
+    // No menu is built for a system of no known kind; its name is only a fallback here.
+    return QCoreApplication::translate("MultiConfigCommand",
+                                       "A %1 Multi-Configuration has been built%2and assigned to "
+                                       "the 'DOS MultiConfig' Preset%2Button.")
+        .arg(dos.OsName(), QString(kLineFeed));
+  }
+  return QCoreApplication::translate("MultiConfigCommand", text).arg(QString(kLineFeed));
 }
 
 }  // namespace
@@ -96,11 +128,7 @@ bool RunMultiConfigCommand(const DosInfo& dos, const DefaultConfigSelection& sel
       settings::kMultiConfigPreset, outputDirectory + kGeneratedAutoexecName,
       outputDirectory + kGeneratedConfigName, profile, ui, system);
   if (!assigned && ui.IsCommandLine()) return false;
-  ui.MsgBox(QCoreApplication::translate("MultiConfigCommand",
-                                        "%1 Multi-Configuration has been built%2and assigned to "
-                                        "the 'DOS MultiConfig' Preset%2Button.")
-                .arg(BuiltFor(dos), QString(kLineFeed)),
-            BoxStyle::kInformation, kSetupTitle);
+  ui.MsgBox(BuiltText(dos), BoxStyle::kInformation, kSetupTitle);
   return assigned;
 }
 

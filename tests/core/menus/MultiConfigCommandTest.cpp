@@ -4,7 +4,9 @@
 
 #include "core/menus/MenuTestSupport.h"
 #include "core/menus/MultiConfigCommand.h"
+#include "support/BracketedTexts.h"
 #include "support/CaseNames.h"
+#include "support/ScopedTranslation.h"
 
 namespace bootdeck {
 namespace {
@@ -115,6 +117,37 @@ TEST_F(MultiConfigCommandTest, TheOtherDosesGetTheMenuOfTheirLanguage) {
     EXPECT_SAME(machine.tm.Get(kBootConfig),
                 testing::ReadFixture(folder + QStringLiteral("/BDConfig.Sys")));
     EXPECT_SAME(machine.tm.ui.boxes, (QList<Box>{{CompletionText(builtFor), 64, "Setup"}}));
+  }
+}
+
+// The completion is one sentence per system, so that German can make its words agree.
+TEST_F(MultiConfigCommandTest, TheCompletionInGerman) {
+  m.PutWorkedExample("[Preferences]\r\nDefaultPath=C:\\BOOT\r\n");
+  const testing::ScopedTranslation german(QStringLiteral("de"));
+  ASSERT_TRUE(german.Loaded());
+
+  Run(QStringLiteral("MSDOS"));
+
+  ASSERT_EQ(m.tm.ui.boxes.size(), 1);
+  EXPECT_EQ(
+      m.tm.ui.boxes.first().text,
+      QString::fromUtf8("Ein MSDOS-Startmenü für mehrere Konfigurationen wurde erstellt\nund dem "
+                        "Vorgabeknopf\n'DOS-MultiConfig' zugewiesen."));
+}
+
+// Each system's completion is one text, not its article glued to the rest.
+TEST_F(MultiConfigCommandTest, TheCompletionIsOneText) {
+  for (const char* osName : {"MSDOS", "NWDOS", "FREEDOS", "DRDOS", "PCDOS", "WIN9X"}) {
+    SCOPED_TRACE(osName);
+    testing::MenuMachine machine;
+    machine.PutWorkedExample("[Preferences]\r\nDefaultPath=C:\\BOOT\r\n");
+    const testing::BracketedTexts bracketed("MultiConfigCommand");
+    RunMultiConfigCommand(DosInfo::Named(QString::fromLatin1(osName), 7), WorkedExampleList(2),
+                          machine.profile, machine.tm.machine(), machine.tm.ui, machine.tm.system);
+    ASSERT_EQ(machine.tm.ui.boxes.size(), 1);
+    const QString text = machine.tm.ui.boxes.first().text;
+    EXPECT_TRUE(text.startsWith(u'[') && text.indexOf(u']') == text.size() - 1)
+        << text.toStdString();
   }
 }
 

@@ -29,10 +29,6 @@
         <source>The preset number, 1 to 11.</source>
         <translation>Die Nummer der Vorgabe, 1 bis 11.</translation>
     </message>
-    <message>
-        <source>The line %1 would end the [autoexec] section.</source>
-        <translation>Die Zeile %1 würde den Abschnitt [autoexec] beenden.</translation>
-    </message>
 </context>
 <context>
     <name>Command</name>
@@ -390,6 +386,10 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     <message>
         <source>[autoexec] is not the last section of %1: dosbox-staging runs %2 after it as commands.</source>
         <translation>[autoexec] ist nicht der letzte Abschnitt von %1: dosbox-staging führt %2 danach als Befehle aus.</translation>
+    </message>
+    <message>
+        <source>The line %1 would end the [autoexec] section.</source>
+        <translation>Die Zeile %1 würde den Abschnitt [autoexec] beenden.</translation>
     </message>
 </context>
 <context>
@@ -1324,10 +1324,6 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
     <message>
         <source>reading %1</source>
         <translation>beim Lesen von %1</translation>
-    </message>
-    <message>
-        <source>The line %1 would end the [autoexec] section.</source>
-        <translation>Die Zeile %1 würde den Abschnitt [autoexec] beenden.</translation>
     </message>
     <message>
         <source>The files differ only in their line ends.</source>

@@ -15,6 +15,7 @@
 #include "core/interfaces/Platform.h"
 #include "core/settings/StoredPreset.h"
 #include "core/use/BootCheck.h"
+#include "core/use/DosboxLivePair.h"
 #include "core/use/PairReview.h"
 #include "core/use/UseLivePair.h"
 #include "core/use/UseMessages.h"
@@ -91,9 +92,7 @@ int CheckCommand::Execute(const CommandContext& context, const QCommandLineParse
       // Named as DOS names it, in capitals, as the check's own findings name their files.
       check.findings.prepend({pair->autoexec.toUpper(), 0, FindingKind::kError,
                               QStringLiteral("dosbox-section-break"),
-                              QCoreApplication::translate(
-                                  "CheckCommand", "The line %1 would end the [autoexec] section.")
-                                  .arg(*check.sectionBreak)});
+                              SectionBreakText(*check.sectionBreak)});
     }
   }
   const int status = HasErrors(check.findings) ? kSomeError : kNoError;

@@ -238,4 +238,10 @@ std::optional<QString> MultiConfigRefusal(const Machine& machine) {
       .arg(DosboxName(dosbox->emulator()));
 }
 
+QString SectionBreakText(const QString& line) {
+  return QCoreApplication::translate("DosboxLivePair",
+                                     "The line %1 would end the [autoexec] section.")
+      .arg(line);
+}
+
 }  // namespace bootdeck

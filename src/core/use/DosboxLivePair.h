@@ -87,4 +87,7 @@ class DosboxLivePair {
 // boot menu of CONFIG.SYS; nothing elsewhere.
 std::optional<QString> MultiConfigRefusal(const Machine& machine);
 
+// "The line X would end the [autoexec] section.": told by the window and by check alike.
+QString SectionBreakText(const QString& line);
+
 }  // namespace bootdeck

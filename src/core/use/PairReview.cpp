@@ -191,11 +191,7 @@ bool CheckPairFiles(const Platform& platform, const QString& autoexec, const QSt
   try {
     const PairCheck check = CheckPair(platform, *pair);
     if (check.sectionBreak) {
-      platform.ui.MsgBox(QCoreApplication::translate("PairReview",
-                                                     "The line %1 would end the [autoexec] "
-                                                     "section.")
-                             .arg(*check.sectionBreak),
-                         BoxStyle::kExclamation);
+      platform.ui.MsgBox(SectionBreakText(*check.sectionBreak), BoxStyle::kExclamation);
       return false;
     }
     if (check.findings.isEmpty()) {

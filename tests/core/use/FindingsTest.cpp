@@ -23,7 +23,7 @@ TEST(EnglishFindingTexts, OnlyTheFindingsTextsAreEnglish) {
       {"SoundCheck", "BLASTER says IRQ %1, the emulator's Sound Blaster uses IRQ %2", true},
       {"DosboxLivePair", "%1 ignores: %2", true},
       {"Drive", "%1 leads outside drive %2", true},
-      {"CheckCommand", "The line %1 would end the [autoexec] section.", true},
+      {"DosboxLivePair", "The line %1 would end the [autoexec] section.", true},
       {"MtoolsRunner",
        "Bootdeck could not start %1 (mtools), which reads the drives that are disk images: %2. "
        "Until it can, these drives are not ready.",

@@ -1693,6 +1693,10 @@ und CONFIG.SYS der Maschine. Ohne Befehl öffnet es sein Fenster.</translation>
         <source>ULTRADIR names %1, a folder that is not on the DOS machine</source>
         <translation>ULTRADIR nennt %1, einen Ordner, der auf der DOS-Maschine nicht vorhanden ist</translation>
     </message>
+    <message>
+        <source>The emulator&apos;s file %1 cannot be read (%2), so its sound settings were not checked</source>
+        <translation>Die Datei %1 des Emulators kann nicht gelesen werden (%2), daher wurden ihre Soundeinstellungen nicht geprüft</translation>
+    </message>
 </context>
 <context>
     <name>TerminalUserInterface</name>

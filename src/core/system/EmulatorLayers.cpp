@@ -8,8 +8,6 @@
 
 namespace bootdeck {
 
-namespace {
-
 // dosbox-staging's primary configuration on Linux, as its manual and wiki place it:
 // dosbox-staging.conf in the dosbox folder of the XDG configuration home.
 QString StagingPrimaryConfig() {
@@ -20,8 +18,6 @@ QString StagingPrimaryConfig() {
   }
   return QDir::cleanPath(home + QStringLiteral("/dosbox/dosbox-staging.conf"));
 }
-
-}  // namespace
 
 QString MachineRestartCommand(const MachineConfig& config) {
   const QString fromEnvironment = environment::RestartCommand();

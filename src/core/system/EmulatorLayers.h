@@ -24,4 +24,7 @@ QString MachineRestartCommand(const MachineConfig& config);
 // A path of the restart command is read as bootdeck.conf's paths are (MachineHostPath).
 QStringList EmulatorLayers(const MachineConfig& config, const QString& machineDirectory);
 
+// dosbox-staging's primary configuration, which it reads first where it is there.
+QString StagingPrimaryConfig();
+
 }  // namespace bootdeck

@@ -54,6 +54,21 @@ QList<Finding> MissingFileFindings(const QStringList& missing) {
   return findings;
 }
 
+namespace {
+
+// Set while a finding's text takes a DOS error's description: only then are that file's
+// texts the findings', not those of an error told to the user during the check.
+bool describingError = false;
+
+}  // namespace
+
+QString FindingErrorDescription(DosErrorNumber error) {
+  describingError = true;
+  QString description = ErrorDescription(error);
+  describingError = false;
+  return description;
+}
+
 EnglishFindingTexts::EnglishFindingTexts() {
   if (QCoreApplication::instance() != nullptr) QCoreApplication::installTranslator(this);
 }
@@ -65,6 +80,7 @@ QString EnglishFindingTexts::translate(const char* context, const char* sourceTe
   static constexpr std::string_view kContexts[] = {"DosRules", "SoundCheck", "DosboxLivePair",
                                                    "Drive", "CheckCommand"};
   const std::string_view asked(context != nullptr ? context : "");
+  if (describingError && asked == "DosError") return QString::fromUtf8(sourceText);
   if (std::find(std::begin(kContexts), std::end(kContexts), asked) == std::end(kContexts)) {
     return {};  // the next translator's, or the English text where none has it
   }

@@ -5,6 +5,7 @@
 #include <QTranslator>
 #include <cstdint>
 
+#include "core/dos/DosError.h"
 #include "core/dos/DosKind.h"
 
 namespace bootdeck {
@@ -42,6 +43,10 @@ QString FindingsText(int16_t preset, const QList<Finding>& findings);
 // The missing files, each a finding of its own. A path may carry a note after a blank
 // ("C:\GAMES\X.EXE (C:\GAMES leads outside drive C)").
 QList<Finding> MissingFileFindings(const QStringList& missing);
+
+// A DOS error's description as a finding's text tells it: like the findings' own texts, in
+// English while an EnglishFindingTexts lives.
+QString FindingErrorDescription(DosErrorNumber error);
 
 // "error" or "warning", as `check --json` writes it.
 QString FindingKindName(FindingKind kind);

@@ -87,9 +87,9 @@ bool FolderOnDrive(const Platform& platform, const QString& dosPath) {
 }
 
 // The sound settings against the emulator's cards, read from the files its restart gives it;
-// nothing, silently, where bootdeck.conf names no emulator whose cards are known, or its file
-// cannot be read. realDos: the machine boots a real DOS (DOSBox's own sets BLASTER and
-// ULTRASND itself).
+// nothing, silently, where bootdeck.conf names no emulator whose cards are known. A file it
+// gives that cannot be read is told instead of its cards. realDos: the machine boots a real DOS
+// (DOSBox's own sets BLASTER and ULTRASND itself).
 QList<Finding> SoundFindings(const Platform& platform, const MachineConfig& config,
                              const QString& autoexecFile, const QByteArray& autoexec,
                              bool realDos) {
@@ -99,10 +99,16 @@ QList<Finding> SoundFindings(const Platform& platform, const MachineConfig& conf
   for (const QString& layer : layers) {
     try {
       files.append(ReadEmulatorFile(layer));
-    } catch (const DosError&) {
-      // A layer that is not there (no primary configuration yet) adds nothing; the machine's
-      // own file, the last one, must be there.
-      if (&layer == &layers.last()) return {};
+    } catch (const DosError& error) {
+      // dosbox-staging's primary configuration is not there until it first runs: it then
+      // adds nothing. Every other file is one the user named.
+      const bool notYetWritten = error.number == DosErrorNumber::FileNotFound ||
+                                 error.number == DosErrorNumber::PathNotFound;
+      if (notYetWritten && *config.emulator == Emulator::kDosboxStaging &&
+          layer == StagingPrimaryConfig()) {
+        continue;
+      }
+      return {EmulatorFileUnreadableFinding(layer, error.number)};
     }
   }
   EmulatorSound sound;

@@ -173,4 +173,12 @@ QList<Finding> UltrasoundFindings(const std::optional<UltrasoundCard>& card,
   return found;
 }
 
+Finding EmulatorFileUnreadableFinding(const QString& hostPath, DosErrorNumber error) {
+  return {hostPath, 0, FindingKind::kWarning, QStringLiteral("emulator-file-unreadable"),
+          QCoreApplication::translate("SoundCheck",
+                                      "The emulator's file %1 cannot be read (%2), so its sound "
+                                      "settings were not checked")
+              .arg(hostPath, FindingErrorDescription(error))};
+}
+
 }  // namespace bootdeck

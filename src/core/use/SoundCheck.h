@@ -23,6 +23,11 @@ QList<Finding> BlasterFindings(const SoundBlasterCard& card, const QString& auto
 // inside its boundary).
 using FolderLookup = std::function<bool(const QString& dosPath)>;
 
+// The emulator's file that the restart gives it and that cannot be read (missing, not a
+// regular file, unreadable, a link that leaves its place): its sound settings go unchecked,
+// which the check says rather than keeping silent.
+Finding EmulatorFileUnreadableFinding(const QString& hostPath, DosErrorNumber error);
+
 // What SET ULTRASND= and SET ULTRADIR= say against the emulator's Gravis Ultrasound (none:
 // the emulator has no such card): the port, DMA and IRQ of ULTRASND ("240,3,3,5,5": port,
 // the two DMA channels, the two IRQs) that differ, and an ULTRADIR folder that is not on the

@@ -29,6 +29,7 @@ TEST(EnglishFindingTexts, OnlyTheFindingsTextsAreEnglish) {
        "Until it can, these drives are not ready.",
        false},
       {"UseMessages", "Error during Use: %1: %2", false},
+      {"DosError", "File not found", false},
   };
   QStringList translated;
   for (const auto& c : cases) {
@@ -47,6 +48,22 @@ TEST(EnglishFindingTexts, OnlyTheFindingsTextsAreEnglish) {
     EXPECT_EQ(QCoreApplication::translate(c.context, c.text), translated.at(&c - cases))
         << c.context;
   }
+}
+
+// A finding that says why a file could not be read takes the error's description, which
+// follows its findings into English; the same description in an error told meanwhile does not.
+TEST(EnglishFindingTexts, AnErrorDescriptionInAFindingIsEnglishToo) {
+  const testing::ScopedTranslation german(QStringLiteral("de"));
+  ASSERT_TRUE(german.Loaded());
+  const QString translated = ErrorDescription(DosErrorNumber::FileNotFound);
+  ASSERT_NE(translated, QStringLiteral("File not found"));
+  {
+    const EnglishFindingTexts english;
+    EXPECT_EQ(FindingErrorDescription(DosErrorNumber::FileNotFound),
+              QStringLiteral("File not found"));
+    EXPECT_EQ(ErrorDescription(DosErrorNumber::FileNotFound), translated);
+  }
+  EXPECT_EQ(FindingErrorDescription(DosErrorNumber::FileNotFound), translated);
 }
 
 }  // namespace

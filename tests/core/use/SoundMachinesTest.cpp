@@ -8,6 +8,7 @@
 #include "core/use/PairReview.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempMachine.h"
+#include "support/Unprivileged.h"
 
 namespace bootdeck::testing {
 namespace {
@@ -153,6 +154,73 @@ TEST(SoundMachines, CardsAsTheRestartGivesThem) {
       }
     }
     EXPECT_EQ(found.join(", ").toStdString(), c.expected.join(", ").toStdString());
+  }
+}
+
+// A file the restart gives the emulator that cannot be read is told, by its path and why, as
+// a warning that never stops a Use; only dosbox-staging's primary configuration, which is not
+// there until it first runs, may be missing without a word.
+TEST(SoundMachines, AFileTheEmulatorCannotReadIsTold) {
+  if (RanUnprivileged()) return;  // the unreadable file must be unreadable to its reader
+  struct UnreadableCase {
+    const char* name;
+    const char* emulator;
+    const char* restart;
+    const char* unreadable;  // beside bootdeck.conf; empty: every file is readable
+    const char* how;         // "missing", "folder" or "no-read"
+    const char* reason;
+  };
+  const UnreadableCase cases[] = {
+      {"EmulatorConfig= is missing", "dosbox", "", "games.conf", "missing", "File not found"},
+      {"a -conf file of the restart command is missing", "dosbox",
+       "dosbox -conf games.conf -conf sound.conf", "sound.conf", "missing", "File not found"},
+      {"EmulatorConfig= is a folder", "pcem", "", "games.conf", "folder", "Path/File access error"},
+      {"EmulatorConfig= cannot be read by its user", "dosbox-x", "", "games.conf", "no-read",
+       "Path/File access error"},
+      {"no primary configuration of dosbox-staging yet", "dosbox-staging", "", "", "", ""},
+  };
+  for (const UnreadableCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempMachine tm;
+    QTemporaryDir configHome;
+    ASSERT_TRUE(configHome.isValid());
+    const ScopedEnvironment xdg("XDG_CONFIG_HOME", configHome.path().toUtf8());
+    const ScopedEnvironment restart("BOOTDECK_RESTART", std::nullopt);
+    WriteHost(tm.Root() + "/bootdeck.conf",
+              QByteArray("[Machine]\nEmulator=") + c.emulator +
+                  "\nEmulatorConfig=games.conf\nRestart=" + c.restart + "\n");
+    WriteHost(tm.Root() + "/games.conf", "[sblaster]\r\nirq=5\r\n");
+    const QString unreadable = tm.Root() + u'/' + c.unreadable;
+    const QByteArray how(c.how);
+    if (how == "missing") {
+      QFile::remove(unreadable);
+    } else if (how == "folder") {
+      ASSERT_TRUE(QFile::remove(unreadable) && QDir().mkpath(unreadable));
+    } else if (how == "no-read") {
+      ASSERT_TRUE(QFile::setPermissions(unreadable, QFileDevice::WriteOwner));
+    }
+    tm.Put("C:\\CFG\\GAME.BAT", "SET BLASTER=A220 I7 D1 H5 T6\r\n");
+    tm.Put("C:\\CFG\\GAME.SYS", "FILES=30\r\n");
+    const std::optional<PairSelection> pair =
+        ReadPairSelection(tm.platform(), "C:\\CFG\\GAME.BAT", "C:\\CFG\\GAME.SYS");
+    ASSERT_TRUE(pair);
+    const QList<Finding> findings = CheckPair(tm.platform(), *pair).findings;
+    QList<Finding> expected;
+    if (how.isEmpty()) {
+      // The machine's own file is read: its card at IRQ 5 against the line's 7.
+      expected.append({"C:\\AUTOEXEC.BAT", 1, FindingKind::kWarning, "blaster-mismatch", {}});
+    } else {
+      expected.append({unreadable, 0, FindingKind::kWarning, "emulator-file-unreadable",
+                       "The emulator's file " + unreadable + " cannot be read (" + c.reason +
+                           "), so its sound settings were not checked"});
+    }
+    ASSERT_EQ(findings.size(), expected.size());
+    EXPECT_EQ(findings.first().code, expected.first().code);
+    EXPECT_EQ(findings.first().kind, FindingKind::kWarning);
+    EXPECT_EQ(findings.first().file.toStdString(), expected.first().file.toStdString());
+    if (!how.isEmpty()) {
+      EXPECT_EQ(findings.first().text.toStdString(), expected.first().text.toStdString());
+    }
   }
 }
 

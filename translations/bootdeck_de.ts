@@ -2067,6 +2067,10 @@ Verwenden abgebrochen.</translation>
         <source>(default)</source>
         <translation>(Standard)</translation>
     </message>
+    <message>
+        <source>not ready</source>
+        <translation>nicht bereit</translation>
+    </message>
 </context>
 <context>
     <name>bootdeck::MainWindow</name>

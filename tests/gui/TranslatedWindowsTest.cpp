@@ -64,9 +64,15 @@ struct BuiltWindow {
 };
 
 // The caption a user reads on a control: a button's, a frame's or a label's; the window's
-// title for the window itself.
+// title for the window itself; "list#N" the last column of row N of a list.
 QString CaptionOf(const QWidget& window, const QString& name) {
   if (window.objectName() == name) return window.windowTitle();
+  if (const qsizetype hash = name.indexOf(u'#'); hash >= 0) {
+    const auto* tree = window.findChild<QTreeWidget*>(name.left(hash));
+    const QTreeWidgetItem* row =
+        tree != nullptr ? tree->topLevelItem(name.mid(hash + 1).toInt()) : nullptr;
+    if (row != nullptr) return row->text(tree->columnCount() - 1);
+  }
   for (QWidget* w : window.findChildren<QWidget*>(name)) {
     if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
     if (auto* frame = qobject_cast<QGroupBox*>(w)) return frame->title();
@@ -131,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         GermanText{"PickerTitle", Window::kPicker, "MachinePicker", "Bootdeck - Maschinen"},
         GermanText{"PickerLabel", Window::kPicker, "machineLabel", "Zu öffnende &Maschine:"},
         GermanText{"PickerColumn", Window::kPicker, "machineList", "Laufwerk C"},
+        GermanText{"PickerNotReady", Window::kPicker, "machineList#0", "nicht bereit"},
         GermanText{"PickerOpen", Window::kPicker, "openButton", "Ö&ffnen"},
         GermanText{"AboutTitle", Window::kAbout, "About", "Info über Bootdeck"}),
     ::bootdeck::testing::CaseName());

@@ -8,11 +8,10 @@
 namespace bootdeck {
 
 QString DriveCDescription(const QString& machineDirectory) {
-  QString notReady = QStringLiteral("not ready");
   QString emulatorDriveC = EmulatorDriveC(machineDirectory);
   const Machine machine(machineDirectory, Machine::Setup::kNone, emulatorDriveC);
   const Drive* drive = machine.DriveFor(QLatin1Char('C'));
-  if (drive == nullptr || !drive->IsReady()) return notReady;
+  if (drive == nullptr || !drive->IsReady()) return kDriveCNotReady;
   const QFileInfo entry(machineDirectory + QStringLiteral("/dosdevices/c:"));
   if (!entry.exists() && !entry.isSymLink() && !emulatorDriveC.isEmpty()) return emulatorDriveC;
   if (!entry.isSymLink()) return entry.absoluteFilePath();

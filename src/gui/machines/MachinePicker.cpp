@@ -27,16 +27,23 @@ constexpr int kColumnMarginPixels = 12;
 
 enum Column { kNameColumn, kDriveColumn };
 
+// Drive C as the row shows it: a path as it is, "not ready" in the user's language.
+QString ShownDriveC(const MachineOffer& offer) {
+  if (offer.driveC != kDriveCNotReady) return offer.driveC;
+  return MachinePicker::tr("not ready");
+}
+
 QTreeWidgetItem* RowFor(const MachineOffer& offer) {
-  auto* row = new QTreeWidgetItem({offer.name, offer.driveC});
+  const QString shown = ShownDriveC(offer);
+  auto* row = new QTreeWidgetItem({offer.name, shown});
   // A screen reader tells the rows apart by both: the name, and whose drive C a path is.
-  const QString driveC = MachinePicker::tr("Drive C: %1").arg(offer.driveC);
+  const QString driveC = MachinePicker::tr("Drive C: %1").arg(shown);
   row->setData(kNameColumn, Qt::AccessibleTextRole, offer.name);
   row->setData(kNameColumn, Qt::AccessibleDescriptionRole, driveC);
   row->setData(kDriveColumn, Qt::AccessibleTextRole, driveC);
   row->setData(kDriveColumn, Qt::AccessibleDescriptionRole, offer.name);
   // A long path is cut in its middle; its tip shows it whole.
-  row->setToolTip(kDriveColumn, offer.driveC);
+  row->setToolTip(kDriveColumn, shown);
   return row;
 }
 

@@ -16,7 +16,8 @@ struct MachineOffer {
   QString name;
   // What --machine NAME opens; empty for the default machine.
   QString directory;
-  // Where its drive C leads, or "not ready" (DriveCDescription).
+  // Where its drive C leads, or kDriveCNotReady (DriveCDescription), which the list shows
+  // translated.
   QString driveC;
 };
 

@@ -63,16 +63,27 @@ TEST(CommandLineOptions, AnswerWithoutADisplayAndWithoutAWindow) {
 }
 
 // The window without a display to open ends with one line and status 1, before it touches
-// the machine; Qt itself would abort.
+// the machine; Qt itself would abort. The line is in the user's language, which is chosen
+// before Qt (and its translators) is there.
 TEST(CommandLineOptions, TheWindowWithoutADisplayEndsWithOneLine) {
   const QByteArray ending = "; the commands (bootdeck --help) work without one\n";
   const struct {
+    const char* name;
     const char* display;  // nullptr: not set
-    QByteArray reason;
-  } cases[] = {{nullptr, "could not connect to display (DISPLAY is not set)"},
-               {":4093", "could not connect to display :4093"}};
+    const char* locale;   // LC_ALL, with no LANGUAGE; nullptr: as the tests run
+    QByteArray err;
+  } cases[] = {
+      {"unset", nullptr, nullptr,
+       "bootdeck: cannot open a display: could not connect to display (DISPLAY is not set)" +
+           ending},
+      {"unreachable", ":4093", nullptr,
+       "bootdeck: cannot open a display: could not connect to display :4093" + ending},
+      {"German", nullptr, "de_DE.UTF-8",
+       "bootdeck: kann keine Anzeige öffnen: could not connect to display (DISPLAY ist "
+       "nicht gesetzt); die Befehle (bootdeck --help) brauchen keine\n"},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.display == nullptr ? "unset" : c.display);
+    SCOPED_TRACE(c.name);
     QTemporaryDir machine;
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -80,37 +91,19 @@ TEST(CommandLineOptions, TheWindowWithoutADisplayEndsWithOneLine) {
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     if (c.display != nullptr) environment.insert("DISPLAY", c.display);
+    if (c.locale != nullptr) {
+      environment.remove("LANGUAGE");
+      environment.insert("LC_ALL", c.locale);
+    }
     program.setProcessEnvironment(environment);
     program.start(BOOTDECK_EXECUTABLE, {"--machine", machine.path()});
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1);
-    EXPECT_EQ(program.readAllStandardError(),
-              "bootdeck: cannot open a display: " + c.reason + ending);
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()), QString::fromUtf8(c.err));
     EXPECT_EQ(QDir(machine.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList());
   }
-}
-
-// The same line in the user's language, which is chosen before Qt (and its translators) is
-// there.
-TEST(CommandLineOptions, TheWindowWithoutADisplaySaysSoInGerman) {
-  QTemporaryDir machine;
-  QProcess program;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "xcb");
-  environment.remove("DISPLAY");
-  environment.remove("WAYLAND_DISPLAY");
-  environment.remove("LANGUAGE");
-  environment.insert("LC_ALL", "de_DE.UTF-8");
-  program.setProcessEnvironment(environment);
-  program.start(BOOTDECK_EXECUTABLE, {"--machine", machine.path()});
-  ASSERT_TRUE(program.waitForFinished(20000));
-  EXPECT_EQ(program.exitCode(), 1);
-  EXPECT_EQ(
-      QString::fromUtf8(program.readAllStandardError()),
-      QStringLiteral("bootdeck: kann keine Anzeige öffnen: could not connect to display (DISPLAY "
-                     "ist nicht gesetzt); die Befehle (bootdeck --help) brauchen keine\n"));
 }
 
 // --machine wins over BOOTDECK_PREFIX, and Qt's own options still reach Qt.

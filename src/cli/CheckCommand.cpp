@@ -91,8 +91,7 @@ int CheckCommand::Execute(const CommandContext& context, const QCommandLineParse
     if (check.sectionBreak) {
       // Named as DOS names it, in capitals, as the check's own findings name their files.
       check.findings.prepend({pair->autoexec.toUpper(), 0, FindingKind::kError,
-                              QStringLiteral("dosbox-section-break"),
-                              SectionBreakText(*check.sectionBreak)});
+                              kDosboxSectionBreakCode, SectionBreakText(*check.sectionBreak)});
     }
   }
   const int status = HasErrors(check.findings) ? kSomeError : kNoError;

@@ -7,6 +7,7 @@
 
 #include "core/dos/DosError.h"
 #include "core/dos/DosKind.h"
+#include "core/use/FindingCodes.h"
 
 namespace bootdeck {
 
@@ -24,9 +25,6 @@ struct Finding {
 
   bool operator==(const Finding&) const = default;
 };
-
-// The code of a file that the boot would load and the machine lacks.
-inline const QString kMissingFileCode = QStringLiteral("missing-file");
 
 bool HasErrors(const QList<Finding>& findings);
 

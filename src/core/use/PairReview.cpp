@@ -166,17 +166,16 @@ PairCheck CheckPair(const Platform& platform, const PairSelection& pair) {
   check.sectionBreak = found.sectionBreak;
   check.findings = MissingFileFindings(missing + found.missing);
   for (const QString& mount : found.outsideMounts) {
-    check.findings.append({dosbox->configFile(), 0, FindingKind::kError,
-                           QStringLiteral("dosbox-mount-outside"), mount});
+    check.findings.append(
+        {dosbox->configFile(), 0, FindingKind::kError, kDosboxMountOutsideCode, mount});
   }
   for (const QString& note : found.notes) {
     check.findings.append(
-        {dosbox->configFile(), 0, FindingKind::kWarning, QStringLiteral("dosbox-ignores"), note});
+        {dosbox->configFile(), 0, FindingKind::kWarning, kDosboxIgnoresCode, note});
   }
   if (found.sectionsAfterAutoexec) {
     check.findings.append({dosbox->configFile(), 0, FindingKind::kWarning,
-                           QStringLiteral("dosbox-sections-after-autoexec"),
-                           *found.sectionsAfterAutoexec});
+                           kDosboxSectionsAfterAutoexecCode, *found.sectionsAfterAutoexec});
   }
   check.findings += DosboxRuleFindings(
       found.upperMemory, ConfigFormOf(dosbox->emulator()) == DosboxConfigForm::kConfigSection,

@@ -51,7 +51,7 @@ QList<Finding> BlasterFindings(const SoundBlasterCard& card, const QString& auto
     const auto warn = [&](const QString& code, const QString& text) {
       found.append({autoexecFile, line.number, FindingKind::kWarning, code, text});
     };
-    const QString mismatch = QStringLiteral("blaster-mismatch");
+    const QString mismatch = kBlasterMismatchCode;
     for (const QString& word : line.value.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
       const QChar letter = word.at(0).toUpper();
       bool ok = false;
@@ -85,7 +85,7 @@ QList<Finding> BlasterFindings(const SoundBlasterCard& card, const QString& auto
         // A newer card drives as an older one (programs then use less of it); no card
         // drives as a newer one, whose commands it lacks.
         if (!SoundBlasterName(value).isEmpty() && !SoundBlasterCanBe(card.type, value)) {
-          warn(QStringLiteral("blaster-type"),
+          warn(kBlasterTypeCode,
                QCoreApplication::translate(
                    "SoundCheck", "BLASTER says type %1, which the emulator's %2 cannot be")
                    .arg(TypeText(value), SoundBlasterName(card.type)));
@@ -99,7 +99,7 @@ QList<Finding> BlasterFindings(const SoundBlasterCard& card, const QString& auto
     }
   }
   if (lines.isEmpty() && realDos) {
-    found.append({autoexecFile, 0, FindingKind::kWarning, QStringLiteral("blaster-missing"),
+    found.append({autoexecFile, 0, FindingKind::kWarning, kBlasterMissingCode,
                   QCoreApplication::translate("SoundCheck",
                                               "The emulator has a Sound Blaster but no SET "
                                               "BLASTER= line tells DOS programs where it is.")});
@@ -117,13 +117,13 @@ QList<Finding> UltrasoundFindings(const std::optional<UltrasoundCard>& card,
   const QList<SetLine> ultrasnd = SetLines(autoexec, QStringLiteral("ULTRASND"));
   for (const SetLine& line : ultrasnd) {
     if (!card) {
-      warn(line.number, QStringLiteral("ultrasnd-no-card"),
+      warn(line.number, kUltrasndNoCardCode,
            QCoreApplication::translate(
                "SoundCheck", "ULTRASND describes a Gravis Ultrasound, but the emulator has none"));
       continue;
     }
     const QStringList fields = line.value.split(QLatin1Char(','));
-    const QString mismatch = QStringLiteral("ultrasnd-mismatch");
+    const QString mismatch = kUltrasndMismatchCode;
     bool ok = false;
     const int port = fields.value(0).trimmed().toInt(&ok, 16);
     if (ok && port != card->base) {
@@ -149,7 +149,7 @@ QList<Finding> UltrasoundFindings(const std::optional<UltrasoundCard>& card,
     }
   }
   if (card && ultrasnd.isEmpty() && realDos) {
-    warn(0, QStringLiteral("ultrasnd-missing"),
+    warn(0, kUltrasndMissingCode,
          QCoreApplication::translate("SoundCheck",
                                      "The emulator has a Gravis Ultrasound but no SET ULTRASND= "
                                      "line tells DOS programs where it is."));
@@ -165,7 +165,7 @@ QList<Finding> UltrasoundFindings(const std::optional<UltrasoundCard>& card,
     folder = card->ultradir;
   }
   if (!folder.isEmpty() && !folderExists(folder)) {
-    warn(line, QStringLiteral("ultradir-missing"),
+    warn(line, kUltradirMissingCode,
          QCoreApplication::translate("SoundCheck",
                                      "ULTRADIR names %1, a folder that is not on the DOS machine")
              .arg(folder.toUpper()));
@@ -174,7 +174,7 @@ QList<Finding> UltrasoundFindings(const std::optional<UltrasoundCard>& card,
 }
 
 Finding EmulatorFileUnreadableFinding(const QString& hostPath, DosErrorNumber error) {
-  return {hostPath, 0, FindingKind::kWarning, QStringLiteral("emulator-file-unreadable"),
+  return {hostPath, 0, FindingKind::kWarning, kEmulatorFileUnreadableCode,
           QCoreApplication::translate("SoundCheck",
                                       "The emulator's file %1 cannot be read (%2), so its sound "
                                       "settings were not checked")

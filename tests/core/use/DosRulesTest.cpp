@@ -481,8 +481,8 @@ TEST(DosRules, EveryRowIsWhole) {
   ASSERT_NE(DosRuleFor(QStringLiteral("shell-no-p"), DosKind::kDrdos, 7), nullptr);
 }
 
-// Launchers act on the codes of `check --json`: the manual page names each in a term of its
-// list.
+// Launchers act on the codes of `check --json`, the rules table's and the others': the manual
+// page names each in a term of its list.
 TEST(DosRules, EveryCodeIsInTheManualPage) {
   QFile page(QStringLiteral(BOOTDECK_SOURCE_DIR "/packaging/bootdeck.1"));
   ASSERT_TRUE(page.open(QIODevice::ReadOnly));
@@ -498,6 +498,9 @@ TEST(DosRules, EveryCodeIsInTheManualPage) {
   }
   for (const DosRule& rule : DosRules()) {
     EXPECT_TRUE(terms.contains(rule.code)) << rule.code.toStdString();
+  }
+  for (const QString& code : kFindingCodesBesideTheRules) {
+    EXPECT_TRUE(terms.contains(code)) << code.toStdString();
   }
 }
 

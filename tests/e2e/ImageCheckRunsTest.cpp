@@ -5,12 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-
 #include "support/CaseNames.h"
+#include "support/MtoolsStandIns.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck {
@@ -18,44 +14,6 @@ namespace {
 
 using ::bootdeck::testing::DriveCKind;
 using ::bootdeck::testing::PrintTo;
-
-class LoggingStandIns {
- public:
-  LoggingStandIns() {
-    for (const char* tool : {"mattrib", "mcopy", "mdel", "mdir", "mmd", "mmove", "mren", "mtype"}) {
-      const QString real = QStandardPaths::findExecutable(tool);
-      if (real.isEmpty()) continue;
-      QFile script(dir_.filePath(tool));
-      EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-      script.write("#!/bin/sh\necho " + QByteArray(tool) + " \"$@\" >> '" + Log().toUtf8() +
-                   "'\nexec '" + real.toUtf8() + "' \"$@\"\n");
-      script.close();
-      script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-  }
-
-  // Runs bootdeck with the stand-ins first on PATH; the runs it started, one a line.
-  QStringList Run(const QString& machine, const QStringList& command, int* code) const {
-    QFile::remove(Log());
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("BOOTDECK_RESTART", "true");
-    environment.insert("PATH", dir_.path() + ':' + environment.value("PATH"));
-    environment.remove("OS");
-    run.setProcessEnvironment(environment);
-    run.start(BOOTDECK_EXECUTABLE, QStringList{"--machine", machine} + command);
-    run.closeWriteChannel();
-    EXPECT_TRUE(run.waitForFinished(60000));
-    *code = run.exitCode();
-    QFile log(Log());
-    if (!log.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
-  }
-
- private:
-  QString Log() const { return dir_.filePath("runs.log"); }
-  QTemporaryDir dir_;
-};
 
 // The runs that list the folder C:\SETS.
 qsizetype ListingsOfSets(const QStringList& runs) {
@@ -91,15 +49,17 @@ TEST_P(ImageCheckRuns, ChainedFilesReuseTheDrivesListing) {
   m.PutIni(
       "[Button 2]\r\nLabel=&2 Net\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\NET.SYS\r\n"
       "[Button 3]\r\nLabel=&3 Menu\r\nAutoexec=C:\\CFG\\NET.BAT\r\nConfig=C:\\CFG\\MENU.SYS\r\n");
-  const LoggingStandIns standIns;
+  const testing::MtoolsStandIns standIns;
   int code = -1;
 
-  const QStringList menu = standIns.Run(m.Root(), {"check", "3"}, &code);
+  standIns.Run(m.Root(), {"check", "3"}, &code);
+  const QStringList menu = standIns.Runs();
   // The SHELL= of the chained A.SYS, without /P, is found: the file was read.
   EXPECT_EQ(code, 1) << menu.join(u'\n').toStdString();
   EXPECT_EQ(ListingsOfSets(menu), 1) << menu.join(u'\n').toStdString();
 
-  const QStringList plain = standIns.Run(m.Root(), {"check", "2"}, &code);
+  standIns.Run(m.Root(), {"check", "2"}, &code);
+  const QStringList plain = standIns.Runs();
   EXPECT_EQ(code, 0) << plain.join(u'\n').toStdString();
   EXPECT_EQ(ListingsOfSets(plain), 0) << plain.join(u'\n').toStdString();
   for (const char* file : {"::/SETS/A.SYS", "::/SETS/B.SYS"}) {

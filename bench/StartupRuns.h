@@ -37,6 +37,27 @@ inline void WriteFile(const QString& path, const QByteArray& bytes) {
           "cannot write a file of the machine directory");
 }
 
+// Presets 1 "A" and 2 "B" of the Use benches, which take turns: in C:\CFG of driveC, an
+// AUTOEXEC and a CONFIG of 1 KB each, the CONFIG's lines after FILES and BUFFERS starting
+// with configLines; they are all that C:\WINDOWS\Bootdeck.Ini holds.
+inline void WriteUsePresets(const QString& driveC, const QByteArray& configLines = {}) {
+  QByteArray ini;
+  for (const char* preset : {"A", "B"}) {
+    const QByteArray letter(preset);
+    const QByteArray number = letter == "A" ? "1" : "2";
+    ini += "[Button " + number + "]\r\nLabel=&" + number + " " + letter + "\r\nAutoexec=C:\\CFG\\" +
+           letter + ".BAT\r\nConfig=C:\\CFG\\" + letter + ".SYS\r\nDescription=Preset " + letter +
+           "\r\n";
+    QByteArray autoexec = "@ECHO OFF\r\nPATH C:\\DOS;C:\\" + letter + "\r\n";
+    while (autoexec.size() < 1024) autoexec += "REM " + QByteArray(60, preset[0]) + "\r\n";
+    WriteFile(driveC + "/CFG/" + letter + ".BAT", autoexec);
+    QByteArray config = "FILES=30\r\nBUFFERS=20\r\n" + configLines;
+    while (config.size() < 1024) config += "REM " + QByteArray(60, preset[0]) + "\r\n";
+    WriteFile(driveC + "/CFG/" + letter + ".SYS", config);
+  }
+  WriteFile(driveC + "/WINDOWS/Bootdeck.Ini", ini);
+}
+
 inline QByteArray ReadFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -134,22 +134,8 @@ Figure MeasureMenu(const char* name, const QString& root, qsizetype configBytes,
 Figure MeasureUse(const QString& root, int rounds, const Programs& programs,
                   char* const* environment) {
   const QString c = MakeMachine(root);
-  QByteArray ini;
-  for (const char* preset : {"A", "B"}) {
-    const QByteArray letter(preset);
-    const QByteArray number = letter == "A" ? "1" : "2";
-    ini += "[Button " + number + "]\r\nLabel=&" + number + " " + letter + "\r\nAutoexec=C:\\CFG\\" +
-           letter + ".BAT\r\nConfig=C:\\CFG\\" + letter + ".SYS\r\nDescription=Preset " + letter +
-           "\r\n";
-    QByteArray autoexec = "@ECHO OFF\r\nPATH C:\\DOS;C:\\" + letter + "\r\n";
-    while (autoexec.size() < 1024) autoexec += "REM " + QByteArray(60, preset[0]) + "\r\n";
-    WriteFile(c + "/CFG/" + letter + ".BAT", autoexec);
-    // A CONFIG.SYS of 1 KB that loads eight drivers, as a machine's own often does.
-    QByteArray config = "FILES=30\r\nBUFFERS=20\r\n" + ConfigText(0, 300);
-    while (config.size() < 1024) config += "REM " + QByteArray(60, preset[0]) + "\r\n";
-    WriteFile(c + "/CFG/" + letter + ".SYS", config);
-  }
-  WriteFile(c + "/WINDOWS/Bootdeck.Ini", ini);
+  // CONFIG files that load eight drivers, as a machine's own often do.
+  WriteUsePresets(c, ConfigText(0, 300));
   Require(QDir().mkpath(c + "/DRIVERS"), "cannot make C:\\DRIVERS");
   for (int i = 0; i < 10; ++i) {
     // The drivers the CONFIG files load, so that the check before booting finds them all.

@@ -52,21 +52,7 @@ void MakeImage(const QString& folder, const QString& image, int names) {
   Require(QDir().mkpath(c + "/CFG") && QDir().mkpath(c + "/WINDOWS"), "drive C's folders");
   WriteFile(c + "/AUTOEXEC.BAT", "@ECHO OFF\r\n");
   WriteFile(c + "/CONFIG.SYS", "FILES=30\r\n");
-  QByteArray ini;
-  for (const char* preset : {"A", "B"}) {
-    const QByteArray letter(preset);
-    const QByteArray number = letter == "A" ? "1" : "2";
-    ini += "[Button " + number + "]\r\nLabel=&" + number + " " + letter + "\r\nAutoexec=C:\\CFG\\" +
-           letter + ".BAT\r\nConfig=C:\\CFG\\" + letter + ".SYS\r\nDescription=Preset " + letter +
-           "\r\n";
-    QByteArray autoexec = "@ECHO OFF\r\nPATH C:\\DOS;C:\\" + letter + "\r\n";
-    while (autoexec.size() < 1024) autoexec += "REM " + QByteArray(60, preset[0]) + "\r\n";
-    WriteFile(c + "/CFG/" + letter + ".BAT", autoexec);
-    QByteArray config = "FILES=30\r\nBUFFERS=20\r\n";
-    while (config.size() < 1024) config += "REM " + QByteArray(60, preset[0]) + "\r\n";
-    WriteFile(c + "/CFG/" + letter + ".SYS", config);
-  }
-  WriteFile(c + "/WINDOWS/Bootdeck.Ini", ini);
+  WriteUsePresets(c);
   for (int n = 1; n <= names - 4; ++n) {
     WriteFile(c + QStringLiteral("/F%1.TXT").arg(n, 5, 10, QLatin1Char('0')), "REM\r\n");
   }

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "support/CaseNames.h"
+#include "support/ProgramRun.h"
 #include "support/TempMachine.h"
 
 namespace bootdeck {
@@ -12,11 +13,7 @@ namespace {
 
 using ::bootdeck::testing::PrintTo;
 
-struct Result {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
+using Result = testing::ProgramResult;
 
 // The locale variables as the desktop sets them, with no other of them inherited.
 struct Locale {
@@ -60,13 +57,7 @@ class CommandLanguages : public ::testing::Test {
   }
 
   Result Run(const Locale& locale, const QStringList& arguments) const {
-    QProcess program;
-    program.setProcessEnvironment(Environment(locale));
-    program.start(BOOTDECK_EXECUTABLE, arguments);
-    program.closeWriteChannel();
-    EXPECT_TRUE(program.waitForFinished(30000));
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
+    return testing::RunBootdeck(arguments, Environment(locale));
   }
 
   // The command on the machine, on a terminal (script(1) gives it one) where the user types

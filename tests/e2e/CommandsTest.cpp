@@ -20,6 +20,7 @@
 #include "core/use/UseLivePair.h"
 #include "support/CaseNames.h"
 #include "support/FileSizeLimit.h"
+#include "support/ProgramRun.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempMachine.h"
 
@@ -29,11 +30,7 @@ namespace {
 // Cases print as their names in the test listing.
 using ::bootdeck::testing::PrintTo;
 
-struct Result {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
+using Result = testing::ProgramResult;
 
 // Presets 3 and 4 and the preferences, after the small machine's preset 2.
 const QByteArray kMoreSettings =
@@ -66,14 +63,9 @@ class CommandsTest : public ::testing::Test {
   // Standard input is a pipe, closed at once: never a terminal.
   Result Run(const QStringList& arguments, const QString& directory = {},
              const QString& restart = "true") const {
-    QProcess program;
-    program.setProcessEnvironment(Environment(restart));
-    program.start(BOOTDECK_EXECUTABLE,
-                  QStringList{"--machine", directory.isEmpty() ? m.Root() : directory} + arguments);
-    program.closeWriteChannel();
-    EXPECT_TRUE(program.waitForFinished(30000));
-    return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
-            QString::fromLocal8Bit(program.readAllStandardError())};
+    return testing::RunBootdeck(
+        QStringList{"--machine", directory.isEmpty() ? m.Root() : directory} + arguments,
+        Environment(restart));
   }
 
   // The command on a terminal (script(1) gives it one) where the user types answers; the
